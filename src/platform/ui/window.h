@@ -1,0 +1,185 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/geometry.h"
+#include "platform/ui/messages.h"
+
+namespace ui {
+
+class Application;
+
+enum WindowStyle : unsigned {
+    WS_VISIBLE = 1u << 0,
+    WS_DISABLED = 1u << 1,
+    WS_TABSTOP = 1u << 2,
+    WS_CAPTION = 1u << 3,     // a top-level window with a native title bar and frame
+    WS_PUSHBUTTON = 1u << 4,  // a push button: Enter in a dialog presses it while it has the focus
+};
+
+// A window: a node of the window tree with an id, a rectangle in its parent's client coordinates (screen
+// coordinates for a top-level window, which has no frame of its own), visibility, enabled state, text and
+// font.
+//
+// WindowProc is the one dispatch entry of a class: it switches on the message and calls the typed handlers
+// below. A subclass overrides WindowProc for its own messages and hands everything else to its base class.
+// The typed handlers' base versions do what Windows' default handling does (the wheel goes on to the parent,
+// WM_CLOSE destroys a plain window, WM_SETTEXT stores the text, ...).
+//
+// The C++ object is owned by its creator (usually a member of its parent's class); destroying the window does
+// not delete the object, and deleting the object destroys the window. Everything except SendMessage,
+// PostMessage and the calls marked "any thread" belongs to the UI thread.
+class Window {
+  public:
+    explicit Window(Application* app = nullptr);  // null: Application::Current()
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // A child window of parent; rect in the parent's client coordinates.
+    bool Create(Window* parent, int id, const gfx::Rect& rect, const std::string& text = "",
+                unsigned style = WS_VISIBLE);
+    // A top-level window; rect in screen coordinates. Fails when the backend cannot make a native window.
+    bool CreateTopLevel(const gfx::Rect& screen_rect, const std::string& title, unsigned style = 0,
+                        std::string* error = nullptr);
+    void DestroyWindow();
+    bool IsCreated() const { return handle_.load() != 0; }
+    uint32_t Handle() const { return handle_.load(); }
+
+    Application& App() const { return *app_; }
+    int GetDlgCtrlID() const { return id_; }
+    void SetDlgCtrlID(int id) { id_ = id; }
+    Window* GetParent() const { return parent_; }
+    Window* GetTopLevel();
+    bool IsTopLevel() const { return IsCreated() && parent_ == nullptr; }
+    const std::vector<Window*>& Children() const { return children_; }
+    // The direct child with this id, or null.
+    Window* GetDlgItem(int id) const;
+
+    // Geometry.
+    gfx::Rect GetWindowRect() const;  // screen coordinates
+    gfx::Rect GetClientRect() const { return {0, 0, rect_.Width(), rect_.Height()}; }
+    gfx::Rect RectInParent() const { return rect_; }
+    void MoveWindow(const gfx::Rect& rect, bool repaint = true);
+    gfx::Point ClientToScreen(gfx::Point p) const;
+    gfx::Point ScreenToClient(gfx::Point p) const;
+
+    // State. ShowWindow, EnableWindow and SetWindowText may be called from any thread (they are marshalled).
+    bool ShowWindow(int cmd);      // SW_SHOW / SW_HIDE; returns whether it was visible before
+    bool IsWindowVisible() const;  // this window and all its ancestors
+    bool GetStyleVisible() const { return (style_ & WS_VISIBLE) != 0; }
+    bool EnableWindow(bool enable);  // returns whether it was disabled before
+    bool IsWindowEnabled() const { return (style_ & WS_DISABLED) == 0; }
+    unsigned Style() const { return style_; }
+    void ModifyStyle(unsigned remove, unsigned add) { style_ = (style_ & ~remove) | add; }
+    void SetWindowText(const std::string& text);
+    std::string GetWindowText() const { return text_; }
+    void SetFont(const gfx::Font& font, bool redraw = true);
+    const gfx::Font& GetFont() const { return font_; }
+    // A window that answers the hit test with HTTRANSPARENT: presses on it reach the window below (a static
+    // without the notify style).
+    void SetHitTestTransparent(bool transparent) { hit_transparent_ = transparent; }
+    bool IsHitTestTransparent() const { return hit_transparent_; }
+    // Whether a second press within the double-click time becomes WM_LBUTTONDBLCLK (CS_DBLCLKS).
+    void SetWantsDoubleClicks(bool wants) { wants_double_clicks_ = wants; }
+    bool WantsDoubleClicks() const { return wants_double_clicks_; }
+    // Focus notices sent to the parent as WM_COMMAND by the default focus handling (-1: none).
+    void SetFocusNotices(int set_code, int kill_code) {
+        setfocus_notice_ = set_code;
+        killfocus_notice_ = kill_code;
+    }
+    // The colour the default WM_ERASEBKGND fills with; none: the window erases nothing.
+    void SetBackground(std::optional<gfx::Color> color) { background_ = color; }
+
+    // Messages. SendMessage from the UI thread calls WindowProc directly (and may re-enter); from another
+    // thread it waits until the UI thread has run the handler and returns its result, or 0 when the window is
+    // destroyed or the sends are released first. PostMessage queues (any thread); it returns false for a
+    // destroyed window.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // Timers fire WM_TIMER on the UI thread, nested modal loops included. Setting an id again restarts it.
+    UINT_PTR SetTimer(UINT_PTR id, unsigned elapse_ms);
+    bool KillTimer(UINT_PTR id);
+
+    // Painting. Invalidations coalesce; the loop paints each invalid window once (any thread).
+    void Invalidate(bool erase = true);
+    void InvalidateRect(const gfx::Rect* rect, bool erase = true);
+    void UpdateWindow();
+    // Paints this window and its children into a new bitmap of the client size.
+    gfx::Bitmap Render();
+    bool RenderToPng(const std::string& path) { return Render().SavePng(path); }
+
+    // Focus, capture, mouse tracking.
+    Window* SetFocus();  // returns the window that had the focus
+    bool HasFocus() const;
+    Window* SetCapture();
+    void TrackMouseEvent(unsigned flags, int hover_ms = HOVER_DEFAULT);
+
+    int MessageBox(const std::string& text, const std::string& caption = "", unsigned flags = MB_OK);
+
+    // The one dispatch entry (see above).
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Windows' default handling of a message.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Sees queued messages addressed to this window or its children before they are dispatched; true
+    // consumes.
+    virtual bool PreTranslateMessage(MSG& msg);
+
+    // Top-level back buffer (children paint into their top-level's).
+    gfx::Bitmap& BackBuffer() { return back_buffer_; }
+    void* native = nullptr;  // the backend's handle of a top-level window
+
+  protected:
+    virtual void OnPaint(gfx::Canvas& canvas);
+    virtual bool OnEraseBkgnd(gfx::Canvas& canvas);
+    virtual void OnTimer(UINT_PTR id);
+    virtual bool OnCommand(WPARAM wParam, LPARAM lParam);  // true: handled
+    virtual void OnClose();
+    virtual void OnDestroy() {}
+    virtual void OnSetFocus(Window* old_focus);
+    virtual void OnKillFocus(Window* new_focus);
+    virtual void OnKeyDown(unsigned vk, unsigned repeat, unsigned flags);
+    virtual void OnKeyUp(unsigned vk, unsigned repeat, unsigned flags);
+    virtual void OnChar(char32_t ch, unsigned repeat, unsigned flags);
+    virtual bool OnMouseWheel(unsigned keys, int delta, gfx::Point screen);
+    virtual void OnLButtonDown(unsigned keys, gfx::Point p) { (void)keys, (void)p; }
+    virtual void OnLButtonUp(unsigned keys, gfx::Point p) { (void)keys, (void)p; }
+    virtual void OnLButtonDblClk(unsigned keys, gfx::Point p) { (void)keys, (void)p; }
+    virtual void OnMouseMove(unsigned keys, gfx::Point p) { (void)keys, (void)p; }
+    virtual void OnMouseLeave() {}
+    virtual void OnMouseHover(unsigned keys, gfx::Point p) { (void)keys, (void)p; }
+    virtual LRESULT OnNcHitTest(gfx::Point screen);
+    virtual void OnCaptureChanged(Window* gaining) { (void)gaining; }
+
+  private:
+    friend class Application;
+    friend class Painter;
+    bool Register(Window* parent, int id, const gfx::Rect& rect, const std::string& text, unsigned style);
+    void InvalidateInParent();
+    void DestroyTree();
+
+    Application* app_;
+    std::atomic<uint32_t> handle_{0};
+    int id_ = 0;
+    Window* parent_ = nullptr;
+    std::vector<Window*> children_;  // front (top of the z-order) first
+    gfx::Rect rect_;
+    unsigned style_ = 0;
+    std::string text_;
+    gfx::Font font_;
+    std::optional<gfx::Color> background_;
+    bool hit_transparent_ = false;
+    bool wants_double_clicks_ = false;
+    int setfocus_notice_ = -1;
+    int killfocus_notice_ = -1;
+    gfx::Rect dirty_;  // top-level only: the union of invalid rectangles, in client coordinates
+    gfx::Bitmap back_buffer_;
+};
+
+}  // namespace ui
