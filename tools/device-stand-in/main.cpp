@@ -1,0 +1,77 @@
+// The device stand-in program: plays the device over TCP on a loopback port, so the console can be run and
+// tried without a device.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "device-stand-in/tcpserver.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_Stop = 0;
+
+void OnSignal(int) {
+    g_Stop = 1;
+}
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: device-stand-in --port PORT [--host 127.0.0.1] [--model-code ABC]\n"
+                 "                       [--firmware-date YYMMDD] [--media TEXT]\n"
+                 "Serves the device's side of the link on 127.0.0.1:PORT until interrupted.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    standin::Options options;
+    std::string host = "127.0.0.1";
+    long port = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--port" && hasValue) {
+            port = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--host" && hasValue) {
+            host = argv[++i];
+        } else if (arg == "--model-code" && hasValue) {
+            options.modelCode = argv[++i];
+        } else if (arg == "--firmware-date" && hasValue) {
+            options.firmwareDate = int(std::strtol(argv[++i], nullptr, 10));
+        } else if (arg == "--media" && hasValue) {
+            options.mediaVersion = argv[++i];
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+    if (port < 0 || port > 65535) {
+        Usage();
+        return 2;
+    }
+    standin::DeviceStandIn device(options);
+    standin::StandInTcpServer server(device);
+    std::string error;
+    if (!server.Start(host, std::uint16_t(port), &error)) {
+        std::fprintf(stderr, "device-stand-in: %s\n", error.c_str());
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::printf("device-stand-in: %s on 127.0.0.1:%u\n", device.VersionText().c_str(), server.Port());
+    std::fflush(stdout);
+    std::size_t logged = 0;
+    while (!g_Stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (device.LogSize() == logged) continue;
+        const auto log = device.Log();
+        for (; logged < log.size(); ++logged) {
+            const auto& p = log[logged].payload;
+            std::fprintf(stderr, "rx %02X len %zu\n", p[0], p.size());
+        }
+    }
+    server.Stop();
+    return 0;
+}
