@@ -1,0 +1,44 @@
+// One paste through the desktop's clipboard on the SDL backend. It needs a display (the smoke label runs it
+// under Xvfb); without one it is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/backend/sdl.h"
+#include "platform/ui/application.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/inputevent.h"
+
+namespace ui {
+namespace {
+
+TEST(SdlClipboard, CtrlVPastesTheDesktopsClipboard) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
+    if (!backend) GTEST_SKIP() << error;
+    Application app(std::move(backend));
+    Window top(&app);
+    ASSERT_TRUE(top.CreateTopLevel(gfx::RectFromSize(10, 10, 200, 80), "clipboard", WS_VISIBLE));
+    app.SetMainWindow(&top);
+    Edit edit(&app);
+    edit.Create(&top, 1001, gfx::RectFromSize(10, 10, 120, 20));
+    edit.SetFocus();
+    app.GetBackend().SetClipboardText("-3.5\nx");
+    EXPECT_EQ(app.GetBackend().GetClipboardText(), "-3.5\nx");
+    for (InputEvent::Type type : {InputEvent::Type::kKeyDown, InputEvent::Type::kKeyUp}) {
+        InputEvent e;
+        e.type = type;
+        e.vk = 'V';
+        e.modifiers = kModControl;
+        app.PostInput(e);
+    }
+    top.SetTimer(1, 10);  // the loop wakes up even if nothing else comes
+    int ticks = 0;
+    app.RunModalLoop([&] { return edit.GetWindowText() == "-3.5" || ++ticks > 1000; });
+    EXPECT_EQ(edit.GetWindowText(), "-3.5");
+    app.SetMainWindow(nullptr);
+}
+
+}  // namespace
+}  // namespace ui
