@@ -52,8 +52,7 @@ bool SendInputSource(bool bSet) {
     return Send({CMD_SET_INPUT_SOURCE, bSet ? std::uint8_t(g_InputSource.load()) : std::uint8_t(0)});
 }
 
-bool SendModeName() {
-    const int slot = g_CurrentModeSlot.load();
+bool SendModeName(int slot) {
     if (slot < 0 || slot >= kModeSlots) return false;
     std::lock_guard lock(g_NameMutex);
     return SendName(CMD_SET_MODE_NAME, slot, g_ModeNames[slot]);

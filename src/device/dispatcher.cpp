@@ -75,6 +75,13 @@ void StoreBlock(std::uint8_t* image, std::uint8_t* shadow, int offset, const std
     std::memcpy(shadow + offset, data, count);
 }
 
+// Blocks are taken only while a read of their image waits for them: a read that gave up changed nothing, and
+// its late answer must not overwrite what the user did since.
+bool DeviceImageAsked() {
+    const PendingRead read = GetPendingRead();
+    return read == PendingRead::FullRead || read == PendingRead::Recall;
+}
+
 DispatchOutcome DeviceImageBlock(const std::uint8_t* p, int len, DispatchTarget& target) {
     if (len < 2) return DispatchOutcome::Short;
     const int block = p[1];
@@ -83,6 +90,7 @@ DispatchOutcome DeviceImageBlock(const std::uint8_t* p, int len, DispatchTarget&
     const bool last = block + 1 == blocks;
     const int count = last ? DeviceImageLastBlockLength() : kDeviceImageBlockSize;
     if (len < 2 + count) return DispatchOutcome::Short;
+    if (!DeviceImageAsked()) return DispatchOutcome::NotAsked;
     StoreBlock(g_DeviceImage, g_DeviceImageShadow, block * kDeviceImageBlockSize, p + 2, count);
     const bool complete = g_DeviceImageRead.Arrive(block, blocks);
     if (complete) target.DeviceImageLoaded();
@@ -101,6 +109,7 @@ DispatchOutcome RoutingImageBlock(const std::uint8_t* p, int len, DispatchTarget
     const int offset = block * kRoutingBlockSize;
     const int count = std::min(kRoutingBlockSize, SAVE_PARA_2_END - offset);
     if (len < 2 + count) return DispatchOutcome::Short;
+    if (GetPendingRead() != PendingRead::RoutingImage) return DispatchOutcome::NotAsked;
     StoreBlock(g_RoutingImage, g_RoutingImageShadow, offset, p + 2, count);
     g_LoadWatchdogTicks = 0;
     if (g_RoutingImageRead.Arrive(block, kRoutingBlocks)) target.RoutingImageLoaded();
@@ -122,12 +131,11 @@ DispatchOutcome Name(const std::uint8_t* p, int len, char (&table)[N][kNameLen +
 }
 
 DispatchOutcome UpgradeReady(Link link, DispatchTarget& target) {
-    MarkUpgradeActivity();
     if (link == Link::Usb) {
-        g_UpgradeLastBlock = 0;
-        g_UpgradeRunning = 1;
+        BeginUpgradeTransfer();
         SendSingleByteCommand(CMD_UPGRADE_START);
     } else {
+        MarkUpgradeActivity();
         ClearTcpUpgradeFrame();
         target.UpgradeRequested();
     }
@@ -146,6 +154,7 @@ DispatchOutcome UpgradeBlockRequest(Link link, const std::uint8_t* p, int len) {
         g_Progress = kProgressDone;
         ResetFirmware();
         if (link == Link::Tcp) ClearTcpUpgradeFrame();
+        MarkUpgradeEnd();  // also after the console gave up: the device did upgrade
     } else if (link == Link::Usb) {
         SendUpgradeBlockUsb(p[1], p[2]);
     } else {
@@ -166,6 +175,7 @@ DispatchOutcome DispatchPayload(Link link, const std::uint8_t* p, int len, Dispa
         case RSP_DEVICE_IMAGE_BLOCK:
             return DeviceImageBlock(p, len, target);
         case RSP_SAVE_DONE:
+            MarkStoreAnswered();
             target.SaveDone();
             return DispatchOutcome::Handled;
         case RSP_MODE_NAME:

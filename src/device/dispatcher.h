@@ -36,6 +36,7 @@ enum class DispatchOutcome {
     OutOfRange,    // block, slot or channel number past its table
     UnknownCode,   // a code outside the message table
     AlreadyKnown,  // a second media reply in one connection
+    NotAsked,      // an image block while no read of that image waits (a read that gave up, say)
 };
 
 // One payload: payload[0] is the code, len its length.

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "device/status.h"
+
 std::atomic<int> g_LoadWatchdogTicks{0};
 
 namespace device {
@@ -9,6 +11,9 @@ namespace device {
 namespace {
 std::atomic<int> g_PendingRead{int(PendingRead::None)};
 std::atomic<std::int64_t> g_UpgradeActivityMs{0};
+std::atomic<bool> g_UpgradeDataSent{false};
+std::atomic<int> g_UpgradeEnds{0};
+std::atomic<std::int64_t> g_StoreAwaitedSinceMs{-1};
 std::mutex g_ClockMutex;
 LinkClock g_Clock;
 }  // namespace
@@ -39,10 +44,48 @@ void MarkUpgradeActivity() {
     g_UpgradeActivityMs = LinkNowMs();
 }
 
+void BeginUpgradeTransfer() {
+    g_UpgradeLastBlock = 0;
+    g_UpgradeDataSent = false;
+    MarkUpgradeActivity();
+    g_UpgradeRunning = 1;
+}
+
+bool UpgradeDataSent() {
+    return g_UpgradeDataSent.load();
+}
+
+void MarkUpgradeDataSent() {
+    g_UpgradeDataSent = true;
+}
+
+int UpgradeEnds() {
+    return g_UpgradeEnds.load();
+}
+
+void MarkUpgradeEnd() {
+    ++g_UpgradeEnds;
+}
+
+std::int64_t StoreAwaitedSinceMs() {
+    return g_StoreAwaitedSinceMs.load();
+}
+
+void MarkStoreSent() {
+    g_StoreAwaitedSinceMs = LinkNowMs();
+}
+
+void MarkStoreAnswered() {
+    g_StoreAwaitedSinceMs = -1;
+}
+
 void ResetLinkState() {
     g_LoadWatchdogTicks = 0;
     g_PendingRead = int(PendingRead::None);
     g_UpgradeActivityMs = 0;
+    g_UpgradeDataSent = false;
+    g_UpgradeEnds = 0;
+    g_StoreAwaitedSinceMs = -1;
 }
 
 }  // namespace device

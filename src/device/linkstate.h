@@ -1,7 +1,7 @@
 #pragma once
 // State the link timers and the dispatch threads share: the load watchdog's count, which read it watches,
-// and when the device last asked for a firmware block. Atomics: the dispatch threads write them while the UI
-// thread's timers read them.
+// where a firmware transfer stands, and whether a store waits for the device's answer. Atomics: the dispatch
+// threads write them while the UI thread's timers read them.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -33,6 +33,22 @@ std::int64_t LinkNowMs();
 // When the firmware transfer last moved (its start or an answered request), on the link's clock.
 std::int64_t UpgradeActivityMs();
 void MarkUpgradeActivity();
+
+// A transfer starts: g_UpgradeRunning 1, no block sent yet, its activity now.
+void BeginUpgradeTransfer();
+// True once the block with the end of the data went out in this transfer: the device then checks the image
+// and ends, which can take long, and may restart without a word.
+bool UpgradeDataSent();
+void MarkUpgradeDataSent();
+// Transfers the device ended with FF FF since the start, whenever that came.
+int UpgradeEnds();
+void MarkUpgradeEnd();
+
+// When the last store command went out unanswered, on the link's clock; -1 when none waits for the device's
+// RSP_SAVE_DONE.
+std::int64_t StoreAwaitedSinceMs();
+void MarkStoreSent();
+void MarkStoreAnswered();
 
 // Start values of everything above but the clock.
 void ResetLinkState();

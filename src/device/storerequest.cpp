@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "device/commands.h"
+#include "device/linkstate.h"
 #include "device/sendtodevice.h"
 #include "device/status.h"
 
@@ -29,7 +30,9 @@ bool SendPendingStore() {
     const int kept = g_StoreSlot.load();
     const std::uint8_t payload[] = {CMD_STORE_MODE,
                                     std::uint8_t(kept >= 0 ? kept : g_CurrentModeSlot.load())};
-    if (TrySendToDevice(sizeof payload, payload) == SendResult::RingFull) return false;
+    const SendResult sent = TrySendToDevice(sizeof payload, payload);
+    if (sent == SendResult::RingFull) return false;
+    if (sent == SendResult::Queued) MarkStoreSent();  // the device's RSP_SAVE_DONE is awaited from now
     g_StoreModeRequest = 0;
     g_StoreSlot = -1;
     return true;

@@ -10,7 +10,7 @@ void RequestStore(int slot);
 void CancelStore();
 // When a store was requested: 0D slot (the kept one; the slot in use for a request made without one). The
 // request is cleared once handled (queued, or dropped by the upgrade filter); a full ring leaves it pending
-// and returns false.
+// and returns false. A queued store waits for the device's answer (MarkStoreSent).
 bool SendPendingStore();
 
 }  // namespace device

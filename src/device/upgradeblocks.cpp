@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "device/firmwarestate.h"
+#include "device/linkstate.h"
 #include "device/sendtodevice.h"
 #include "device/status.h"
 
@@ -27,6 +28,7 @@ bool AnswerBlockRequest(std::uint8_t hi, std::uint8_t lo, std::uint64_t blockSiz
     std::uint64_t count = blockSize;
     if (k == blocks - 1) {
         g_UpgradeLastBlock = 1;
+        MarkUpgradeDataSent();
         g_FirmwareChecksum = g_FirmwareImage[dataSize];
         count = dataSize - k * blockSize;
     }

@@ -1,5 +1,6 @@
 #include "dialogs/dialogdelaycale.h"
 
+#include <algorithm>
 #include <string>
 
 #include "device/status.h"
@@ -14,8 +15,9 @@ namespace {
 dialogs::FrameFeatures DelayFeatures() {
     namespace skin = res::sideskin;
     dialogs::FrameFeatures f = dialogs::PanelFrame(dialogs::kWhite, dialogs::EditColours::kWhiteOnBlue);
-    f.buttons = {{IDC_DELAY_CALE_APPLY, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_DELAY_CALCULATE},
-                 {IDC_DELAY_CALE_CLEAR, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_RESET}};
+    f.buttons = {
+        {IDC_DELAY_CALE_APPLY, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_DELAY_CALCULATE},
+        {IDC_DELAY_CALE_CLEAR, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_RESET}};
     return f;
 }
 
@@ -71,10 +73,12 @@ void CDialogDelayCale::SetDistances(const int (&distances)[12]) {
 
 bool CDialogDelayCale::OnInitDialog() {
     SetFrameFont({IDC_DELAY_CALE_UNIT, IDC_DELAY_CALE_TITLE}, 13);
-    SetFrameFont({kDelayCaleLabelIds[0], kDelayCaleLabelIds[1], kDelayCaleLabelIds[2], kDelayCaleLabelIds[3],
-                  kDelayCaleLabelIds[4], kDelayCaleLabelIds[5], kDelayCaleLabelIds[6], kDelayCaleLabelIds[7],
-                  kDelayCaleLabelIds[8], kDelayCaleLabelIds[9], kDelayCaleLabelIds[10], kDelayCaleLabelIds[11]},
-                 12);
+    SetFrameFont(
+        {kDelayCaleLabelIds[0], kDelayCaleLabelIds[1], kDelayCaleLabelIds[2], kDelayCaleLabelIds[3],
+         kDelayCaleLabelIds[4], kDelayCaleLabelIds[5], kDelayCaleLabelIds[6], kDelayCaleLabelIds[7],
+         kDelayCaleLabelIds[8], kDelayCaleLabelIds[9], kDelayCaleLabelIds[10], kDelayCaleLabelIds[11]},
+        12);
+    LimitDistances();
     for (int ch = 0; ch < 12; ++ch) ShowDistance(ch);
     const ExtraRows rows = ExtraRowsOf(g_DeviceModel.load());
     for (int ch = 8; ch < 12; ++ch) {
@@ -91,11 +95,24 @@ void CDialogDelayCale::ShowDistance(int channel) {
 
 void CDialogDelayCale::ParseDistance(int channel) {
     std::string text = edits_[channel].GetWindowText();
-    if (!editing::ParseDelayText(&distances_[channel], text, true)) editing::FormatDelay(&distances_[channel], text, true);
+    if (!editing::ParseDelayText(&distances_[channel], text, true))
+        editing::FormatDelay(&distances_[channel], text, true);
     edits_[channel].SetWindowText(text);
 }
 
+void CDialogDelayCale::LimitDistances() {
+    const int largest = editing::MaxDelaySamples();
+    for (int ch = 0; ch < 12; ++ch) {
+        const int limited = std::clamp(distances_[ch], 0, largest);
+        if (limited == distances_[ch]) continue;
+        distances_[ch] = limited;
+        ShowDistance(ch);
+    }
+}
+
 void CDialogDelayCale::SendResults() {
+    // The limit is the one of the device the results go to now.
+    LimitDistances();
     // The farthest speaker is the reference; of equal ones the first counts.
     int reference = 0;
     for (int ch = 1; ch < 12; ++ch) {

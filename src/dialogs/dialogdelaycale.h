@@ -28,6 +28,8 @@ class CDialogDelayCale : public dialogs::CSideDialog {
     // Reads the edit's text in centimetres; a refused text shows the held value again.
     void ParseDistance(int channel);
     void SendResults();
+    // Distances remembered from a device with a longer delay than this one takes are cut to its limit.
+    void LimitDistances();
 
     // Each edit holds its channel's distance here.
     std::array<int, 12> distances_{};

@@ -13,6 +13,7 @@ void RegisterLinkStrings() {
         {IDS_CONNECTED, "Connected", "已连接"},
         {IDS_DISCONNECT, "Disconnect", "未连接"},
         {IDS_UPGRADE_FAILED, "Upgrade failed!", "升级失败！"},
+        {IDS_SAVE_FAILED, "Save failed", "保存失败"},
         {IDS_FIRMWARE_WRONG_NAME, "Error file, upgrade failed!", "错误文件，升级失败！"},
         {IDS_FIRMWARE_WRONG_CHECKSUM, "Error checksum, upgrade failed!", "错误校验和，升级失败！"},
         {IDS_IMPORT_UPGRADE_FILE, "Please import the upgrade file.", "请导入升级文件。"},

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "device/linkstate.h"
 #include "device/status.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
@@ -149,6 +150,7 @@ void CQuenbarDlg::ReadScreenDpi() {
 
 void CQuenbarDlg::StartLinkThreads() {
     // The link's timed rules run on the application's clock, like the window's timers.
+    m_UpgradeEndsSeen = device::UpgradeEnds();
     m_Link.Start(m_LinkConfig, [&app = App()] { return app.Now(); });
 }
 

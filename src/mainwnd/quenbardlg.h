@@ -367,7 +367,13 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void OnStatusTick();
     void OnLoadWatchdogTick();
     void EndLoad();
+    // The status tick's watch over a store waiting for the device's answer and over a firmware upgrade: each
+    // ends, and says so, when the device stays silent.
+    void WatchStore();
+    void WatchUpgrade();
     void EndAbortedUpgrade();
+    // After a read or an upgrade that ended without the device: the edits go on to the device.
+    void RestartPush();
 
     // ---- Top bar, dialog launchers and command routing ----
     void OnMinimizeButton();
@@ -433,6 +439,12 @@ class CQuenbarDlg : public ui::TemplateDialog,
     std::string m_SysMenuAbout;  // the system menu's About entry, empty without string 101
     // The upgrade start waits for the user's file choice: no transfer runs yet, so nothing times out.
     bool m_ChoosingUpgradeFile = false;
+    // When the device was asked into its upgrade mode and has not answered yet; -1: none asked.
+    std::int64_t m_UpgradeAskedMs = -1;
+    // When a device that went away after the last block began to be waited for; -1: none awaited.
+    std::int64_t m_UpgradeReturnSinceMs = -1;
+    bool m_UpgradeFailureShown = false;  // "Upgrade failed!" stands for the last transfer
+    int m_UpgradeEndsSeen = 0;           // device::UpgradeEnds() as last seen
 
     // Owner-drawn captions: fonts by face and height.
     std::map<std::pair<std::string, int>, gfx::Font> m_CaptionFonts;

@@ -34,6 +34,8 @@ void CQuenbarDlg::LoadUpgradeFile(bool acceptAnyModel) {
         case files::FirmwareLoadStatus::kLoaded:
             KillTimer(TIMER_PUSH_CHANGES);
             device::SendSingleByteCommand(CMD_ENTER_UPGRADE);
+            // Unless it is in its upgrade mode already, the device has 10 s to answer; then the push goes on.
+            if (!m_ChoosingUpgradeFile) m_UpgradeAskedMs = App().Now();
             break;
         case files::FirmwareLoadStatus::kWrongName:
         case files::FirmwareLoadStatus::kWrongChecksum:
@@ -48,6 +50,8 @@ void CQuenbarDlg::LoadUpgradeFile(bool acceptAnyModel) {
 
 ui::LRESULT CQuenbarDlg::OnUpgradeRequest(ui::WPARAM, ui::LPARAM) {
     if (g_UpgradeRunning.load() == 1) return 0;
+    m_UpgradeAskedMs = -1;
+    m_UpgradeReturnSinceMs = -1;
     g_UpgradeRunning = 1;
     if (!StartFirmwareUpgrade()) {
         // The device waits in upgrade mode with nothing to receive: the program ends.
@@ -66,9 +70,9 @@ bool CQuenbarDlg::StartFirmwareUpgrade() {
         m_ChoosingUpgradeFile = false;
         if (!FirmwareLoaded()) return false;
     }
-    g_UpgradeRunning = 1;
-    g_UpgradeLastBlock = 0;
-    device::MarkUpgradeActivity();
+    m_UpgradeFailureShown = false;
+    KillTimer(TIMER_PUSH_CHANGES);  // it may run again after an earlier transfer that failed
+    device::BeginUpgradeTransfer();
     device::SendSingleByteCommand(CMD_UPGRADE_START);
     g_Progress = 0;
     CLoadPercent progress(&App());

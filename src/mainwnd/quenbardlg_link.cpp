@@ -18,6 +18,7 @@
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
+#include "platform/sys/textcodec.h"
 #include "platform/ui/application.h"
 #include "res/uilanguage.h"
 
@@ -30,7 +31,11 @@ constexpr unsigned kRxTimeoutMs = 100;
 constexpr unsigned kPollsPerQuery = 30;
 constexpr int kLoadStarted = 8;
 constexpr int kWatchdogGiveUp = 70;
+// A store has as long for its answer as a read has for its blocks.
+constexpr std::int64_t kStoreAnswerMs = (kWatchdogGiveUp + 1) * std::int64_t{kWatchdogMs};
 constexpr std::int64_t kUpgradeSilenceMs = 10000;
+// After the last block the device checks the image and ends, or restarts: it may take this long.
+constexpr std::int64_t kUpgradeEndWaitMs = 60000;
 constexpr int kUpdatedHoldTicks = 13;
 }  // namespace
 
@@ -131,18 +136,80 @@ void CQuenbarDlg::OnLoadWatchdogTick() {
         device::ResendPendingRead();
     }
     if (ticks > kWatchdogGiveUp) {
+        // The read changed nothing (its late blocks are dropped), so the device is still in step with what
+        // was last pushed: the edits go on from here.
         EndLoad();
         g_LoadWatchdogTicks = 0;
+        RestartPush();
         MessageBox(res::LoadUiString(IDS_IMPORT_FAILED), g_MsgCaption, ui::MB_OK);
     }
 }
 
+void CQuenbarDlg::RestartPush() {
+    // Without a link the next connection's full read starts the push.
+    if (g_UsbConnected.load() == 1 || m_Link.TcpState() != 0) SetTimer(TIMER_PUSH_CHANGES, kPushMs);
+}
+
+void CQuenbarDlg::WatchStore() {
+    const std::int64_t since = device::StoreAwaitedSinceMs();
+    if (since < 0 || App().Now() - since <= kStoreAnswerMs) return;
+    device::MarkStoreAnswered();
+    App().PostMessageBox(res::LoadUiString(IDS_SAVE_FAILED), g_MsgCaption, ui::MB_OK);
+}
+
+// A transfer ended without the device's end: the file stays loaded, and a request for the checksum that the
+// device makes after this is still answered, so a device that ends late can still complete.
 void CQuenbarDlg::EndAbortedUpgrade() {
     g_UpgradeRunning = 0;
-    g_UpgradeLastBlock = 0;
     g_Progress = kProgressDone;
     device::ClearTcpUpgradeFrame();
+    m_UpgradeFailureShown = true;
+    RestartPush();
     App().PostMessageBox(res::LoadUiString(IDS_UPGRADE_FAILED), g_MsgCaption, ui::MB_OK);
+}
+
+void CQuenbarDlg::WatchUpgrade() {
+    const std::int64_t now = App().Now();
+    const bool linkUp = g_UsbConnected.load() == 1 || m_Link.TcpState() != 0;
+    // Asked into its upgrade mode, the device never answered.
+    if (m_UpgradeAskedMs >= 0 && g_UpgradeRunning.load() == 0 && now - m_UpgradeAskedMs > kUpgradeSilenceMs) {
+        m_UpgradeAskedMs = -1;
+        EndAbortedUpgrade();
+    }
+    // Gone after the last block, the device comes back identified (upgraded), or in its upgrade mode, which
+    // starts a new transfer.
+    if (m_UpgradeReturnSinceMs >= 0) {
+        if (g_DeviceIdentified.load() == 1) {
+            m_UpgradeReturnSinceMs = -1;
+        } else if (now - m_UpgradeReturnSinceMs > kUpgradeEndWaitMs) {
+            m_UpgradeReturnSinceMs = -1;
+            EndAbortedUpgrade();
+        }
+    }
+    // A transfer the device left: a lost link, or 10 s without a request; after the last block, 60 s.
+    if (g_UpgradeRunning.load() == 1 && !m_ChoosingUpgradeFile) {
+        const std::int64_t quiet = now - device::UpgradeActivityMs();
+        if (!device::UpgradeDataSent()) {
+            if (!linkUp || quiet > kUpgradeSilenceMs) EndAbortedUpgrade();
+        } else if (!linkUp) {
+            // The device restarts: the transfer is over, and the status poll may find it again.
+            g_UpgradeRunning = 0;
+            g_Progress = kProgressDone;
+            device::ClearTcpUpgradeFrame();
+            m_UpgradeReturnSinceMs = now;
+        } else if (quiet > kUpgradeEndWaitMs) {
+            EndAbortedUpgrade();
+        }
+    }
+    // The device ended a transfer the console had given up: it is upgraded, and the user hears so.
+    if (device::UpgradeEnds() != m_UpgradeEndsSeen) {
+        m_UpgradeEndsSeen = device::UpgradeEnds();
+        m_UpgradeReturnSinceMs = -1;
+        if (m_UpgradeFailureShown) {
+            m_UpgradeFailureShown = false;
+            App().PostMessageBox(res::LoadUiString(IDS_UPDATED), g_MsgCaption, ui::MB_OK);
+        }
+    }
 }
 
 void CQuenbarDlg::OnStatusTick() {
@@ -169,11 +236,8 @@ void CQuenbarDlg::OnStatusTick() {
         if (m_UsbConnectedShown == 0) PostMessage(WM_DEVICE_DISCONNECTED);
         InvalidateControl(IDC_STATIC_USB);
     }
-    // A transfer the device left (lost link, or 10 s without a request) ends as failed.
-    if (g_UpgradeRunning.load() == 1 && !m_ChoosingUpgradeFile) {
-        const bool linkUp = g_UsbConnected.load() == 1 || m_Link.TcpState() != 0;
-        if (!linkUp || App().Now() - device::UpgradeActivityMs() > kUpgradeSilenceMs) EndAbortedUpgrade();
-    }
+    WatchStore();
+    WatchUpgrade();
     const std::string updating = res::LoadUiString(IDS_UPDATING);
     const std::string updated = res::LoadUiString(IDS_UPDATED);
     const std::string upgradeText = GetDlgItemText(IDC_STATIC_UPGRADE);
@@ -190,8 +254,9 @@ void CQuenbarDlg::OnStatusTick() {
 
 ui::LRESULT CQuenbarDlg::OnDeviceIdentified(ui::WPARAM, ui::LPARAM) {
     {
+        // The device's text is GBK, as the names are.
         std::lock_guard lock(g_VersionMutex);
-        m_VersionText = g_DeviceVersion;
+        m_VersionText = sys::GbkFieldToUtf8(g_DeviceVersion, kDeviceVersionLen).text;
     }
     if (ui::Window* version = GetDlgItem(IDC_STATIC_VERSION)) {
         version->SetWindowText(m_VersionText);

@@ -103,8 +103,8 @@ void CQuenbarDlg::SaveModeToDsp() {
     if (!CheckBeforeSave()) return;
     const int slot = ChooseSlotAndName(App());
     if (slot < 0) return;
-    device::SendModeName();
-    // The slot is kept now: a status reply before the store goes out cannot move it.
+    // Both commands carry the slot chosen: a status reply in between cannot move either.
+    device::SendModeName(slot);
     device::RequestStore(slot);
 }
 

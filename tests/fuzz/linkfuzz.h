@@ -27,8 +27,8 @@ struct NullTarget : device::DispatchTarget {
     void SaveDone() override {}
 };
 
-// A fresh link; the first input byte picks the device model and date (short image or not) and whether a
-// firmware file of a few bytes is loaded.
+// A fresh link; the first input byte picks the device model and date (short image or not), which image a
+// read waits for, and whether a firmware file of a few bytes is loaded.
 inline void ResetForInput(const std::uint8_t* data, std::size_t size) {
     device::ResetStatus();
     device::ResetLinkState();
@@ -42,8 +42,9 @@ inline void ResetForInput(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t mode = size > 0 ? data[0] : 0;
     g_DeviceModel = mode & 1 ? 1 : 4;
     g_FirmwareDate = mode & 2 ? 190820 : 221130;
+    device::SetPendingRead(mode & 4 ? device::PendingRead::RoutingImage : device::PendingRead::FullRead);
     std::lock_guard lock(g_FirmwareMutex);
-    g_FirmwareImage.assign(std::size_t(mode >> 2) * 37, 0x5A);
+    g_FirmwareImage.assign(std::size_t(mode >> 3) * 37, 0x5A);
 }
 
 inline void CheckInvariants() {

@@ -12,9 +12,14 @@
 namespace {
 
 volatile std::sig_atomic_t g_Stop = 0;
+volatile std::sig_atomic_t g_PauseCue = 0;  // 1 pause, 2 resume; taken by the main loop
 
 void OnSignal(int) {
     g_Stop = 1;
+}
+
+void OnPauseSignal(int signal) {
+    g_PauseCue = signal == SIGUSR1 ? 1 : 2;
 }
 
 void Usage() {
@@ -22,7 +27,9 @@ void Usage() {
                  "usage: device-stand-in --port PORT [--host 127.0.0.1] [--model-code ABC]\n"
                  "                       [--firmware-date YYMMDD] [--media TEXT] [--log-bytes]\n"
                  "Serves the device's side of the link on 127.0.0.1:PORT until interrupted. Each command\n"
-                 "received is logged to stderr; with --log-bytes, with all its bytes.\n");
+                 "received is logged to stderr; with --log-bytes, with all its bytes.\n"
+                 "SIGUSR1 makes the device go silent (commands are logged, answers held); SIGUSR2 brings it\n"
+                 "back, and it answers what it held.\n");
 }
 
 }  // namespace
@@ -65,11 +72,21 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGUSR1, OnPauseSignal);
+    std::signal(SIGUSR2, OnPauseSignal);
     std::printf("device-stand-in: %s on 127.0.0.1:%u\n", device.VersionText().c_str(), server.Port());
     std::fflush(stdout);
     std::uint64_t printed = 0;  // sequence number of the next command to print
     while (!g_Stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (const int cue = g_PauseCue) {
+            g_PauseCue = 0;
+            if (cue == 1)
+                device.Pause();
+            else
+                device.Resume();
+            std::fprintf(stderr, cue == 1 ? "paused\n" : "resumed\n");
+        }
         if (device.ReceivedTotal() == printed) continue;
         for (const standin::Received& r : device.Log()) {
             if (r.seq < printed) continue;

@@ -120,9 +120,48 @@ bool DeviceStandIn::ReadAnswered() {
 
 Outcome DeviceStandIn::Handle(Via via, const std::uint8_t* p, int len) {
     std::lock_guard lock(mutex_);
-    Outcome out;
-    if (len < 1) return out;
+    if (len < 1) return {};
     log_.Add(via, p, len);
+    if (faults_.pauseOnCode == p[0] && ++pauseCueSeen_ == faults_.pauseOnNth) paused_ = true;
+    if (!paused_ && held_.empty()) return Answer(via, p, len);
+    held_.push_back({via, std::vector<std::uint8_t>(p, p + len)});
+    return paused_ ? Outcome{} : AnswerHeld();
+}
+
+void DeviceStandIn::Pause() {
+    std::lock_guard lock(mutex_);
+    paused_ = true;
+}
+
+void DeviceStandIn::Resume() {
+    std::lock_guard lock(mutex_);
+    paused_ = false;
+}
+
+bool DeviceStandIn::Paused() const {
+    std::lock_guard lock(mutex_);
+    return paused_;
+}
+
+Outcome DeviceStandIn::TakeHeldAnswers() {
+    std::lock_guard lock(mutex_);
+    return paused_ ? Outcome{} : AnswerHeld();
+}
+
+Outcome DeviceStandIn::AnswerHeld() {
+    Outcome all;
+    for (const Held& h : held_) {
+        Outcome one = Answer(h.via, h.payload.data(), int(h.payload.size()));
+        for (Message& m : one.messages) all.messages.push_back(std::move(m));
+        all.disconnect = all.disconnect || one.disconnect;
+        if (one.restart != Outcome::Restart::None) all.restart = one.restart;
+    }
+    held_.clear();
+    return all;
+}
+
+Outcome DeviceStandIn::Answer(Via via, const std::uint8_t* p, int len) {
+    Outcome out;
     if (faults_.disconnectAfter >= 0 && via == Via::Tcp) {
         if (faults_.disconnectAfter == 0) {
             faults_.disconnectAfter = -1;
@@ -208,6 +247,7 @@ void DeviceStandIn::HandleUpgrade(Via via, const std::uint8_t* p, int len, Outco
     };
     switch (p[0]) {
         case CMD_ENTER_UPGRADE:
+            if (faults_.noUpgradeMode) break;
             if (via == Via::Tcp)
                 Reply(out, {RSP_UPGRADE_READY});
             else
@@ -308,6 +348,7 @@ void DeviceStandIn::SetModeName(int slot, const std::string& name) {
 void DeviceStandIn::SetFaults(const Faults& faults) {
     std::lock_guard lock(mutex_);
     faults_ = faults;
+    pauseCueSeen_ = 0;
 }
 Faults DeviceStandIn::GetFaults() const {
     std::lock_guard lock(mutex_);

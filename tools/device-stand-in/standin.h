@@ -29,6 +29,11 @@ struct Faults {
     bool silent = false;                 // nothing is answered
     int disconnectAfter = -1;            // TCP: the connection is dropped after this many more messages
     bool upgradeRequestPastEnd = false;  // asks for a block far past the end before block 0
+    bool noUpgradeMode = false;          // CMD_ENTER_UPGRADE is taken and ignored
+    // The device pauses (see Pause) on taking the pauseOnNth-th command coded pauseOnCode (-1: never): a cue
+    // for a test that must stop the device at one point of a conversation.
+    int pauseOnCode = -1;
+    int pauseOnNth = 1;
     // The answer to a names request (the names as they were when asked) goes out only after the next
     // channel rename is taken: a slow answer that crosses a rename.
     bool namesAnswerAfterRename = false;
@@ -57,8 +62,19 @@ class DeviceStandIn {
   public:
     explicit DeviceStandIn(Options options = {});
 
-    // Takes one command (payload[0] its code) and returns the device's answer.
+    // Takes one command (payload[0] its code) and returns the device's answer. While paused, the command is
+    // logged and held, and the answer is empty.
     Outcome Handle(Via via, const std::uint8_t* payload, int len);
+
+    // Pause makes the device go silent as a stopped process would: every command is still logged as it
+    // arrives, but held unanswered. Resume lets the device go on: the transports then collect the answers to
+    // the held commands, in their order, with TakeHeldAnswers (they call it in every turn of their loops),
+    // and a command arriving meanwhile is answered after them.
+    void Pause();
+    void Resume();
+    bool Paused() const;
+    // The answers to the commands held during a pause, once resumed; empty while paused or none are held.
+    Outcome TakeHeldAnswers();
 
     std::string VersionText() const;  // 14 characters
     std::vector<std::uint8_t> MainImage() const;
@@ -103,6 +119,15 @@ class DeviceStandIn {
         std::vector<std::uint8_t> main;
         std::vector<std::uint8_t> routing;
     };
+    struct Held {
+        Via via;
+        std::vector<std::uint8_t> payload;
+    };
+
+    // Answers one command (logged already); the caller holds the lock.
+    Outcome Answer(Via via, const std::uint8_t* p, int len);
+    // Answers the held commands in order; the caller holds the lock.
+    Outcome AnswerHeld();
 
     void Reply(Outcome& out, std::vector<std::uint8_t> payload);
     void SendStatus(Outcome& out);
@@ -124,6 +149,9 @@ class DeviceStandIn {
     std::uint8_t flags_ = 0;
     Faults faults_;
     std::vector<Message> heldNames_;  // a names answer waiting for a rename
+    bool paused_ = false;
+    int pauseCueSeen_ = 0;    // commands coded faults_.pauseOnCode taken so far
+    std::vector<Held> held_;  // commands taken while paused, not answered yet
     CommandLog log_;
     std::vector<std::uint8_t> firmware_;
     int upgradeBlockSize_ = 0;

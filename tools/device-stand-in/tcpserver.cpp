@@ -64,6 +64,19 @@ bool SendAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+// The frames A5 L payload sum of an answer's messages.
+std::vector<std::uint8_t> Frames(const Outcome& out) {
+    std::vector<std::uint8_t> bytes;
+    for (const Message& m : out.messages) {
+        bytes.push_back(FRAME_HEAD_RX);
+        bytes.push_back(std::uint8_t(m.payload.size()));
+        bytes.insert(bytes.end(), m.payload.begin(), m.payload.end());
+        const std::uint8_t sum = device::Checksum8(m.payload.data(), m.payload.size());
+        bytes.push_back(m.badSum ? std::uint8_t(sum + 1) : sum);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool StandInTcpServer::Start(const std::string& host, std::uint16_t port, std::string* error) {
@@ -109,8 +122,13 @@ void StandInTcpServer::Run(std::stop_token stop) {
         client = -1;
         clientConnected_ = false;
     };
+    const auto answer = [&](const Outcome& out) {
+        if (client >= 0 && (!SendAll(client, Frames(out)) || out.disconnect)) drop();
+    };
     while (!stop.stop_requested()) {
         if (dropRequested_.exchange(false)) drop();
+        // A device resumed after a pause answers what it held first.
+        answer(device_.TakeHeldAnswers());
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {client, POLLIN, 0}};
         if (::poll(fds, client >= 0 ? 2 : 1, 20) <= 0) continue;
         if (fds[0].revents & POLLIN) {
@@ -135,16 +153,7 @@ void StandInTcpServer::Run(std::stop_token stop) {
         for (ssize_t i = 0; i < n && client >= 0; ++i) {
             if (!reader.Feed(buf[i])) continue;
             const auto& payload = reader.payload();
-            const Outcome out = device_.Handle(Via::Tcp, payload.data(), int(payload.size()));
-            std::vector<std::uint8_t> bytes;
-            for (const Message& m : out.messages) {
-                bytes.push_back(FRAME_HEAD_RX);
-                bytes.push_back(std::uint8_t(m.payload.size()));
-                bytes.insert(bytes.end(), m.payload.begin(), m.payload.end());
-                const std::uint8_t sum = device::Checksum8(m.payload.data(), m.payload.size());
-                bytes.push_back(m.badSum ? std::uint8_t(sum + 1) : sum);
-            }
-            if (!SendAll(client, bytes) || out.disconnect) drop();
+            answer(device_.Handle(Via::Tcp, payload.data(), int(payload.size())));
         }
     }
     drop();

@@ -53,6 +53,20 @@ std::shared_ptr<hid::LoopbackDevice> StandInUsb::Current() const {
     return plugged_;
 }
 
+void StandInUsb::Answer(hid::LoopbackDevice& dev, const Outcome& out) {
+    for (const Message& m : out.messages) {
+        hid::Report r{};
+        const int n = int(m.payload.size());
+        r[1] = std::uint8_t(n);
+        std::copy(m.payload.begin(), m.payload.end(), r.begin() + 2);
+        const std::uint8_t sum = device::Checksum8(m.payload.data(), m.payload.size());
+        r[2 + n] = m.badSum ? std::uint8_t(sum + 1) : sum;
+        dev.SendToHost(r);
+    }
+    if (out.restart == Outcome::Restart::AsUpgradeDevice) Plug(kProductUpgrade);
+    if (out.restart == Outcome::Restart::AsNormalDevice) Plug(kProductNormal);
+}
+
 void StandInUsb::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         const auto dev = Current();
@@ -60,22 +74,13 @@ void StandInUsb::Run(std::stop_token stop) {
             std::this_thread::sleep_for(5ms);
             continue;
         }
+        // A device resumed after a pause answers what it held first.
+        Answer(*dev, device_.TakeHeldAnswers());
         hid::Report in{};
         if (dev->ReadFromHost(in, 20ms) != hid::ReadResult::kReport) continue;
         const int len = in[1];
         if (len < 1 || len > kUsbMaxPayload || device::Checksum8(in.data() + 2, len) != in[2 + len]) continue;
-        const Outcome out = device_.Handle(Via::Usb, in.data() + 2, len);
-        for (const Message& m : out.messages) {
-            hid::Report r{};
-            const int n = int(m.payload.size());
-            r[1] = std::uint8_t(n);
-            std::copy(m.payload.begin(), m.payload.end(), r.begin() + 2);
-            const std::uint8_t sum = device::Checksum8(m.payload.data(), m.payload.size());
-            r[2 + n] = m.badSum ? std::uint8_t(sum + 1) : sum;
-            dev->SendToHost(r);
-        }
-        if (out.restart == Outcome::Restart::AsUpgradeDevice) Plug(kProductUpgrade);
-        if (out.restart == Outcome::Restart::AsNormalDevice) Plug(kProductNormal);
+        Answer(*dev, device_.Handle(Via::Usb, in.data() + 2, len));
     }
 }
 

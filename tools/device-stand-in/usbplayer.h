@@ -37,6 +37,8 @@ class StandInUsb {
 
   private:
     void Run(std::stop_token stop);
+    // Sends an answer's reports and plays the restart it asks for.
+    void Answer(hid::LoopbackDevice& dev, const Outcome& out);
     std::shared_ptr<hid::LoopbackDevice> Current() const;
 
     DeviceStandIn& device_;
