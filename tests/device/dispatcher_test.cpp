@@ -256,6 +256,41 @@ TEST_P(DispatchLinkTest, RoutingImageInEightBlocks) {
     }
 }
 
+// A block is taken only while a read of its image waits: the late answer of a read that gave up (or a block
+// of the other image) changes neither image, the progress nor the watchdog, and completes nothing.
+TEST_P(DispatchLinkTest, BlocksNoReadWaitsForAreDropped) {
+    using device::PendingRead;
+    const struct {
+        const char* name;
+        PendingRead read;
+        std::uint8_t code;
+    } cases[] = {
+        {"main image, no read", PendingRead::None, RSP_DEVICE_IMAGE_BLOCK},
+        {"main image, routing read", PendingRead::RoutingImage, RSP_DEVICE_IMAGE_BLOCK},
+        {"routing image, no read", PendingRead::None, RSP_ROUTING_IMAGE_BLOCK},
+        {"routing image, full read", PendingRead::FullRead, RSP_ROUTING_IMAGE_BLOCK},
+        {"routing image, recall", PendingRead::Recall, RSP_ROUTING_IMAGE_BLOCK},
+    };
+    g_Progress = 1000;
+    g_LoadWatchdogTicks = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device::SetPendingRead(c.read);
+        const bool main = c.code == RSP_DEVICE_IMAGE_BLOCK;
+        const int blocks = main ? 99 : 8;
+        for (int b = 0; b < blocks; ++b) {
+            const int count = main ? (b == 98 ? 27 : 32) : (b == 7 ? 13 : 56);
+            ASSERT_EQ(Send(GetParam(), Block(c.code, b, count, 1)), DispatchOutcome::NotAsked) << b;
+        }
+    }
+    EXPECT_TRUE(target.calls.empty());
+    EXPECT_EQ(g_Progress, 1000u);
+    EXPECT_EQ(g_LoadWatchdogTicks, 5);
+    std::lock_guard lock(g_ImageMutex);
+    for (int i = 0; i < EQ_USER_PARA_NUM; ++i) ASSERT_EQ(g_DeviceImageShadow[i] | g_DeviceImage[i], 0) << i;
+    for (int i = 0; i < SAVE_PARA_2_END; ++i) ASSERT_EQ(g_RoutingImageShadow[i] | g_RoutingImage[i], 0) << i;
+}
+
 TEST_F(DispatchTest, UsbReportsWithBadFramesAreSkipped) {
     UsbReport r{};
     const std::uint8_t payload[] = {RSP_SAVE_DONE};
@@ -317,6 +352,7 @@ TEST_F(UpgradeConversationTest, UsbTransferOf1121Bytes) {
     g_UpgradeRunning = 1;
     Load(1121);
     for (int k = 0; k < 20; ++k) {
+        EXPECT_FALSE(device::UpgradeDataSent());
         const auto sent = Request(0, k);
         ASSERT_EQ(sent.size(), 1u);
         ASSERT_EQ(sent[0].size(), 59u);
@@ -324,6 +360,7 @@ TEST_F(UpgradeConversationTest, UsbTransferOf1121Bytes) {
         EXPECT_EQ(g_Progress, std::uint64_t(k * 1000 / 20));
     }
     EXPECT_EQ(g_UpgradeLastBlock, 1);
+    EXPECT_TRUE(device::UpgradeDataSent()) << "the device now checks and ends, which may take long";
     // FF FF straight after the last block gets the checksum first; the next FF FF ends.
     auto sent = Request(0xFF, 0xFF);
     ASSERT_EQ(sent.size(), 1u);
@@ -333,7 +370,9 @@ TEST_F(UpgradeConversationTest, UsbTransferOf1121Bytes) {
         sum = g_FirmwareImage[1120];
     }
     EXPECT_EQ(sent[0], (std::vector<std::uint8_t>{CMD_UPGRADE_CHECKSUM, sum}));
+    EXPECT_EQ(device::UpgradeEnds(), 0);
     EXPECT_EQ(Request(0xFF, 0xFF), (std::vector<std::vector<std::uint8_t>>{{CMD_UPGRADE_END}}));
+    EXPECT_EQ(device::UpgradeEnds(), 1);
     EXPECT_EQ(g_UpgradeRunning, 0);
     EXPECT_EQ(g_Progress, 1000u);
     std::lock_guard lock(g_FirmwareMutex);

@@ -150,6 +150,54 @@ TEST(StandIn, FirmwareConversationOverTcp) {
     EXPECT_EQ(Ask(d, {CMD_ENTER_UPGRADE}, Via::Usb).restart, standin::Outcome::Restart::AsUpgradeDevice);
 }
 
+// Paused (by hand or on the cue of a command), the device logs what arrives and answers nothing; resumed, it
+// answers what it held in order, and a command arriving before the transport collected those answers comes
+// after them.
+TEST(StandIn, PauseHoldsAnswersUntilResumed) {
+    DeviceStandIn d;
+    standin::Faults f;
+    f.pauseOnCode = CMD_SET_INPUT_SOURCE;
+    f.pauseOnNth = 2;
+    d.SetFaults(f);
+    EXPECT_TRUE(Ask(d, {CMD_SET_INPUT_SOURCE, 3}).messages.empty());
+    EXPECT_FALSE(d.Paused());
+    EXPECT_TRUE(Ask(d, {CMD_SET_INPUT_SOURCE, 5}).messages.empty());  // the cue: held too
+    EXPECT_TRUE(d.Paused());
+    EXPECT_TRUE(Ask(d, {CMD_QUERY_STATUS, kStatusSubCode}).messages.empty());
+    EXPECT_TRUE(Ask(d, {CMD_STORE_MODE, 4}).messages.empty());
+    EXPECT_EQ(d.CountReceived(CMD_STORE_MODE), 1) << "logged as it arrived";
+    EXPECT_EQ(d.SaveSlot(), 0) << "but not taken";
+    EXPECT_TRUE(d.TakeHeldAnswers().messages.empty());
+
+    d.Resume();
+    const auto late = Payloads(Ask(d, {CMD_UPGRADE_START}));
+    ASSERT_EQ(late.size(), 4u);
+    EXPECT_EQ(late[0][0], RSP_STATUS);
+    EXPECT_EQ(late[0][17], 5) << "the source set while paused came first";
+    EXPECT_EQ(late[1][0], RSP_MEDIA_VERSION);
+    EXPECT_EQ(late[2], (std::vector<std::uint8_t>{RSP_SAVE_DONE}));
+    EXPECT_EQ(late[3], (std::vector<std::uint8_t>{RSP_UPGRADE_BLOCK_REQUEST, 0, 0}));
+    EXPECT_EQ(d.SaveSlot(), 4);
+    EXPECT_TRUE(d.TakeHeldAnswers().messages.empty());
+
+    d.Pause();
+    Ask(d, {CMD_QUERY_STATUS, kStatusSubCode});
+    d.Resume();
+    EXPECT_EQ(Payloads(d.TakeHeldAnswers()).size(), 2u);
+}
+
+TEST(StandIn, WithoutUpgradeModeTheRequestIsIgnored) {
+    DeviceStandIn d;
+    standin::Faults f;
+    f.noUpgradeMode = true;
+    d.SetFaults(f);
+    for (Via via : {Via::Tcp, Via::Usb}) {
+        const standin::Outcome out = Ask(d, {CMD_ENTER_UPGRADE}, via);
+        EXPECT_TRUE(out.messages.empty());
+        EXPECT_EQ(out.restart, standin::Outcome::Restart::None);
+    }
+}
+
 TEST(StandInTcp, RefusesAnythingButLoopback) {
     DeviceStandIn d;
     standin::StandInTcpServer server(d);

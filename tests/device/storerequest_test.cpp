@@ -6,7 +6,7 @@
 #include "device/commands.h"
 #include "device/linkstate.h"
 #include "device/readrequests.h"
-#include "linktest.h"
+#include "dispatchtarget.h"
 
 namespace {
 
@@ -17,9 +17,11 @@ class StoreRequestTest : public LinkTest {
     void SetUp() override {
         LinkTest::SetUp();
         device::CancelStore();
+        device::ResetLinkState();
     }
     void TearDown() override {
         device::CancelStore();
+        device::ResetLinkState();
         LinkTest::TearDown();
     }
 };
@@ -71,11 +73,29 @@ TEST_F(StoreRequestTest, RequestsThatNeverStore) {
     }
 }
 
+// A store that went out waits for the device's answer, which ends the wait; one that never went out waits
+// for nothing.
+TEST_F(StoreRequestTest, AQueuedStoreAwaitsTheDevicesAnswer) {
+    RecordingTarget target;
+    EXPECT_EQ(device::StoreAwaitedSinceMs(), -1);
+    device::SetLinkClock([] { return std::int64_t{4200}; });
+    device::RequestStore(6);
+    EXPECT_EQ(device::StoreAwaitedSinceMs(), -1) << "asked, not sent";
+    EXPECT_TRUE(device::SendPendingStore());
+    EXPECT_EQ(device::StoreAwaitedSinceMs(), 4200);
+    const std::uint8_t done[] = {RSP_SAVE_DONE};
+    device::DispatchPayload(device::Link::Tcp, done, 1, target);
+    EXPECT_EQ(device::StoreAwaitedSinceMs(), -1);
+    EXPECT_EQ(target.calls, std::vector<std::string>{"saved"});
+    device::SetLinkClock(nullptr);
+}
+
 TEST_F(StoreRequestTest, TheUpgradeFilterDropsTheRequest) {
     device::RequestStore(1);
     g_UpgradeRunning = 1;
     EXPECT_TRUE(device::SendPendingStore());
     EXPECT_EQ(g_StoreModeRequest, 0);
+    EXPECT_EQ(device::StoreAwaitedSinceMs(), -1) << "nothing went out to answer";
     g_UpgradeRunning = 0;
     EXPECT_TRUE(device::SendPendingStore());
     EXPECT_TRUE(TakeTcpPayloads().empty());

@@ -152,4 +152,35 @@ TEST_F(DelayCaleTest, HiddenRowsStillTakePartAndTheFirstLargestDistanceIsTheRefe
     }
 }
 
+// Distances remembered from a device that takes 960 steps go to one that takes 599: they are cut to its
+// limit, in the edits and in the results, also when the limit drops while the calculator is open.
+TEST_F(DelayCaleTest, RememberedDistancesAreCutToTheLimitOfTheDeviceTheResultsGoTo) {
+    struct Case {
+        int dateAtOpen, dateAtCalculate;
+    } cases[] = {{211117, 211117}, {211118, 211117}};
+    const int distances[12] = {960, 700, 599, 100};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dateAtOpen);
+        main.requests.clear();
+        g_FirmwareDate = c.dateAtOpen;
+        CDialogDelayCale d(nullptr, &app);
+        d.SetDistances(distances);
+        OnModal([&](ui::Dialog& w) {
+            const bool limited = c.dateAtOpen < 211118;
+            EXPECT_EQ(d.DistanceEdit(0).GetWindowText(), limited ? "424.286" : "680.000");
+            g_FirmwareDate = c.dateAtCalculate;
+            hl.ClickItem(w, IDC_DELAY_CALE_APPLY);
+            Settle();
+            EXPECT_EQ(d.DistanceEdit(1).GetWindowText(), "424.286");
+            hl.KeyPress(ui::VK_ESCAPE);
+        });
+        d.DoModal();
+        const auto results = Results();
+        ASSERT_EQ(results.size(), 12u);
+        for (int ch : {0, 1, 2}) EXPECT_EQ(std::get<2>(results[ch]), ui::LPARAM(599) << 16) << ch;
+        EXPECT_EQ(std::get<2>(results[3]), ui::LPARAM(100) << 16 | 499);
+        EXPECT_EQ(std::get<2>(results[4]), ui::LPARAM(599));
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "device/commands.h"
 #include "device/devicemodel.h"
 #include "files/firmwarefile.h"
+#include "mainwnd/linkmessages.h"
 #include "platform/ui/filedialogresponder.h"
 #include "windowfixture.h"
 
@@ -55,6 +56,20 @@ class FirmwareWindowTest : public WindowE2eTest {
         usb = std::make_unique<standin::StandInUsb>(*stand, hid);
         usb->Plug(standin::kProductUpgrade);
         MakeWindow({&hid, "", 0});
+    }
+
+    bool DeviceHoldsConsoleImage() const {
+        return stand->MainImage() == ConsoleImage(stand->MainImageSize());
+    }
+    // The settings dialog's file choice with a good file for the model: the device is asked into its
+    // upgrade mode. The stand-in pauses on the block that ends the data (the third of 512 bytes).
+    void ChooseFilePausingOnTheLastBlock() {
+        standin::Faults f;
+        f.pauseOnCode = CMD_UPGRADE_BLOCK;
+        f.pauseOnNth = 3;
+        stand->SetFaults(f);
+        files.QueueAnswer(WriteFile(ModelFileName(), FirmwareBytes()));
+        dlg->LoadUpgradeFile();
     }
 
     std::filesystem::path folder;
@@ -141,6 +156,125 @@ TEST_F(FirmwareWindowTest, FileChoiceChecksNameAndSumThenStartsTheUpgrade) {
     EXPECT_TRUE(stand->FirmwareVerified());
     const std::vector<std::uint8_t> file = FirmwareBytes();
     EXPECT_EQ(stand->ReceivedFirmware(), std::vector<std::uint8_t>(file.begin(), file.end() - 1));
+}
+
+// An accepted file stops the push until the device answers; a device that never enters its upgrade mode is
+// given up after 10 s on the application's clock, and the edits made meanwhile then reach it.
+TEST_F(FirmwareWindowTest, AnAcceptedFileTheDeviceNeverTakesUpGivesUpAndTheEditsGoOn) {
+    StartTcp({device::ModelCodeFor(kModel), 221130, "MEDIA"});
+    Synchronise();
+    standin::Faults f;
+    f.noUpgradeMode = true;
+    stand->SetFaults(f);
+    stand->ClearLog();
+    files.QueueAnswer(WriteFile(ModelFileName(), FirmwareBytes()));
+    dlg->LoadUpgradeFile();
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_ENTER_UPGRADE) == 1; }));
+    const std::vector<std::uint8_t> before = stand->MainImage();
+    g_EqFreq[1][2] = 4321;
+    app.Headless()->AdvanceClock(9500);
+    app.RunUntilIdle();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0) << "no push while the device may switch";
+    app.Headless()->AdvanceClock(1000);
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Upgrade failed!") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return DeviceHoldsConsoleImage() && stand->MainImage() != before; }));
+    EXPECT_EQ(g_UpgradeRunning, 0);
+    EXPECT_FALSE(LoadedPath().empty()) << "kept for a device that comes back in upgrade mode";
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// The device goes quiet after the last block: past the 10 s of the transfer's silence rule it still has a
+// minute to end, and ending then is an ordinary success; the device is read again when it comes back.
+TEST_F(FirmwareWindowTest, ADeviceThatEndsLateWithinAMinuteIsUpgraded) {
+    StartTcp({device::ModelCodeFor(kModel), 221130, "MEDIA"});
+    Synchronise();
+    int boxesAt50s = -1, runningAt50s = -1;
+    auto late = When([&] { return stand->Paused(); },
+                     [&] {
+                         app.Post([&] {
+                             app.Headless()->AdvanceClock(50000);
+                             boxesAt50s = int(boxes.Boxes().size());
+                             runningAt50s = g_UpgradeRunning.load();
+                             stand->Resume();
+                         });
+                     });
+    ChooseFilePausingOnTheLastBlock();
+    ASSERT_TRUE(RunUntil([&] { return stand->UpgradesCompleted() == 1 && g_Progress.load() == 1000; }, 20s));
+    EXPECT_EQ(boxesAt50s, 0);
+    EXPECT_EQ(runningAt50s, 1);
+    EXPECT_TRUE(stand->FirmwareVerified());
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 2 && Synced(); }, 20s));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(LoadedPath().empty());
+}
+
+// Past the minute "Upgrade failed!" is shown and the edits go on; when the device then ends the transfer
+// after all (its checksum is still answered), it is reported as upgraded.
+TEST_F(FirmwareWindowTest, ADeviceThatEndsAfterTheFailureMessageIsReportedUpgraded) {
+    StartTcp({device::ModelCodeFor(kModel), 221130, "MEDIA"});
+    Synchronise();
+    int boxesAt59s = -1, boxesAt61s = -1;
+    auto late = When([&] { return stand->Paused(); },
+                     [&] {
+                         app.Post([&] {
+                             app.Headless()->AdvanceClock(59000);
+                             boxesAt59s = int(boxes.Boxes().size());
+                             app.Headless()->AdvanceClock(2000);
+                             boxesAt61s = int(boxes.Boxes().size());
+                         });
+                     });
+    ChooseFilePausingOnTheLastBlock();
+    ASSERT_TRUE(RunUntil([&] { return boxesAt61s >= 0; }, 20s));
+    EXPECT_EQ(boxesAt59s, 0);
+    ASSERT_EQ(boxesAt61s, 1);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Upgrade failed!");
+    EXPECT_EQ(g_UpgradeRunning, 0);
+    EXPECT_EQ(g_Progress, 1000u);
+    const std::vector<std::uint8_t> before = stand->MainImage();
+    g_EqGain[0][0] = 250;
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) > 0; }));
+
+    stand->Resume();
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Updated") == 1; }, 20s));
+    EXPECT_EQ(stand->UpgradesCompleted(), 1);
+    EXPECT_TRUE(stand->FirmwareVerified());
+    const std::vector<std::uint8_t> file = FirmwareBytes();
+    EXPECT_EQ(stand->ReceivedFirmware(), std::vector<std::uint8_t>(file.begin(), file.end() - 1));
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 2 && Synced(); }, 20s));
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_NE(stand->MainImage(), before);
+}
+
+// A second upgrade request while a transfer runs (the device, or its upgrade-mode USB device, asking again)
+// changes nothing: one start, one progress dialog, one transfer.
+TEST_F(FirmwareWindowTest, ASecondUpgradeRequestWhileOneRunsIsIgnored) {
+    StartTcp({device::ModelCodeFor(kModel), 221130, "MEDIA"});
+    Synchronise();
+    standin::Faults f;
+    f.pauseOnCode = CMD_UPGRADE_BLOCK;
+    f.pauseOnNth = 2;
+    stand->SetFaults(f);
+    bool askedAgain = false;
+    auto again = When([&] { return stand->Paused(); },
+                      [&] {
+                          app.Post([&] {
+                              dlg->SendMessage(WM_UPGRADE_REQUEST);
+                              askedAgain = true;
+                              stand->Resume();
+                          });
+                      });
+    const std::vector<std::uint8_t> file = FirmwareBytes();
+    files.QueueAnswer(WriteFile(ModelFileName(), file));
+    dlg->LoadUpgradeFile();
+    ASSERT_TRUE(RunUntil([&] { return stand->UpgradesCompleted() == 1 && g_Progress.load() == 1000; }, 20s));
+    EXPECT_TRUE(askedAgain);
+    EXPECT_EQ(stand->CountReceived(CMD_UPGRADE_START), 1);
+    EXPECT_EQ(progressShown.load(), 2) << "the full read's and the upgrade's";
+    EXPECT_TRUE(stand->FirmwareVerified());
+    EXPECT_EQ(stand->ReceivedFirmware(), std::vector<std::uint8_t>(file.begin(), file.end() - 1));
+    EXPECT_EQ(files.Dialogs().size(), 1u) << "no second file choice";
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 }  // namespace

@@ -249,6 +249,10 @@ TEST_F(WindowE2eTest, SilentDeviceEndsWithImportFailed) {
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 4);  // the request and three resends
     EXPECT_EQ(g_Progress, 1000u);
     EXPECT_EQ(dlg->LoadState(), 8);  // no new read until the link is lost
+    // The push goes on: the device takes what the screen shows, an edit made after the message included.
+    g_ChannelGain[1] = 55;
+    ASSERT_TRUE(
+        RunUntil([&] { return stand->MainImage() == ConsoleImage() && stand->MainImage()[13] == 55; }));
 }
 
 TEST_F(WindowE2eTest, UnknownProductShowsItsBoxAndClosesTheProgram) {

@@ -2,6 +2,7 @@
 // into both images, the firmware upgrade from the settings dialog, and the settings dialog's commands.
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -56,11 +57,6 @@ class ScenesE2eTest : public WindowE2eTest {
             slots->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
         });
     }
-    int BoxesSaying(const std::string& text) const {
-        int n = 0;
-        for (const auto& b : boxes.Boxes()) n += b.text == text;
-        return n;
-    }
     // The index in the stand-in's log of the first command `code` at or after `from`, or -1.
     int LogIndex(std::uint8_t code, int from = 0) const {
         const auto log = stand->Log();
@@ -76,9 +72,89 @@ class ScenesE2eTest : public WindowE2eTest {
                stand->RoutingImage() == std::vector<std::uint8_t>(g_RoutingImage, g_RoutingImage + 405);
     }
 
+    // The payloads of every command `code` in the stand-in's log, oldest first.
+    std::vector<std::vector<std::uint8_t>> Received(std::uint8_t code) const {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const standin::Received& r : stand->Log()) {
+            if (!r.payload.empty() && r.payload[0] == code) out.push_back(r.payload);
+        }
+        return out;
+    }
+    // Saves the scene to `slot` under a name, the device confirming it.
+    void SaveToSlot(int slot, const std::string& name) {
+        AnswerSlotDialogs(slot, name);
+        const int before = BoxesSaying("Save the data successfully!");
+        dlg->SendMessage(WM_SCENE_COMMAND, 1);
+        ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Save the data successfully!") == before + 1; }));
+    }
+    // Waits until the console has dispatched everything the device sent before now: the answer to a names
+    // request, which follows it on the link, brings a name the device has only now.
+    void AwaitEarlierAnswers() {
+        stand->SetChannelName(11, "Fence");
+        ASSERT_TRUE(device::RequestNames());
+        ASSERT_TRUE(RunUntil([] {
+            std::lock_guard lock(g_NameMutex);
+            return std::string(g_ChannelNames[11]) == "Fence";
+        }));
+    }
+    void ClickPhase(int channel) {
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[channel], ui::BN_CLICKED));
+    }
+
     std::filesystem::path folder;
     ui::FileDialogRecorder files{app};
 };
+
+class ScenesBothLinks : public ScenesE2eTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Link, ScenesBothLinks, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+
+// The device goes silent during a recall: "Import failed" comes on the application's clock, the push goes on
+// at once, so an edit made after the message reaches the device; and when the device answers late, the
+// recalled slot changes nothing the user did.
+TEST_P(ScenesBothLinks, ARecallThatGaveUpKeepsThePushAndDropsItsLateAnswer) {
+    Start(GetParam());
+    Synchronise();
+    // Slot 3 holds CH3 at 123; the settings in use then move on to 400.
+    g_ChannelGain[2] = 123;
+    SaveToSlot(3, "Road");
+    const std::vector<std::uint8_t> saved = stand->MainImage();
+    g_ChannelGain[2] = 400;
+    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != saved; }));
+
+    stand->Pause();
+    stand->ClearLog();
+    AnswerSlotDialogs(3, "");
+    dlg->SendMessage(WM_SCENE_COMMAND, 0);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 1; }));
+    app.Headless()->AdvanceClock(7000);
+    EXPECT_EQ(BoxesSaying("Import failed"), 0);
+    app.Headless()->AdvanceClock(200);
+    ASSERT_EQ(BoxesSaying("Import failed"), 1);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 4; }));
+
+    // An edit after the message goes out while the device is still silent.
+    EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0);
+    const int edited = g_PhaseMask ^ 0x2;
+    ClickPhase(1);
+    ASSERT_EQ(g_PhaseMask, edited);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) == 1; }));
+
+    // The device answers the four reads, then takes the edit.
+    stand->Resume();
+    AwaitEarlierAnswers();
+    EXPECT_EQ(stand->CountReceived(CMD_REQUEST_ROUTING_IMAGE), 0) << "the late image was not taken as loaded";
+    EXPECT_EQ(g_ChannelGain[2], 400);
+    EXPECT_EQ(g_PhaseMask, edited);
+    EXPECT_EQ(g_Progress, 1000u);
+    EXPECT_EQ(BoxesSaying("Import failed"), 1);
+    const std::vector<std::uint8_t> write = Received(CMD_WRITE_DEVICE_IMAGE).at(0);
+    const int addr = write[1] << 8 | write[2], n = write[3];
+    const std::vector<std::uint8_t> device = stand->MainImage();
+    EXPECT_EQ(std::vector<std::uint8_t>(device.begin() + addr, device.begin() + addr + n),
+              std::vector<std::uint8_t>(write.begin() + 4, write.end()));
+}
 
 TEST_F(ScenesE2eTest, ASceneSavedToSlotThreeHoldsTheWholeSceneAndTheName) {
     StartTcp();
@@ -143,6 +219,92 @@ TEST_F(ScenesE2eTest, ARecallBringsTheSlotBackAndThePushWaitsForTheRoutingImage)
         EXPECT_TRUE(first < 0 || first > routing) << "no chunk before the routing image";
     }
     EXPECT_EQ(progressShown.load(), 1) << "only the connection's full read shows progress";
+}
+
+// A store to a device that went silent: "Save failed" in the UI language once the recall's watchdog would
+// give up (7.1 s on the application's clock), the push goes on, and the device's late answer is told too.
+TEST_F(ScenesE2eTest, AStoreToASilentDeviceSaysSaveFailedAndTheEditsGoOn) {
+    ui::SetUiLanguage(sys::kLangChinese);
+    StartTcp();
+    Synchronise();
+    stand->Pause();
+    stand->ClearLog();
+    AnswerSlotDialogs(2, "Hall");
+    dlg->SendMessage(WM_SCENE_COMMAND, 1);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_STORE_MODE) == 1; }));
+    app.Headless()->AdvanceClock(6900);
+    app.RunUntilIdle();
+    EXPECT_EQ(BoxesSaying("保存失败"), 0);
+    app.Headless()->AdvanceClock(600);
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("保存失败") == 1; }));
+
+    const std::vector<std::uint8_t> before = stand->MainImage();
+    g_EqGain[4][9] = 222;
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) == 1; }));
+    stand->Resume();
+    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != before; }));
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("恭喜，保存数据成功！") == 1; }));
+    EXPECT_EQ(stand->ModeName(2), "Hall");
+    EXPECT_EQ(stand->SaveSlot(), 2);
+    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 2; }));
+    EXPECT_EQ(BoxesSaying("保存失败"), 1);
+}
+
+// Cancel in the recall dialog asks the device for nothing and leaves the push running.
+TEST_F(ScenesE2eTest, ACancelledRecallLeavesThePushRunning) {
+    StartTcp();
+    Synchronise();
+    stand->ClearLog();
+    Observe([](ui::Window& w) {
+        if (dynamic_cast<CImportModeDsp*>(&w))
+            w.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDCANCEL, ui::BN_CLICKED));
+    });
+    dlg->SendMessage(WM_SCENE_COMMAND, 0);
+    const std::vector<std::uint8_t> before = stand->MainImage();
+    g_HighPassFreq[6] = 345;
+    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != before; }));
+    EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Slot 0 ("Default") and slot 7 (which the list cannot show, taken when the dialog opens on it and the list
+// is left alone): the name and then the store command carry the slot.
+TEST_F(ScenesE2eTest, StoresToSlotsZeroAndSevenCarryTheirSlot) {
+    StartTcp();
+    Synchronise();
+    const auto name = [](std::uint8_t slot, const char* text) {
+        std::vector<std::uint8_t> p = {CMD_SET_MODE_NAME, slot};
+        p.resize(22, 0);
+        std::memcpy(p.data() + 2, text, std::strlen(text));
+        return p;
+    };
+    using Payloads = std::vector<std::vector<std::uint8_t>>;
+    stand->ClearLog();
+    SaveToSlot(0, "Base");
+    EXPECT_EQ(Received(CMD_SET_MODE_NAME), (Payloads{name(0, "Base")}));
+    EXPECT_EQ(Received(CMD_STORE_MODE), (Payloads{{CMD_STORE_MODE, 0}}));
+    EXPECT_LT(LogIndex(CMD_SET_MODE_NAME), LogIndex(CMD_STORE_MODE));
+
+    // The device reports slot 7 in use after a recall of it.
+    dlg->StartRecallRead(7);
+    ASSERT_TRUE(RunUntil([&] { return Synced() && stand->CurrentSlot() == 7; }));
+    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 2; }));
+    ASSERT_EQ(g_CurrentModeSlot, 7);
+    stand->ClearLog();
+    Observe([](ui::Window& w) {
+        auto* save = dynamic_cast<CSaveModeToDsp*>(&w);
+        if (!save) return;
+        save->NameEdit().SetWindowText("Club");
+        save->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
+    });
+    dlg->SendMessage(WM_SCENE_COMMAND, 1);
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Save the data successfully!") == 2; }));
+    EXPECT_EQ(Received(CMD_SET_MODE_NAME), (Payloads{name(7, "Club")}));
+    EXPECT_EQ(Received(CMD_STORE_MODE), (Payloads{{CMD_STORE_MODE, 7}}));
+    EXPECT_EQ(stand->ModeName(7), "Club");
+    EXPECT_EQ(stand->SlotMainImage(7), stand->MainImage());
 }
 
 TEST_F(ScenesE2eTest, ALoadedSceneFileReachesBothImagesAndTheTwelveNames) {

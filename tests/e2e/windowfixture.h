@@ -134,6 +134,12 @@ class WindowE2eTest : public ::testing::Test {
         return g_Progress.load() == 1000 && device::GetPendingRead() == device::PendingRead::None &&
                g_DeviceIdentified.load() == 1 && dlg->LoadState() == 8;
     }
+    // Message boxes shown so far with this text.
+    int BoxesSaying(const std::string& text) const {
+        int n = 0;
+        for (const auto& b : boxes.Boxes()) n += b.text == text;
+        return n;
+    }
     static std::vector<std::uint8_t> ConsoleImage(int size = EQ_USER_PARA_NUM) {
         std::lock_guard lock(g_ImageMutex);
         return {g_DeviceImage, g_DeviceImage + size};

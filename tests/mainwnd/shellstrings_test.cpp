@@ -6,6 +6,7 @@
 #include <set>
 
 #include "mainwnd/linkstrings.h"
+#include "res/programstrings.h"
 #include "res/stringids.h"
 
 namespace {
@@ -24,8 +25,8 @@ TEST(ShellStrings, EachIdOnceAndNoneTakenFromTheLinkOrTheProgram) {
     }
     for (int theirs :
          {IDS_SAVE_DONE, IDS_UPDATING, IDS_UPDATED, IDS_IMPORT_FAILED, IDS_CONNECTED, IDS_DISCONNECT,
-          IDS_UPGRADE_FAILED, IDS_FIRMWARE_WRONG_NAME, IDS_FIRMWARE_WRONG_CHECKSUM, IDS_IMPORT_UPGRADE_FILE,
-          res::IDS_ALERT, res::IDS_SOFTWARE_RUNNING})
+          IDS_UPGRADE_FAILED, IDS_SAVE_FAILED, IDS_FIRMWARE_WRONG_NAME, IDS_FIRMWARE_WRONG_CHECKSUM,
+          IDS_IMPORT_UPGRADE_FILE, res::IDS_ALERT, res::IDS_SOFTWARE_RUNNING})
         EXPECT_FALSE(ids.count(theirs)) << theirs;
     EXPECT_EQ(Registered().Size(), ids.size());
 }
@@ -99,6 +100,16 @@ TEST(ShellStrings, RegisteringKeepsTextsAlreadyThere) {
     mainwnd::RegisterShellStrings(table);
     EXPECT_EQ(table.Get(sys::kLangEnglish, IDS_ABOUT), "Info");
     EXPECT_EQ(table.Get(sys::kLangChinese, IDS_PEQ), "参数均衡");
+}
+
+// The link's own texts past the Parts' ids, in both languages.
+TEST(LinkStrings, OwnTextsInBothLanguages) {
+    mainwnd::RegisterLinkStrings();
+    const res::StringTable& table = res::ProgramStrings();
+    EXPECT_EQ(table.Get(sys::kLangEnglish, IDS_UPGRADE_FAILED), "Upgrade failed!");
+    EXPECT_EQ(table.Get(sys::kLangChinese, IDS_UPGRADE_FAILED), "升级失败！");
+    EXPECT_EQ(table.Get(sys::kLangEnglish, IDS_SAVE_FAILED), "Save failed");
+    EXPECT_EQ(table.Get(sys::kLangChinese, IDS_SAVE_FAILED), "保存失败");
 }
 
 TEST(ShellStrings, SourceNames) {

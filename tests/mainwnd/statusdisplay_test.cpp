@@ -1,9 +1,12 @@
 // The bottom bar as the status timer keeps it: the source text, the hidden slot texts, the link pictures,
 // and the hidden USB and upgrade statics; what each write paints again.
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "layoutfixture.h"
+#include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/res/dpi.h"
@@ -148,6 +151,32 @@ TEST_F(LayoutWindowTest, AWrittenStaticRepaintsItsAreaOfTheWindow) {
         EXPECT_EQ(back.PixelAt(source.right - 1, source.bottom - 1), LayoutDlg::kMarker);
         EXPECT_NE(back.PixelAt(source.right + 1, source.top), LayoutDlg::kMarker);
         EXPECT_NE(back.PixelAt(source.left, source.top - 2), LayoutDlg::kMarker);
+    });
+}
+
+// The device's version text is GBK, as the names are: the version static shows it decoded, a byte that is
+// not GBK as one replacement character, never the raw bytes.
+TEST_F(LayoutWindowTest, TheVersionTextIsShownDecodedFromGbk) {
+    struct Case {
+        const char* bytes;
+        const char* shown;
+    } cases[] = {
+        {"0NC_V122113000", "0NC_V122113000"},
+        {"\xB0\xE6\xB1\xBE_V1221130", "版本_V1221130"},
+        {"AB\xFF_V1221130", "AB\uFFFD_V1221130"},
+    };
+    Run(96, [&](LayoutDlg& dlg, ui::Application&) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.shown);
+            {
+                std::lock_guard lock(g_VersionMutex);
+                std::memset(g_DeviceVersion, 0, sizeof g_DeviceVersion);
+                std::memcpy(g_DeviceVersion, c.bytes, std::strlen(c.bytes));
+            }
+            dlg.SendMessage(WM_DEVICE_IDENTIFIED);
+            EXPECT_EQ(dlg.VersionText(), c.shown);
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_VERSION), c.shown);
+        }
     });
 }
 
