@@ -184,6 +184,12 @@ TEST(StandIn, PauseHoldsAnswersUntilResumed) {
     Ask(d, {CMD_QUERY_STATUS, kStatusSubCode});
     d.Resume();
     EXPECT_EQ(Payloads(d.TakeHeldAnswers()).size(), 2u);
+    // A restart forgets what was held.
+    d.Pause();
+    Ask(d, {CMD_QUERY_STATUS, kStatusSubCode});
+    d.Resume(false);
+    EXPECT_TRUE(d.TakeHeldAnswers().messages.empty());
+    EXPECT_EQ(Payloads(Ask(d, {CMD_QUERY_STATUS, kStatusSubCode})).size(), 2u);
 }
 
 TEST(StandIn, WithoutUpgradeModeTheRequestIsIgnored) {

@@ -277,4 +277,48 @@ TEST_F(FirmwareWindowTest, ASecondUpgradeRequestWhileOneRunsIsIgnored) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Over USB the device leaves after its last block without ending the transfer (it restarts): the transfer
+// is over at once, and the device has a minute to come back before "Upgrade failed!".
+class FirmwareRestartTest : public FirmwareWindowTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Device, FirmwareRestartTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "ComesBack" : "StaysAway"; });
+
+TEST_P(FirmwareRestartTest, ADeviceGoneAfterItsLastBlockHasAMinuteToComeBack) {
+    const bool comesBack = GetParam();
+    confirmChooser = true;
+    StartUsb({device::ModelCodeFor(kModel), 221130, "MEDIA"});
+    Synchronise();
+    standin::Faults f;
+    f.pauseOnCode = CMD_UPGRADE_BLOCK;
+    f.pauseOnNth = 20;  // the last of 56 bytes
+    stand->SetFaults(f);
+    int boxesAt50s = -1, runningAt50s = -1;
+    auto restart = When([&] { return stand->Paused(); },
+                        [&] {
+                            app.Post([&] {
+                                stand->Resume(false);
+                                usb->Unplug();
+                                ASSERT_TRUE(RunUntil([] { return g_UsbConnected.load() == 0; }));
+                                app.Headless()->AdvanceClock(50000);
+                                boxesAt50s = int(boxes.Boxes().size());
+                                runningAt50s = g_UpgradeRunning.load();
+                                if (comesBack) usb->Plug();
+                            });
+                        });
+    files.QueueAnswer(WriteFile(ModelFileName(), FirmwareBytes()));
+    dlg->LoadUpgradeFile();
+    ASSERT_TRUE(RunUntil([&] { return boxesAt50s >= 0; }, 20s));
+    EXPECT_EQ(boxesAt50s, 0);
+    EXPECT_EQ(runningAt50s, 0) << "the transfer ended with the device's leaving";
+    EXPECT_EQ(g_Progress, 1000u);
+    if (comesBack) {
+        ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 2 && Synced(); }));
+    }
+    app.Headless()->AdvanceClock(20000);
+    app.RunUntilIdle();
+    EXPECT_EQ(BoxesSaying("Upgrade failed!"), comesBack ? 0 : 1);
+    EXPECT_EQ(stand->UpgradesCompleted(), 0);
+}
+
 }  // namespace

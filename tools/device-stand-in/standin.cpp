@@ -133,9 +133,10 @@ void DeviceStandIn::Pause() {
     paused_ = true;
 }
 
-void DeviceStandIn::Resume() {
+void DeviceStandIn::Resume(bool answerHeld) {
     std::lock_guard lock(mutex_);
     paused_ = false;
+    if (!answerHeld) held_.clear();
 }
 
 bool DeviceStandIn::Paused() const {

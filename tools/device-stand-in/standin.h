@@ -69,9 +69,10 @@ class DeviceStandIn {
     // Pause makes the device go silent as a stopped process would: every command is still logged as it
     // arrives, but held unanswered. Resume lets the device go on: the transports then collect the answers to
     // the held commands, in their order, with TakeHeldAnswers (they call it in every turn of their loops),
-    // and a command arriving meanwhile is answered after them.
+    // and a command arriving meanwhile is answered after them. Resume(false) is a device that restarted: what
+    // it held is forgotten.
     void Pause();
-    void Resume();
+    void Resume(bool answerHeld = true);
     bool Paused() const;
     // The answers to the commands held during a pause, once resumed; empty while paused or none are held.
     Outcome TakeHeldAnswers();
