@@ -443,7 +443,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     std::int64_t m_UpgradeAskedMs = -1;
     // When a device that went away after the last block began to be waited for; -1: none awaited.
     std::int64_t m_UpgradeReturnSinceMs = -1;
-    bool m_UpgradeFailureShown = false;  // "Upgrade failed!" stands for the last transfer
+    bool m_UpgradeFailureShown = false;  // "Upgrade failed!" was shown and no end of a transfer since
     int m_UpgradeEndsSeen = 0;           // device::UpgradeEnds() as last seen
 
     // Owner-drawn captions: fonts by face and height.

@@ -70,7 +70,6 @@ bool CQuenbarDlg::StartFirmwareUpgrade() {
         m_ChoosingUpgradeFile = false;
         if (!FirmwareLoaded()) return false;
     }
-    m_UpgradeFailureShown = false;
     KillTimer(TIMER_PUSH_CHANGES);  // it may run again after an earlier transfer that failed
     device::BeginUpgradeTransfer();
     device::SendSingleByteCommand(CMD_UPGRADE_START);
