@@ -53,7 +53,8 @@ class Edit : public Control {
         std::u32string text;
         gfx::Rect area;                  // inside the border and the margin; the stock text is clipped to it
         int left = 0;                    // x of the first character, after the alignment and the scrolling
-        int line = 0;                    // the line's height; the text stands at the top of the area
+        int line = 0;                    // the line's height
+        int top = 0;                     // the line's top: centred in the area, at its top when it is taller
         int sel_start = 0, sel_end = 0;  // in characters; equal when nothing is selected
         int caret = 0;
         double condense = 1.0;  // below 1: the text is drawn narrowed by this factor to fit the area
