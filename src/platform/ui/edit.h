@@ -29,6 +29,8 @@ class Edit : public Control {
     void SetLimitText(int max_chars);  // 0: no limit
     int GetLimitText() const { return limit_; }
     void SetReadOnly(bool read_only);
+    // The text's room: the client area inside the border and the margin.
+    gfx::Rect TextRect() const;
     // A text wider than the edit draws condensed (narrowed across) to its width instead of scrolling out of
     // sight: for the value edits, whose limit keeps their texts short and whose last character counts.
     void SetCondenseToFit(bool on);
@@ -91,7 +93,6 @@ class Edit : public Control {
     int TextLeft(const std::u32string& text);  // x of the first character in client coordinates
     int CharFromPoint(gfx::Point p);
     void ScrollToCaret();
-    gfx::Rect TextRect() const;
     // The text with the composition at the caret, as it shows.
     std::u32string ShownText() const;
     int NaturalWidth(const std::u32string& text, int chars);
