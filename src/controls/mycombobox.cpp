@@ -1,5 +1,6 @@
 #include "controls/mycombobox.h"
 
+#include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
 #include "platform/ui/application.h"
 #include "platform/ui/listbox.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr gfx::Color kBorder = gfx::Rgb(33, 44, 61);
 constexpr gfx::Color kHighlightEdge = gfx::Rgb(141, 178, 227);
-constexpr int kArrowWidth = 22;
+constexpr int kArrowWidth = 22;  // at 96 DPI; the arrow images are as wide as the box of their band
 constexpr int kIconSize = 16;
 constexpr int kIconX = 5;
 constexpr int kTextAfterIcon = 26;
@@ -66,6 +67,10 @@ void CMyComboBox::InvalidateCombo() {
     Invalidate(false);
 }
 
+int CMyComboBox::ArrowWidth() const {
+    return HasArrowImages() ? arrowNormal_.Width() : res::DpiScale(kArrowWidth, App().Dpi());
+}
+
 void CMyComboBox::DrawItemContent(gfx::Canvas& canvas, const ItemRecord& item, const gfx::Rect& rect) {
     int x = kIconX;
     if (!item.icon.IsNull()) {
@@ -74,11 +79,13 @@ void CMyComboBox::DrawItemContent(gfx::Canvas& canvas, const ItemRecord& item, c
         x = kTextAfterIcon;
     }
     canvas.SetBkMode(gfx::BkMode::kTransparent);
+    // A text too long for its room is narrowed to it rather than cut: a filter type or a slope is read whole.
     canvas.DrawText(item.text, {x, rect.top, rect.right, rect.bottom}, itemFont_, item.colour,
-                    gfx::kTextSingleLine | gfx::kTextVCenter | gfx::kTextEndEllipsis);
+                    gfx::kTextSingleLine | gfx::kTextVCenter | gfx::kTextCondense);
 }
 
-void CMyComboBox::PaintField(gfx::Canvas& canvas, const Parts& parts, const gfx::Brush&, const ui::PaintState&) {
+void CMyComboBox::PaintField(gfx::Canvas& canvas, const Parts& parts, const gfx::Brush&,
+                             const ui::PaintState&) {
     // With no selection the face is left as it was: nothing at all is drawn.
     const int sel = GetCurSel();
     if (sel < 0) return;
@@ -86,13 +93,17 @@ void CMyComboBox::PaintField(gfx::Canvas& canvas, const Parts& parts, const gfx:
     canvas.SetPen(gfx::Pen::Solid(1, kBorder));
     canvas.SetBrush(gfx::Brush::Null());
     canvas.Rectangle(parts.client);
-    if (sel < static_cast<int>(items_.size())) DrawItemContent(canvas, items_[static_cast<std::size_t>(sel)], parts.client);
+    // The text ends where the arrow box starts, so the arrow never covers it.
+    gfx::Rect room = parts.client;
+    room.right -= ArrowWidth();
+    if (sel < static_cast<int>(items_.size()))
+        DrawItemContent(canvas, items_[static_cast<std::size_t>(sel)], room);
 }
 
 void CMyComboBox::PaintArrow(gfx::Canvas& canvas, const gfx::Rect&, const ui::PaintState& state) {
     if (GetCurSel() < 0) return;
     const gfx::Rect c = GetClientRect();
-    const gfx::Rect box{c.right - kArrowWidth, c.top, c.right, c.bottom};
+    const gfx::Rect box{c.right - ArrowWidth(), c.top, c.right, c.bottom};
     if (!HasArrowImages()) {
         ui::PaintState system = state;
         system.pressed = pressed_;
@@ -100,11 +111,12 @@ void CMyComboBox::PaintArrow(gfx::Canvas& canvas, const gfx::Rect&, const ui::Pa
         return;
     }
     const gfx::Bitmap& image = pressed_ ? arrowPressed_ : arrowNormal_;
-    canvas.DrawImage(gfx::RectFromSize(box.left, box.top + 1, kArrowWidth, box.Height() - 2), image,
+    canvas.DrawImage(gfx::RectFromSize(box.left, box.top + 1, box.Width(), box.Height() - 2), image,
                      gfx::RectFromSize(0, 0, image.Width(), image.Height()));
 }
 
-void CMyComboBox::PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect, const ui::PaintState& state) {
+void CMyComboBox::PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect,
+                            const ui::PaintState& state) {
     if (!HasControlStyle(res::kOwnerDrawList)) {
         ui::ComboBox::PaintItem(canvas, index, rect, state);
         return;

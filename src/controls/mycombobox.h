@@ -2,9 +2,10 @@
 // The skinned drop-down list. The stock combo box keeps its list, keys and notices; this class paints the
 // face (a dark field with the selected item's icon and text in the item's colour, and a drop arrow from two
 // PNG images, or the system's arrow when either is missing) and keeps a record per item (icon, text,
-// colour). Where the template makes the list owner-drawn it also draws the items, 400 x 30 each, with a
-// rounded highlight behind the one under the pointer; it learns which one that is at the list's colour step
-// and then redraws only the item left and the item entered.
+// colour). The face's text ends at the arrow box and, like an item's, is narrowed rather than cut when it is
+// too long; the arrow box scales with the DPI. Where the template makes the list owner-drawn it also draws
+// the items, 400 x 30 each, with a rounded highlight behind the one under the pointer; it learns which one
+// that is at the list's colour step and then redraws only the item left and the item entered.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class CMyComboBox : public ui::ComboBox {
     void SetArrowImages(int pressedPngId, int normalPngId);
 
     bool HasArrowImages() const { return !arrowNormal_.IsNull(); }
+    // The arrow box's width: the arrow image's, else 22 pixels scaled to the DPI.
+    int ArrowWidth() const;
     const gfx::Font& ItemFont() const { return itemFont_; }
     int HoveredItem() const { return hovered_; }
     std::size_t ItemCount() const { return items_.size(); }
@@ -42,7 +45,8 @@ class CMyComboBox : public ui::ComboBox {
     void PaintField(gfx::Canvas& canvas, const Parts& parts, const gfx::Brush& background,
                     const ui::PaintState& state) override;
     void PaintArrow(gfx::Canvas& canvas, const gfx::Rect& box, const ui::PaintState& state) override;
-    void PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect, const ui::PaintState& state) override;
+    void PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect,
+                   const ui::PaintState& state) override;
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) override;
     void OnMouseMove(unsigned keys, gfx::Point p) override;
     void OnMouseLeave() override;
@@ -56,7 +60,7 @@ class CMyComboBox : public ui::ComboBox {
         gfx::Color colour;
         int index = 0;
     };
-    // Icon at x = 5 and the text after it (x = 26, or 5 without an icon) across rect, vertically centred.
+    // Icon at x = 5 and the text after it (x = 26, or 5 without an icon) to rect's right, vertically centred.
     void DrawItemContent(gfx::Canvas& canvas, const ItemRecord& item, const gfx::Rect& rect);
     void TrackHover(ui::Window* list);
     void InvalidateCombo();

@@ -10,6 +10,7 @@
 #include "controls/bezier.h"
 #include "controls/graphbaselayer.h"
 #include "controls/graphgeometry.h"
+#include "platform/gfx/font.h"
 #include "platform/gfx/strokemask.h"
 
 namespace gfx {
@@ -123,8 +124,13 @@ class SpectrumEditor {
     void DrawFilterMarkers(gfx::Canvas& dc) const;
     void GetQHandlePolygon(gfx::PointF pts[10], bool right) const;
     int DpiScale(int n) const { return n * m_nDpi / 96; }
-    // Inside the high-pass (0) or low-pass (1) marker's rectangle.
+    // The high-pass (0) or low-pass (1) marker's letter box: 10 x 14 pixels at 96 DPI, scaled with the DPI
+    // like the letter drawn in it, so the marker is pressed where it shows.
+    gfx::Rect MarkerBox(int which) const;
+    // Inside the marker's box.
     bool InMarker(int which, int x, int y) const;
+    // The markers' and the read-out's font: the default one, scaled to the DPI.
+    gfx::Font MarkerFont() const;
 
     int m_nDpi;
     bool m_bLayoutSet = false;

@@ -17,15 +17,17 @@ void SpectrumEditor::HookOnce() {
     if (!m_bHooked) m_bHooked = InstallDragHook();
 }
 
-bool SpectrumEditor::InMarker(int which, int x, int y) const {
+gfx::Rect SpectrumEditor::MarkerBox(int which) const {
     const GraphLayout& g = m_Layout;
-    int row = g.rowHeight;
-    if (which == 0) {
-        int hx = g.MarkerX(m_nHighPassFreq);
-        return InRect(x, y, hx, g.bottom - 2 * row, hx + 10, g.bottom - 2 * row + 14);
-    }
-    int lx = g.MarkerX(m_nLowPassFreq);
-    return InRect(x, y, lx, g.bottom - row - 15, lx + 10, g.bottom - row - 1);
+    const int row = g.rowHeight;
+    const int x = g.MarkerX(which == 0 ? m_nHighPassFreq : m_nLowPassFreq);
+    const int top = which == 0 ? g.bottom - 2 * row : g.bottom - row - DpiScale(15);
+    return gfx::RectFromSize(x, top, DpiScale(10), DpiScale(14));
+}
+
+bool SpectrumEditor::InMarker(int which, int x, int y) const {
+    const gfx::Rect box = MarkerBox(which);
+    return InRect(x, y, box.left, box.top, box.right, box.bottom);
 }
 
 int SpectrumEditor::HitTestMarker(int x, int y) const {

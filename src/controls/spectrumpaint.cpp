@@ -2,6 +2,7 @@
 // with its selection, band numbers, Q handles, the hovered band's read-out and the filter markers. Everything
 // goes into one offscreen buffer that the window copies to the screen at once, so drags do not flicker. What
 // lies under the current channel comes from the base layer, so a drag draws one curve, not twelve.
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -54,8 +55,8 @@ void SpectrumEditor::PaintBase(gfx::Canvas& dc, const gfx::Rect& client) {
 }
 
 void SpectrumEditor::PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client) {
-    const int head[] = {m_nDpi, m_Layout.left, m_Layout.top, m_Layout.right, m_Layout.bottom, m_Layout.rowHeight,
-                        m_Layout.zeroY, m_Layout.ppd};
+    const int head[] = {m_nDpi,          m_Layout.left,      m_Layout.top,   m_Layout.right,
+                        m_Layout.bottom, m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd};
     GraphBaseLayer::Key key;
     AppendKey(key, head, std::size(head));
     m_GridLayer.Paint(dc, client, std::move(key), [&](gfx::Canvas& layer) { PaintGrid(layer, client); });
@@ -71,11 +72,12 @@ void SpectrumEditor::PaintGrid(gfx::Canvas& dc, const gfx::Rect& client) const {
 
 GraphBaseLayer::Key SpectrumEditor::CurveKey(int filterOff) const {
     const GraphLayout& g = m_Layout;
-    const int head[] = {filterOff,         g.zeroY,           g.left,           g.top,
-                        g.right,           g.bottom,          m_rcClient.left,  m_rcClient.top,
-                        m_rcClient.right,  m_rcClient.bottom};
+    const int head[] = {filterOff,        g.zeroY,          g.left,          g.top,
+                        g.right,          g.bottom,         m_rcClient.left, m_rcClient.top,
+                        m_rcClient.right, m_rcClient.bottom};
     GraphBaseLayer::Key key;
-    key.reserve(sizeof head + sizeof m_Bezier.m_ptBand + sizeof m_Bezier.m_ptHighPass + sizeof m_Bezier.m_ptLowPass);
+    key.reserve(sizeof head + sizeof m_Bezier.m_ptBand + sizeof m_Bezier.m_ptHighPass +
+                sizeof m_Bezier.m_ptLowPass);
     AppendKey(key, head, std::size(head));
     AppendKey(key, &m_Bezier.m_ptBand[0][0], std::size(m_Bezier.m_ptBand) * kPointsPerBand);
     AppendKey(key, m_Bezier.m_ptHighPass, std::size(m_Bezier.m_ptHighPass));
@@ -110,8 +112,9 @@ const gfx::StrokeMask* SpectrumEditor::FindStroke(const GraphBaseLayer::Key& key
 GraphBaseLayer::Key SpectrumEditor::BaseKey() const {
     GraphBaseLayer::Key key;
     key.reserve(8192);  // eleven overlays of 31 bands
-    const int head[] = {m_nDpi, m_Layout.left, m_Layout.top, m_Layout.right, m_Layout.bottom,
-                        m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd, m_nChannelMask, m_nChannel};
+    const int head[] = {m_nDpi,          m_Layout.left,      m_Layout.top,   m_Layout.right,
+                        m_Layout.bottom, m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd,
+                        m_nChannelMask,  m_nChannel};
     AppendKey(key, head, std::size(head));
     for (int c = 0; c < kGraphChannels; ++c) {
         if (!(m_nChannelMask & (1 << c)) || c == m_nChannel) continue;
@@ -136,7 +139,8 @@ void SpectrumEditor::PaintCurrent(gfx::Canvas& dc, bool cachedStrokes) {
     const GraphLayout& g = m_Layout;
     m_Bezier.SetChannel(m_nChannel);
     const gfx::StrokeMask* stroke = cachedStrokes ? FindStroke(CurveKey(m_nFilterOff)) : nullptr;
-    m_Bezier.Draw(dc, m_nSelBand, g.zeroY, g.left, g.top, g.right, g.bottom, m_nSelFilter, m_nFilterOff, stroke);
+    m_Bezier.Draw(dc, m_nSelBand, g.zeroY, g.left, g.top, g.right, g.bottom, m_nSelFilter, m_nFilterOff,
+                  stroke);
     DrawBandNumbers(dc);
     DrawQHandles(dc);
     DrawBandReadout(dc);
@@ -236,35 +240,43 @@ void SpectrumEditor::DrawBandReadout(gfx::Canvas& dc) const {
     const Point peak = m_Bezier.m_ptBand[m_nHoverBand][3];
     std::string text = "F:" + std::to_string(m_nFreq[m_nHoverBand]) + " Q:" + Fixed(m_dQ[m_nHoverBand], 2) +
                        " G:" + Fixed(m_dGain[m_nHoverBand], 1);
-    int x = peak.x - 50;
+    // The default font and the distances of 96 DPI, scaled: the read-out keeps its size beside the curve.
+    // It ends left of the graph's right edge however wide its numbers make it.
+    dc.Save();
+    dc.SetFont(MarkerFont());
+    const int far = std::max(DpiScale(150), dc.MeasureText(text).cx + DpiScale(4));
+    int x = peak.x - DpiScale(50);
     if (x < g.left + 2)
         x = g.left + 2;
-    else if (x > g.right - 150)
-        x = g.right - 150;
-    int y = peak.y > g.zeroY ? peak.y - 20 : peak.y + 20;
-    dc.Save();
-    dc.SetFont(gfx::Font{});
+    else if (x > g.right - far)
+        x = g.right - far;
+    int y = peak.y > g.zeroY ? peak.y - DpiScale(20) : peak.y + DpiScale(20);
     dc.SetTextColor(kText);
     dc.TextOut({x, y}, text);
     dc.Restore();
 }
 
+gfx::Font SpectrumEditor::MarkerFont() const {
+    const gfx::Font base;
+    return gfx::Font{base.face, DpiScale(base.height), base.weight};
+}
+
 void SpectrumEditor::DrawFilterMarkers(gfx::Canvas& dc) const {
     const GraphLayout& g = m_Layout;
     const int row = g.rowHeight;
-    int hx = g.MarkerX(m_nHighPassFreq);
-    int lx = g.MarkerX(m_nLowPassFreq);
+    const gfx::Rect h = MarkerBox(0), l = MarkerBox(1);
     dc.Save();
-    dc.SetFont(gfx::Font{});
+    dc.SetFont(MarkerFont());
     dc.SetTextColor(kText);
-    dc.TextOut({hx, g.bottom - 2 * row}, "H");
-    dc.TextOut({lx, g.bottom - row - 15}, "L");
-    auto limit = [&](int x) { return x < g.left + 2 ? g.left + 2 : (x > g.right - 54 ? g.right - 54 : x); };
-    hx = limit(hx);
-    lx = limit(lx);
-    if (m_nHoverMarker == 0)
-        dc.TextOut({hx, g.bottom - 2 * row - 15}, "F:" + std::to_string(m_nHighPassFreq) + " ");
-    else if (m_nHoverMarker == 1)
-        dc.TextOut({lx, g.bottom - row}, "F:" + std::to_string(m_nLowPassFreq) + " ");
+    dc.TextOut({h.left, h.top}, "H");
+    dc.TextOut({l.left, l.top}, "L");
+    if (m_nHoverMarker == 0 || m_nHoverMarker == 1) {
+        const bool high = m_nHoverMarker == 0;
+        const std::string label = "F:" + std::to_string(high ? m_nHighPassFreq : m_nLowPassFreq) + " ";
+        // The label ends left of the graph's right edge, as at 96 DPI, in every band.
+        const int far = std::max(DpiScale(54), dc.MeasureText(label).cx + DpiScale(4));
+        const int x = std::clamp(high ? h.left : l.left, g.left + 2, std::max(g.left + 2, g.right - far));
+        dc.TextOut({x, high ? h.top - DpiScale(15) : g.bottom - row}, label);
+    }
     dc.Restore();
 }

@@ -3,14 +3,15 @@
 // caret; WM_MOVE_FOCUS (0, 0) does the same without scrolling (for the edits that take it); the wheel acts
 // only while the edit has the focus and only for a delta of exactly +120 (as Up) or -120 (as Down);
 // the release of Up or Down selects all; pre-translate sees the edit's own key-downs and key-ups, acts, and
-// consumes nothing, so Enter still reaches the dialog's IDOK.
+// consumes nothing, so Enter still reaches the dialog's IDOK. A value too wide for its box draws condensed
+// rather than losing its last characters.
 #include "platform/ui/edit.h"
 
 namespace controls {
 
 class ValueEdit : public ui::Edit {
   public:
-    explicit ValueEdit(ui::Application* app = nullptr) : ui::Edit(app) {}
+    explicit ValueEdit(ui::Application* app = nullptr) : ui::Edit(app) { SetCondenseToFit(true); }
 
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
     bool PreTranslateMessage(ui::MSG& msg) override;

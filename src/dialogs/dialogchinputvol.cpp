@@ -104,7 +104,8 @@ void CDialogChInputVol::PlaceCloseButton() {
     // The bitmap's own size, as the skin holds it.
     iv::CloseLook sized = look;
     if (App().Skin().Contains(look.normal)) sized.size = App().Skin().SizeOf(look.normal);
-    if (ui::Window* close = GetDlgItem(ui::IDCANCEL)) close->MoveWindow(iv::ClosePlace(GetClientRect().Width(), sized));
+    if (ui::Window* close = GetDlgItem(ui::IDCANCEL))
+        close->MoveWindow(iv::ClosePlace(GetClientRect().Width(), sized));
 }
 
 void CDialogChInputVol::LayoutLabels() {
@@ -154,7 +155,17 @@ void CDialogChInputVol::LayoutLabels() {
             usb && (bit == 10 || bit == 11) ? dialogs::kUsbRowLabels[bit - 10] : dialogs::kMixRowLabels[bit];
         label->SetWindowText(chinese ? t.chinese : t.english);
     }
-    if (ui::Window* title = GetDlgItem(IDC_INPUT_VOL_TITLE)) title->SetFont(m_fontRow, true);
+    // The title as large as a title, on the middle line of the title band where the close button stands: in
+    // the row labels' font at the template's place it reads as a footnote in the band's corner.
+    m_fontTitle = {"黑体", -res::DpiScale(14, dpi), 400};
+    if (ui::Window* title = GetDlgItem(IDC_INPUT_VOL_TITLE)) {
+        title->SetFont(m_fontTitle, true);
+        const gfx::Rect r = title->RectInParent();
+        const int height = res::DpiScale(20, dpi);
+        const int top = (iv::CloseLookOf(band).titleBand - height) / 2;
+        title->MoveWindow(
+            gfx::RectFromSize(r.left, top, std::max(r.Width(), res::DpiScale(160, dpi)), height));
+    }
 }
 
 void CDialogChInputVol::LayoutGainEdits() {
@@ -188,8 +199,9 @@ void CDialogChInputVol::LayoutSliders() {
             slider.SetRange(0, kInputVolumeMax, false);
             slider.SetLineSize(1);
             const bool lit = (sourceInputs >> j & 1) != 0;
-            const SliderBitmaps& bitmaps = sliderBitmaps_[o][j] = {
-                look.thumbOffset, look.thumb, look.thumbSize, lit ? look.highlighted : look.plain, look.plain};
+            const SliderBitmaps& bitmaps =
+                sliderBitmaps_[o][j] = {look.thumbOffset, look.thumb, look.thumbSize,
+                                        lit ? look.highlighted : look.plain, look.plain};
             slider.SetThumbOffset(bitmaps.thumbOffset);
             slider.SetThumbBitmap(bitmaps.thumb, bitmaps.thumbSize.cx, bitmaps.thumbSize.cy);
             slider.SetTrackBitmaps(bitmaps.after, bitmaps.before);

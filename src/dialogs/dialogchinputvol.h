@@ -23,7 +23,8 @@ class CDialogChInputVol : public ui::TemplateDialog {
     using CellEdit = CEditGain;
     using CellSlider = CNewSliderCtrl;
 
-    explicit CDialogChInputVol(unsigned templateId, ui::Window* parent = nullptr, ui::Application* app = nullptr);
+    explicit CDialogChInputVol(unsigned templateId, ui::Window* parent = nullptr,
+                               ui::Application* app = nullptr);
     unsigned TemplateId() const { return templateId_; }
 
     CellEdit& EditCell(int channel, int bit) { return m_editCell[channel][bit]; }
@@ -75,6 +76,7 @@ class CDialogChInputVol : public ui::TemplateDialog {
     unsigned templateId_;
     gfx::Font m_fontColumn;
     gfx::Font m_fontRow;
+    gfx::Font m_fontTitle;
     int m_bmpBackground = 0;  // the background's skin id; 0: none
     gfx::Size m_bmBackground;
     gfx::Brush m_brushCell;

@@ -88,14 +88,16 @@ void CQuenbarDlg::SetupComboBoxes() {
     g_QuadLinkMode = 0;
     g_BridgeCh78 = 0;
     const auto text = [](int id) { return res::LoadUiString(id); };
-    const std::vector<std::string> slopes = {"6dB/Oct",  "12dB/Oct", "18dB/Oct", "24dB/Oct", "30dB/Oct",
-                                             "36dB/Oct", "42dB/Oct", "48dB/Oct", text(IDS_SLOPE_OFF)};
+    const std::vector<std::string> slopes = {"6dB/Oct",  "12dB/Oct", "18dB/Oct",
+                                             "24dB/Oct", "30dB/Oct", "36dB/Oct",
+                                             "42dB/Oct", "48dB/Oct", text(IDS_SLOPE_OFF)};
     const std::vector<std::string> types = {text(IDS_BUTTERWORTH), text(IDS_BESSEL)};
     const std::vector<std::string> items[10] = {
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH1), text(IDS_BASIS_CH2)},
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH3), text(IDS_BASIS_CH4)},
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH5), text(IDS_BASIS_CH6)},
-        {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH1), text(IDS_BASIS_CH2), text(IDS_BASIS_CH3), text(IDS_BASIS_CH4)},
+        {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH1), text(IDS_BASIS_CH2), text(IDS_BASIS_CH3),
+         text(IDS_BASIS_CH4)},
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH7), text(IDS_BASIS_CH8)},
         types,
         slopes,
@@ -106,8 +108,8 @@ void CQuenbarDlg::SetupComboBoxes() {
     };
     // The pair and quad lists start at "OFF"; the filter lists take their selection from the EQ row's
     // refresh; the source list shows item 0 for source 1.
-    const int selection[10] = {0, 0, g_BridgeCh56, g_QuadLinkMode, g_BridgeCh78, -1, -1, -1, -1,
-                               g_InputSource.load() - 1};
+    const int selection[10] = {0,  0,  g_BridgeCh56, g_QuadLinkMode,          g_BridgeCh78, -1,
+                               -1, -1, -1,           g_InputSource.load() - 1};
     const int fieldHeight = geo::kComboFieldHeight[Band()];
     for (std::size_t i = 0; i < m_Combo.size(); ++i) {
         CMyComboBox& combo = m_Combo[i];
@@ -115,7 +117,9 @@ void CQuenbarDlg::SetupComboBoxes() {
         for (const std::string& s : items[i]) combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
         const bool source = g_ComboIds[i] == IDC_COMBO_SOURCE;
         combo.SetFont({source ? "黑体" : "宋体", -DpiScale(12), 400});
-        combo.SetTextFont(DpiScale(12), source ? "黑体" : "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
+        // The em of the captions beside it: as a cell height the CJK face would draw its Latin items smaller.
+        combo.SetTextFont(-DpiScale(12), source ? "黑体" : "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255),
+                          400);
         const int arrow = source ? skin::kSourceComboArrow[Band()] : skin::kComboArrow;
         combo.SetArrowImages(arrow, arrow);
         if (selection[i] >= 0) combo.SetCurSel(selection[i]);
@@ -129,12 +133,14 @@ void CQuenbarDlg::SetupMasterVolume() {
     SkinSlider(m_SliderMaster, skin::kMasterThumbOffset[b], skin::kMasterThumb[b], skin::kMasterTrackAfter[b],
                skin::kMasterTrackBefore[b]);
     SetupSlider(m_SliderMaster, 60);
-    PlaceItem(IDC_MASTER_SLIDER, gfx::RectFromSize(geo::kMasterSlider[b].x, geo::kMasterSlider[b].y, track.cx, track.cy));
+    PlaceItem(IDC_MASTER_SLIDER,
+              gfx::RectFromSize(geo::kMasterSlider[b].x, geo::kMasterSlider[b].y, track.cx, track.cy));
     SubclassDlgItem(IDC_MASTER_EDIT, m_EditMaster);
     PlaceItem(IDC_MASTER_EDIT,
               gfx::RectFromSize(geo::kMasterEdit[b].x, geo::kMasterEdit[b].y, DpiScale(60), DpiScale(16)));
     const gfx::Size mute = App().Skin().SizeOf(skin::kMasterMuteOn[b]);
-    PlaceItem(IDC_MASTER_MUTE, gfx::RectFromSize(geo::kMasterMute[b].x, geo::kMasterMute[b].y, mute.cx, mute.cy));
+    PlaceItem(IDC_MASTER_MUTE,
+              gfx::RectFromSize(geo::kMasterMute[b].x, geo::kMasterMute[b].y, mute.cx, mute.cy));
     // "Volume" over the slider, where 96 DPI has it: the template's scale would put it right of the slider
     // in the higher bands, whose master column stands further left.
     PlaceItem(IDC_STATIC_VOLUME,
@@ -215,9 +221,8 @@ void CQuenbarDlg::PlaceCommandButtons() {
         SizeItem(id, button);
     const gfx::Size bandButton = App().Skin().SizeOf(skin::kBandButtonFlat[b]);
     for (int k = 0; k < kBands; ++k) {
-        PlaceItem(g_BandButtonIds[k],
-                  gfx::RectFromSize(geo::kBandButtonX[b] + k * geo::kEqPitch[b], geo::kBandButtonY[b],
-                                    bandButton.cx, bandButton.cy));
+        PlaceItem(g_BandButtonIds[k], gfx::RectFromSize(geo::kBandButtonX[b] + k * geo::kEqPitch[b],
+                                                        geo::kBandButtonY[b], bandButton.cx, bandButton.cy));
     }
 }
 
@@ -239,7 +244,8 @@ void CQuenbarDlg::PlaceTopBarButtons() {
     } launchers[] = {{IDC_INPUT_VOLUME, geo::InputVolumeButton(b)},
                      {IDC_SCENE, geo::SceneButton(b)},
                      {IDC_DELAY_CALC, geo::DelayCalcButton(b)}};
-    for (const auto& l : launchers) PlaceItem(l.id, gfx::RectFromSize(l.at.x, l.at.y, launcher.cx, launcher.cy));
+    for (const auto& l : launchers)
+        PlaceItem(l.id, gfx::RectFromSize(l.at.x, l.at.y, launcher.cx, launcher.cy));
     SizeItem(IDC_HIGH_LEVEL_MIX, {DpiScale(12), DpiScale(12)});
 }
 
@@ -336,7 +342,8 @@ void CQuenbarDlg::PlaceDelayCaption() {
     for (int c = 0; c < kChannels; ++c) {
         ui::Window* w = GetDlgItem(g_DelayCaptionIds[c]);
         if (!w) continue;
-        w->MoveWindow(gfx::RectFromSize(first.left + c * first.Width(), first.top, first.Width(), first.Height()));
+        w->MoveWindow(
+            gfx::RectFromSize(first.left + c * first.Width(), first.top, first.Width(), first.Height()));
         if (c > 0) {
             w->ShowWindow(ui::SW_HIDE);
             w->EnableWindow(false);
@@ -347,7 +354,8 @@ void CQuenbarDlg::PlaceDelayCaption() {
 void CQuenbarDlg::PlaceStripCaptions() {
     const int b = Band();
     const int h = DpiScale(14);
-    const gfx::Point name = geo::ChannelNameCaption(b), link = geo::LinkCaption(b), phase = geo::PhaseCaption(b);
+    const gfx::Point name = geo::ChannelNameCaption(b), link = geo::LinkCaption(b),
+                     phase = geo::PhaseCaption(b);
     PlaceItem(IDC_CAPTION_CH_NAME, gfx::RectFromSize(name.x, name.y, DpiScale(90), h));
     PlaceItem(IDC_CAPTION_LINK, gfx::RectFromSize(link.x, link.y, DpiScale(51), h));
     PlaceItem(IDC_CAPTION_PHASE, gfx::RectFromSize(phase.x, phase.y, DpiScale(51), h));

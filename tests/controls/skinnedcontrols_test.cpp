@@ -52,7 +52,9 @@ class SkinnedTest : public ::testing::Test {
     }
     ~SkinnedTest() override { app.SetMainWindow(nullptr); }
     void Solid(int id, gfx::Size size, gfx::Color colour) {
-        app.Skin().Add(id, size, [colour](gfx::Canvas& c, gfx::Size s) { c.FillRect(gfx::RectFromSize(0, 0, s.cx, s.cy), colour); });
+        app.Skin().Add(id, size, [colour](gfx::Canvas& c, gfx::Size s) {
+            c.FillRect(gfx::RectFromSize(0, 0, s.cx, s.cy), colour);
+        });
     }
     gfx::Color PixelOf(const ui::Window& w, gfx::Point client) {
         top.Invalidate();
@@ -75,8 +77,8 @@ TEST(SliderItem, FramesCountByIntegerDivision) {
         unsigned fw, fh;
         int count;
         bool vertical;
-    } cases[] = {{30, 90, 30, 30, 3, true}, {90, 30, 30, 30, 3, false}, {30, 30, 30, 30, 1, true},
-                 {30, 100, 30, 30, 3, true}, {30, 90, 0, 0, 1, true},   {0, 0, 30, 30, 0, true},
+    } cases[] = {{30, 90, 30, 30, 3, true},  {90, 30, 30, 30, 3, false}, {30, 30, 30, 30, 1, true},
+                 {30, 100, 30, 30, 3, true}, {30, 90, 0, 0, 1, true},    {0, 0, 30, 30, 0, true},
                  {0, 0, 0, 0, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -104,9 +106,11 @@ TEST(SliderItem, AnEmptyStripDrawsNothing) {
 class SliderTest : public SkinnedTest {
   protected:
     std::unique_ptr<ui::TrackBar> Make(bool skinned, bool vertical, int x) {
-        std::unique_ptr<ui::TrackBar> s = skinned ? std::make_unique<CNewSliderCtrl>(&app) : std::make_unique<ui::TrackBar>(&app);
+        std::unique_ptr<ui::TrackBar> s =
+            skinned ? std::make_unique<CNewSliderCtrl>(&app) : std::make_unique<ui::TrackBar>(&app);
         if (vertical) s->SetControlStyle(res::kVertical);
-        s->Create(&top, 1200, vertical ? gfx::RectFromSize(x, 20, 20, 120) : gfx::RectFromSize(x, 20, 120, 20));
+        s->Create(&top, 1200,
+                  vertical ? gfx::RectFromSize(x, 20, 20, 120) : gfx::RectFromSize(x, 20, 120, 20));
         s->SetRange(0, 60);
         return s;
     }
@@ -149,7 +153,8 @@ TEST_F(SliderTest, TheThumbIsCentredOnTheStockThumbAndShiftedAcrossByTheOffset) 
         CNewSliderCtrl plain(&app), shifted(&app);
         for (CNewSliderCtrl* s : {&plain, &shifted}) {
             if (vertical) s->SetControlStyle(res::kVertical);
-            s->Create(&top, 1200, vertical ? gfx::RectFromSize(10, 10, 20, 120) : gfx::RectFromSize(10, 10, 120, 20));
+            s->Create(&top, 1200,
+                      vertical ? gfx::RectFromSize(10, 10, 20, 120) : gfx::RectFromSize(10, 10, 120, 20));
             s->SetRange(0, 60);
             s->SetPos(30);
             s->SetThumbBitmap(3, 16, 16);
@@ -221,10 +226,13 @@ class CountingCombo : public CMyComboBox {
   public:
     using CMyComboBox::CMyComboBox;
     std::vector<int> painted;
-    void PaintListItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect) { PaintItem(canvas, index, rect, {}); }
+    void PaintListItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect) {
+        PaintItem(canvas, index, rect, {});
+    }
 
   protected:
-    void PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect, const ui::PaintState& state) override {
+    void PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect,
+                   const ui::PaintState& state) override {
         painted.push_back(index);
         CMyComboBox::PaintItem(canvas, index, rect, state);
     }
@@ -235,7 +243,8 @@ class ComboTest : public SkinnedTest {
     ComboTest() : combo(&app) {
         combo.SetControlStyle(res::kOwnerDrawList);
         combo.Create(&top, 1300, gfx::RectFromSize(20, 20, 150, 24));
-        for (const char* s : {"Off", "6dB/Oct", "12dB/Oct", "18dB/Oct"}) combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
+        for (const char* s : {"Off", "6dB/Oct", "12dB/Oct", "18dB/Oct"})
+            combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
         hl.RunPending();
     }
     CountingCombo combo;
@@ -309,6 +318,42 @@ TEST_F(ComboTest, AMissingArrowImageGivesTheSystemArrow) {
     EXPECT_NE(PixelOf(combo, arrow), gfx::Rgb(33, 44, 61));
 }
 
+// The face's text ends where the arrow box starts, narrowed to its room when it is too long, and the box is
+// the band's arrow image: at 96 and at 192 DPI a long item's ink (red) stays left of the box and reaches near
+// it. Without a picture the box is 22 pixels scaled to the DPI.
+TEST_F(ComboTest, TheFaceTextEndsAtTheArrowBoxWhichScalesWithTheDpi) {
+    for (int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        hl.SetDpi(dpi);
+        CMyComboBox face(&app);
+        face.Create(&top, 1301, gfx::RectFromSize(20, 60, 70 * dpi / 96, 20 * dpi / 96));
+        face.SetTextFont(-12 * dpi / 96, "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
+        face.AddItem("Butterworth", 0, gfx::Rgb(255, 0, 0));
+        face.SetCurSel(0);
+        // A clear arrow of the band's width, so the text would show where it ran under the arrow.
+        const gfx::Bitmap clear(22 * dpi / 96, 20 * dpi / 96);
+        res::ProgramImages().Add(9910 + dpi, clear.EncodePng());
+        face.SetArrowImages(9910 + dpi, 9910 + dpi);
+        const int box = face.GetClientRect().right - face.ArrowWidth();
+        EXPECT_EQ(face.ArrowWidth(), 22 * dpi / 96);
+        CMyComboBox plain(&app);
+        EXPECT_EQ(plain.ArrowWidth(), 22 * dpi / 96);
+        top.Invalidate();
+        hl.RunPending();
+        const gfx::Bitmap shot = top.Render();
+        int inkRight = 0;
+        for (int y = 0; y < face.GetClientRect().Height(); ++y) {
+            for (int x = 0; x < face.GetClientRect().Width(); ++x) {
+                const gfx::Point p = top.ScreenToClient(face.ClientToScreen({x, y}));
+                const gfx::Color c = shot.PixelAt(p.x, p.y);
+                if (c.r > 150 && c.g < 100) inkRight = std::max(inkRight, x + 1);
+            }
+        }
+        EXPECT_LE(inkRight, box) << "the text runs under the arrow";
+        EXPECT_GE(inkRight, box - 4) << "the long text is narrowed to its room, not cut short";
+    }
+}
+
 // An entry added past the item records, and an id no entry has, draw nothing in the list; chosen, such an
 // entry leaves the face without text.
 TEST_F(ComboTest, AnEntryWithoutARecordDrawsNothing) {
@@ -333,7 +378,8 @@ TEST_F(ComboTest, AnEntryWithoutARecordDrawsNothing) {
     combo.SetCurSel(4);
     const gfx::Bitmap face = combo.Render();
     for (int y = 0; y < face.Height(); ++y) {
-        for (int x = 0; x < face.Width() - 22; ++x) ASSERT_EQ(face.PixelAt(x, y), gfx::Rgb(33, 44, 61)) << x << "," << y;
+        for (int x = 0; x < face.Width() - 22; ++x)
+            ASSERT_EQ(face.PixelAt(x, y), gfx::Rgb(33, 44, 61)) << x << "," << y;
     }
 }
 

@@ -8,6 +8,7 @@ using controls::GraphLayout;
 
 class HookCountingEditor : public SpectrumEditor {
   public:
+    using SpectrumEditor::MarkerBox;
     using SpectrumEditor::SpectrumEditor;
     using SpectrumEditor::UpdateFilterCurves;
     int installs = 0, removes = 0;
@@ -164,6 +165,30 @@ TEST_F(Graph, MarkersMoveTheCrossover) {
     EXPECT_EQ(ed.GetLowPassFreq(), 20u);
     EXPECT_EQ(ed.SelectedFilter(), 1);
     ed.ReleaseAt(0, 0);
+}
+
+// The markers scale with the DPI like their letters: at 192 DPI the box is twice the 96 DPI one, and a press
+// on the lower half of the letter still takes the marker.
+TEST(GraphMarkers, TheLetterBoxesScaleWithTheDpi) {
+    gfx::Rect boxes[2][2];
+    for (int i = 0; i < 2; ++i) {
+        const int dpi = i == 0 ? 96 : 192;
+        HookCountingEditor ed{dpi};
+        ed.SetGraphRect(0, 0, 1100 * dpi / 96, 300 * dpi / 96);
+        ed.SetFilters(100, 10000, 3, 3, 0, 0, false);
+        for (int which : {0, 1}) {
+            const gfx::Rect b = ed.MarkerBox(which);
+            boxes[i][which] = b;
+            EXPECT_EQ(ed.HitTestMarker(b.left + b.Width() / 2, b.bottom - 2), which) << dpi;
+            EXPECT_EQ(ed.HitTestMarker(b.right, b.top), -1) << dpi;
+        }
+    }
+    for (int which : {0, 1}) {
+        EXPECT_EQ(boxes[0][which].Width(), 10);
+        EXPECT_EQ(boxes[0][which].Height(), 14);
+        EXPECT_EQ(boxes[1][which].Width(), 20);
+        EXPECT_EQ(boxes[1][which].Height(), 28);
+    }
 }
 
 TEST_F(Graph, OverlappingPeaksGoToTheLowestBand) {

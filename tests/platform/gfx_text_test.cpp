@@ -146,6 +146,59 @@ TEST(CanvasText, StatefulDrawTextMatchesTheExplicitOne) {
         for (int x = 0; x < 100; ++x) ASSERT_EQ(a.PixelAt(x, y), b.PixelAt(x, y)) << x << "," << y;
 }
 
+// The face for the program's Latin faces is chosen by its widths, not its name: the nearest to the widths the
+// boxes were made for, the earlier candidate on a tie; with none measured the caller falls back.
+TEST(LatinFace, NearestInWidthTakesTheFaceWhoseWidthsTheBoxesAssume) {
+    const double t = kProbeWidthPerEm;
+    struct Case {
+        std::vector<MeasuredFamily> installed;
+        const char* chosen;
+    } cases[] = {
+        {{{"DejaVu Sans", 8.36}, {"Liberation Sans", 7.394}}, "Liberation Sans"},
+        {{{"DejaVu Sans", 8.36}}, "DejaVu Sans"},
+        {{{"Wide", t + 0.5}, {"Narrow", t - 0.4}}, "Narrow"},
+        {{{"First", t + 0.2}, {"Second", t - 0.2}}, "First"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestInWidth(c.installed), c.chosen) << c.chosen;
+}
+
+// On this machine the dialog faces draw with the installed face nearest in width: a value text takes the
+// width the boxes were made for (within a few per cent), not DejaVu Sans's 13 % more.
+TEST(LatinFace, TheDialogFaceDrawsValuesAtTheWidthsTheBoxesAssume) {
+    EXPECT_NE(LatinFamily(), "");
+    EXPECT_EQ(std::string(InstalledFamilies("MS Shell Dlg")).rfind(LatinFamily(), 0), 0u);
+    EXPECT_EQ(std::string(InstalledFamilies("宋体")).rfind("WenQuanYi Zen Hei", 0), 0u)
+        << "the CJK face stays";
+    Bitmap b(4, 4);
+    const double em = 200;
+    const double width = Canvas(b).MeasureText(kWidthProbe, Font{"MS Shell Dlg", -200, 400}).cx / em;
+    EXPECT_NEAR(width, kProbeWidthPerEm, kProbeWidthPerEm * 0.03) << LatinFamily();
+}
+
+// A condensed single line narrower than its text is drawn across the whole rectangle, every glyph kept; one
+// that fits is drawn as without the flag.
+TEST(CanvasText, CondenseNarrowsAWideTextToItsRectangle) {
+    const Font f{"MS Shell Dlg", -20, 400};
+    Bitmap probe(4, 4);
+    const int natural = Canvas(probe).MeasureText("20000", f).cx;
+    const Rect narrow{10, 0, 10 + natural * 4 / 5, 30};
+    for (unsigned align : {unsigned{kTextLeft}, unsigned{kTextCenter}, unsigned{kTextRight}}) {
+        Bitmap b = Filled(200, 30, kBack);
+        Canvas(b).DrawText("20000", narrow, f, kWhite, align | kTextSingleLine | kTextCondense);
+        const Rect ink = InkBox(b, kBack);
+        EXPECT_LE(ink.left, narrow.left + 3) << align;
+        EXPECT_GE(ink.right, narrow.right - 3) << align << ": the last zero is drawn";
+        EXPECT_LE(ink.right, narrow.right) << align;
+    }
+    const Rect wide{10, 0, 10 + natural + 20, 30};
+    Bitmap with = Filled(200, 30, kBack), without = Filled(200, 30, kBack);
+    Canvas(with).DrawText("20000", wide, f, kWhite, kTextCenter | kTextSingleLine | kTextCondense);
+    Canvas(without).DrawText("20000", wide, f, kWhite, kTextCenter | kTextSingleLine);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(with.PixelAt(x, y), without.PixelAt(x, y)) << x << "," << y;
+}
+
 TEST(CanvasText, WrapsWithoutSingleLine) {
     Bitmap b = Filled(80, 100, kBack);
     Canvas(b).DrawText("Save the data successfully!", {0, 0, 80, 100}, Font{"MS Shell Dlg", 13, 400}, kWhite,

@@ -14,11 +14,12 @@ class EditTest : public ControlTest {
         other.Create(&parent, 1002, gfx::RectFromSize(10, 40, 120, 20), "", WS_VISIBLE | WS_TABSTOP);
         hl.RunPending();
     }
-    std::pair<int, int> Sel() const {
-        int s, e;
-        edit.GetSel(s, e);
-        return {s, e};
+    static std::pair<int, int> Sel(const Edit& e) {
+        int start, end;
+        e.GetSel(start, end);
+        return {start, end};
     }
+    std::pair<int, int> Sel() const { return Sel(edit); }
     Edit edit, other;
 };
 
@@ -202,6 +203,46 @@ TEST_F(EditTest, CentredTextTakesTheCaretFromTheMiddle) {
     hl.ClickWindow(edit, gfx::Point{90, 10});
     hl.RunPending();
     EXPECT_EQ(Sel(), std::make_pair(2, 2));
+}
+
+// A condensing edit too narrow for its text draws all of it inside the box (the last character too), does not
+// scroll, and places the caret by where the narrowed characters stand. Without condensing the tail is cut.
+TEST_F(EditTest, ACondensingEditKeepsEveryCharacterInItsBox) {
+    Edit narrow(&app);
+    narrow.Create(&parent, 1003, gfx::RectFromSize(10, 70, 40, 20), "", WS_VISIBLE);
+    narrow.SetFont({"MS Shell Dlg", -16, 400});
+    narrow.SetWindowText("20000");
+    // The widths of the runs of inked columns (dark text on white): one per glyph.
+    const auto glyphs = [&] {
+        const gfx::Bitmap b = narrow.Render();
+        std::vector<int> runs;
+        bool in = false;
+        for (int x = 0; x < b.Width(); ++x) {
+            bool inked = false;
+            for (int y = 0; y < b.Height(); ++y) inked = inked || b.PixelAt(x, y).r < 128;
+            if (inked && !in) runs.push_back(0);
+            if (inked) ++runs.back();
+            in = inked;
+        }
+        return runs;
+    };
+    const std::vector<int> cut = glyphs();
+    ASSERT_EQ(cut.size(), 5u);
+    EXPECT_LT(cut[4], cut[3] - 2) << "without condensing the last zero is cut";
+    narrow.SetCondenseToFit(true);
+    const std::vector<int> condensed = glyphs();
+    ASSERT_EQ(condensed.size(), 5u);
+    EXPECT_NEAR(condensed[4], condensed[3], 1) << "condensed, the last zero is whole";
+    // The caret after the last character is at the box's right, and a click there puts it at the end.
+    hl.ClickWindow(narrow, gfx::Point{37, 10});
+    hl.RunPending();
+    EXPECT_EQ(Sel(narrow), std::make_pair(5, 5));
+    hl.KeyPress(VK_HOME);
+    hl.ClickWindow(narrow, gfx::Point{20, 10});
+    hl.RunPending();
+    const int middle = Sel(narrow).first;
+    EXPECT_GE(middle, 2);
+    EXPECT_LE(middle, 3);
 }
 
 // A program edit as the Parts' value edits are: pre-translate sees Enter first and does not consume it; the

@@ -48,7 +48,8 @@ TEST(ProgramImages, ArrowsPerBand) {
         PngImages images;
         ASSERT_TRUE(RegisterProgramImages(images, dpi));
         EXPECT_FALSE(RegisterProgramImages(images, dpi)) << "ids taken";
-        const gfx::Size arrow[] = {{22, 22}, {22, 27}, {22, 34}, {22, 34}, {22, 44}};
+        // The arrow box scales with the band: 22 pixels wide at 96 DPI, 44 at 192.
+        const gfx::Size arrow[] = {{22, 22}, {27, 27}, {33, 34}, {38, 34}, {44, 44}};
         for (int b = 0; b < kDpiBands; ++b) {
             const int id = skinid::kSourceComboArrow[b];
             // 202 serves every band's other combos, so it is drawn for the screen's band.
@@ -85,12 +86,13 @@ TEST(ProgramImages, IconIsTheShippedPicture) {
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
             const gfx::Color a = icon.PixelAt(x, y), b = shipped.PixelAt(x, y);
-            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
-                                    std::abs(a.a - b.a)});
+            const int d = std::max(
+                {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
             off += d > 8;
         }
     }
-    EXPECT_LE(off, 64) << "packaging/dsp-console.png is not icon 128; write it again from PaintProgramIcon(256)";
+    EXPECT_LE(off, 64)
+        << "packaging/dsp-console.png is not icon 128; write it again from PaintProgramIcon(256)";
 
     // A smaller icon is drawn for its size, not scaled.
     const gfx::Bitmap small = PaintProgramIcon(32);

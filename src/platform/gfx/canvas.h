@@ -23,6 +23,9 @@ enum TextFlags : unsigned {
     kTextVCenter = 1u << 2,
     kTextSingleLine = 1u << 3,
     kTextEndEllipsis = 1u << 4,
+    // With kTextSingleLine: a text wider than the rectangle is drawn narrower (scaled across only) to its
+    // width instead of being cut, so a value keeps every character.
+    kTextCondense = 1u << 5,
 };
 
 // Draws on a Bitmap. Coordinates are pixels of the target, with an origin that a window's paint moves to its

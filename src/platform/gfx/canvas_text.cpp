@@ -51,10 +51,16 @@ void Canvas::LayoutText(const std::string& utf8, const Rect& r, const Font& font
     g_object_unref(layout);
 }
 
-void Canvas::ShowLayout(PangoLayout* layout, const Rect& r, Color color, unsigned flags, bool opaque, Color bk) {
+void Canvas::ShowLayout(PangoLayout* layout, const Rect& r, Color color, unsigned flags, bool opaque,
+                        Color bk) {
     const bool single = flags & kTextSingleLine;
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
+    double condense = 1.0;
+    if (single && (flags & kTextCondense) && w > r.Width()) {
+        condense = static_cast<double>(r.Width()) / w;
+        w = r.Width();
+    }
     int x = r.left, y = r.top;
     if (single && (flags & kTextCenter)) x = r.left + (r.Width() - w) / 2;
     if (single && (flags & kTextRight)) x = r.right - w;
@@ -69,7 +75,9 @@ void Canvas::ShowLayout(PangoLayout* layout, const Rect& r, Color color, unsigne
         cairo_fill(cr_);
     }
     SetColor(cr_, color);
-    cairo_move_to(cr_, x, y);
+    cairo_translate(cr_, x, y);
+    cairo_scale(cr_, condense, 1.0);
+    cairo_move_to(cr_, 0, 0);
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace gfx {
 
@@ -19,5 +20,21 @@ const char* InstalledFamilies(const std::string& face);
 
 // The em size in pixels that gives the font its requested height (see Font).
 double EmPixels(const Font& font);
+
+// The program's boxes were sized for Arial's widths (Microsoft Sans Serif has the same digits): the value
+// characters of kWidthProbe take 7.396 em there. The Latin faces are drawn with the installed face nearest to
+// it, so a value fits the box it was given without our naming one font.
+inline constexpr const char* kWidthProbe = "0123456789.-dB";
+inline constexpr double kProbeWidthPerEm = 7.396;
+
+struct MeasuredFamily {
+    std::string family;
+    double probe_per_em = 0;  // the width of kWidthProbe per em
+};
+// The family whose probe width is nearest kProbeWidthPerEm; the earlier one on a tie; "" for none.
+std::string NearestInWidth(const std::vector<MeasuredFamily>& installed);
+
+// The face drawn for the program's Latin faces: NearestInWidth among the installed candidates, measured once.
+const std::string& LatinFamily();
 
 }  // namespace gfx

@@ -1,6 +1,7 @@
 #include "platform/ui/edit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/application.h"
 
@@ -9,6 +10,11 @@ namespace ui {
 namespace {
 
 constexpr int kMargin = 1;  // pixels between the border and the text
+
+// A box taller than the line holds it in the middle, level with a label beside it.
+int LineTop(const gfx::Rect& area, int line) {
+    return area.top + std::max(0, (area.Height() - line) / 2);
+}
 constexpr int kNoLimit = 0x7FFFFFFE;
 
 bool ShiftDown(Application& app) {
@@ -214,7 +220,9 @@ std::optional<gfx::Rect> Edit::TextInputCaret() {
     const gfx::Rect area = TextRect();
     const int x = TextLeft(shown) + TextWidth(shown, caret_);
     gfx::Canvas measure(probe_);
-    return gfx::Rect{x, area.top, x + 1, area.top + measure.MeasureText("Ag", GetFont()).cy};
+    const int line = measure.MeasureText("Ag", GetFont()).cy;
+    const int top = LineTop(area, line);
+    return gfx::Rect{x, top, x + 1, top + line};
 }
 
 std::u32string Edit::ShownText() const {
@@ -229,10 +237,31 @@ gfx::Rect Edit::TextRect() const {
     return {c.left + b + kMargin, c.top + b, c.right - b - kMargin, c.bottom - b};
 }
 
-int Edit::TextWidth(const std::u32string& text, int chars) {
+int Edit::NaturalWidth(const std::u32string& text, int chars) {
     if (chars <= 0) return 0;
     gfx::Canvas measure(probe_);
     return measure.MeasureText(ToUtf8(text.substr(0, chars)), GetFont()).cx;
+}
+
+double Edit::Condense(const std::u32string& text) {
+    if (!condense_) return 1.0;
+    const int room = TextRect().Width();
+    const int width = NaturalWidth(text, static_cast<int>(text.size()));
+    return width > room && room > 0 ? static_cast<double>(room) / width : 1.0;
+}
+
+int Edit::TextWidth(const std::u32string& text, int chars) {
+    const int width = NaturalWidth(text, chars);
+    const double condense = Condense(text);
+    return condense < 1.0 ? static_cast<int>(std::lround(width * condense)) : width;
+}
+
+void Edit::SetCondenseToFit(bool on) {
+    if (condense_ == on) return;
+    condense_ = on;
+    scroll_ = 0;
+    ScrollToCaret();
+    Invalidate();
 }
 
 int Edit::TextLeft(const std::u32string& text) {
@@ -315,6 +344,7 @@ void Edit::OnPaint(gfx::Canvas& canvas) {
     layout.text = ShownText();
     layout.area = TextRect();
     layout.line = canvas.MeasureText("Ag", GetFont()).cy;
+    layout.top = LineTop(layout.area, layout.line);
     GetSel(layout.sel_start, layout.sel_end);
     layout.caret = caret_;
     // A composition shows at the caret, underlined, with the caret after it; the text is not changed.
@@ -323,11 +353,12 @@ void Edit::OnPaint(gfx::Canvas& canvas) {
         layout.sel_start = layout.sel_end = layout.caret = caret_ + composed;
     }
     layout.left = TextLeft(layout.text);
+    layout.condense = Condense(layout.text);
     PaintText(canvas, layout, state);
     if (composed > 0) {
         const int x0 = layout.left + TextWidth(layout.text, caret_);
         const int x1 = layout.left + TextWidth(layout.text, caret_ + composed);
-        const int y = layout.area.top + layout.line - 1;
+        const int y = layout.top + layout.line - 1;
         canvas.FillRect({x0, y, x1, y + 1}, canvas.TextColor());
     }
 }
@@ -346,25 +377,30 @@ void Edit::PaintText(gfx::Canvas& canvas, const TextLayout& layout, const PaintS
     const gfx::Color text_color = state.disabled ? syscolor::kGrayText : canvas.TextColor();
     const std::u32string& t = layout.text;
     const gfx::Rect& r = layout.area;
-    const int left = layout.left, line = layout.line;
+    const int left = layout.left, line = layout.line, top = layout.top;
     canvas.Save();
     canvas.ClipRect(r);
-    const gfx::Rect text_box{left, r.top, r.right + scroll_ + 10000, r.top + line};
+    // A condensed text is drawn into exactly the room it was narrowed to; any other runs on to the clip.
+    const bool condensed = layout.condense < 1.0;
+    const unsigned flags = condensed ? gfx::kTextSingleLine | gfx::kTextCondense : gfx::kTextSingleLine;
+    const int run_on = condensed ? 0 : 10000;
+    const gfx::Rect text_box{left, top, condensed ? left + r.Width() : r.right + scroll_ + run_on,
+                             top + line};
     // The colour step's background mode and colour apply behind the text, as in a device context.
     canvas.SetFont(GetFont());
     canvas.SetTextColor(text_color);
-    canvas.DrawText(ToUtf8(t), text_box, gfx::kTextSingleLine);
+    canvas.DrawText(ToUtf8(t), text_box, flags);
     const int s = layout.sel_start, e = layout.sel_end;
     if (state.focused && s != e) {
         const int x0 = left + TextWidth(t, s), x1 = left + TextWidth(t, e);
-        const gfx::Rect sel{x0, r.top, x1, r.top + line};
+        const gfx::Rect sel{x0, top, x1, top + line};
         canvas.FillRect(sel, syscolor::kHighlight);
-        canvas.DrawText(ToUtf8(t.substr(s, e - s)), {x0, r.top, x1 + 10000, r.top + line}, GetFont(),
-                        syscolor::kHighlightText, gfx::kTextSingleLine);
+        canvas.DrawText(ToUtf8(t.substr(s, e - s)), {x0, top, x1 + run_on, top + line}, GetFont(),
+                        syscolor::kHighlightText, flags);
     }
     if (state.focused) {
         const int x = left + TextWidth(t, layout.caret);
-        canvas.FillRect({x, r.top, x + 1, r.top + line}, text_color);
+        canvas.FillRect({x, top, x + 1, top + line}, text_color);
     }
     canvas.Restore();
 }

@@ -29,6 +29,11 @@ class Edit : public Control {
     void SetLimitText(int max_chars);  // 0: no limit
     int GetLimitText() const { return limit_; }
     void SetReadOnly(bool read_only);
+    // The text's room: the client area inside the border and the margin.
+    gfx::Rect TextRect() const;
+    // A text wider than the edit draws condensed (narrowed across) to its width instead of scrolling out of
+    // sight: for the value edits, whose limit keeps their texts short and whose last character counts.
+    void SetCondenseToFit(bool on);
     bool IsReadOnly() const { return HasControlStyle(res::kReadOnly); }
     int GetTextLength() const { return static_cast<int>(ToU32(GetWindowText()).size()); }
     // The clipboard keys' actions: the selection to the clipboard; the clipboard's first line typed over the
@@ -50,9 +55,11 @@ class Edit : public Control {
         std::u32string text;
         gfx::Rect area;                  // inside the border and the margin; the stock text is clipped to it
         int left = 0;                    // x of the first character, after the alignment and the scrolling
-        int line = 0;                    // the line's height; the text stands at the top of the area
+        int line = 0;                    // the line's height
+        int top = 0;                     // the line's top: centred in the area, at its top when it is taller
         int sel_start = 0, sel_end = 0;  // in characters; equal when nothing is selected
         int caret = 0;
+        double condense = 1.0;  // below 1: the text is drawn narrowed by this factor to fit the area
     };
 
   protected:
@@ -63,8 +70,8 @@ class Edit : public Control {
     // The text in the colour step's text colour (grey when disabled) over its background mode and colour;
     // while focused, the selection in the highlight colours and the caret. state: focused, disabled.
     virtual void PaintText(gfx::Canvas& canvas, const TextLayout& layout, const PaintState& state);
-    // The width in pixels of the first `chars` characters of text in the edit's font: where a character
-    // stands is layout.left plus this.
+    // The width in pixels of the first `chars` characters of text in the edit's font, condensed as the whole
+    // text is drawn: where a character stands is layout.left plus this.
     int TextWidth(const std::u32string& text, int chars);
 
     void OnPaint(gfx::Canvas& canvas) override;
@@ -86,15 +93,18 @@ class Edit : public Control {
     int TextLeft(const std::u32string& text);  // x of the first character in client coordinates
     int CharFromPoint(gfx::Point p);
     void ScrollToCaret();
-    gfx::Rect TextRect() const;
     // The text with the composition at the caret, as it shows.
     std::u32string ShownText() const;
+    int NaturalWidth(const std::u32string& text, int chars);
+    // The factor text is narrowed by to fit the text rectangle; 1 unless condensing is on and it is wider.
+    double Condense(const std::u32string& text);
 
     int anchor_ = 0;
     int caret_ = 0;
     int limit_ = 32767;
     int scroll_ = 0;  // pixels the text is shifted left
     bool dragging_ = false;
+    bool condense_ = false;
     std::u32string composition_;
     gfx::Bitmap probe_{1, 1};
 };

@@ -29,7 +29,8 @@ void Background(gfx::Canvas& canvas, gfx::Size size) {
     cairo_save(cr);
     cairo_scale(cr, size.cx / kDesignWidth, size.cy / kDesignHeight);
     shapes::FillRounded(canvas, {0, 0, kDesignWidth, kTopBarHeight}, 0, kTopBar);
-    shapes::FillRounded(canvas, {0, kTopBarHeight, kDesignWidth, 1}, 0, shapes::Mix(kAccentDeep, kTopBar, 0.45));
+    shapes::FillRounded(canvas, {0, kTopBarHeight, kDesignWidth, 1}, 0,
+                        shapes::Mix(kAccentDeep, kTopBar, 0.45));
     // A faint frame around the whole window, which has no border of its own.
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgb(cr, kFrame.r / 255.0, kFrame.g / 255.0, kFrame.b / 255.0);
@@ -38,9 +39,8 @@ void Background(gfx::Canvas& canvas, gfx::Size size) {
     cairo_restore(cr);
 }
 
-void Logo(gfx::Canvas& canvas, gfx::Size size) {
-    shapes::Fill(canvas, size, kTopBar);
-    const int em = static_cast<int>(std::round(size.cy * 0.52));
+void Wordmark(gfx::Canvas& canvas, const gfx::Rect& area) {
+    const int em = static_cast<int>(std::round(area.Height() * 0.52));
     const gfx::Font bold{"Arial", -em, 700};
     const gfx::Font light{"Arial", -em, 300};
     const char* first = "DSP";
@@ -48,11 +48,16 @@ void Logo(gfx::Canvas& canvas, gfx::Size size) {
     const gfx::Size a = canvas.MeasureText(first, bold);
     const gfx::Size b = canvas.MeasureText(second, light);
     const int space = em / 3;
-    const int x = (size.cx - (a.cx + space + b.cx)) / 2;
+    const int x = area.left + (area.Width() - (a.cx + space + b.cx)) / 2;
     const unsigned flags = gfx::kTextLeft | gfx::kTextVCenter | gfx::kTextSingleLine;
-    canvas.DrawText(first, {x, 0, x + a.cx, size.cy}, bold, kWhite, flags);
-    canvas.DrawText(second, {x + a.cx + space, 0, x + a.cx + space + b.cx, size.cy}, light, kAccentLight,
-                    flags);
+    canvas.DrawText(first, {x, area.top, x + a.cx, area.bottom}, bold, kWhite, flags);
+    canvas.DrawText(second, {x + a.cx + space, area.top, x + a.cx + space + b.cx, area.bottom}, light,
+                    kAccentLight, flags);
+}
+
+void Logo(gfx::Canvas& canvas, gfx::Size size) {
+    shapes::Fill(canvas, size, kTopBar);
+    Wordmark(canvas, {0, 0, size.cx, size.cy});
 }
 
 }  // namespace res::painters

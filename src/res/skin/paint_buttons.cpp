@@ -53,8 +53,8 @@ void ChannelBar(gfx::Canvas& canvas, gfx::Size size, bool lit) {
     if (lit) {
         shapes::FillRoundedShaded(canvas, box, radius, kAccent, kAccentDeep, kAccentLight, edge);
     } else {
-        shapes::FillRoundedShaded(canvas, box, radius, kPlateBottom, shapes::Mix(kPlateBottom, kDarkFill, 0.6),
-                                  kPlateEdge, edge);
+        shapes::FillRoundedShaded(canvas, box, radius, kPlateBottom,
+                                  shapes::Mix(kPlateBottom, kDarkFill, 0.6), kPlateEdge, edge);
     }
 }
 
@@ -63,11 +63,20 @@ void MatrixCell(gfx::Canvas& canvas, gfx::Size size, bool on) {
 }
 
 void MixButton(gfx::Canvas& canvas, gfx::Size size, MixState state) {
-    SquareButton(canvas, size, state == MixState::kOn);
+    // A check box: ticked when on, empty when off; while the source makes it inert, an empty box in faint
+    // lines, which reads as neither.
     if (state == MixState::kUnavailable) {
-        shapes::Slash(canvas, shapes::Inset(shapes::Whole(size), size.cx * 0.12), shapes::Stroke(size, 1.0 / 8),
-                      kGlyph);
+        shapes::Fill(canvas, size, kBack);
+        const double edge = shapes::Stroke(size, 1.0 / 12);
+        const Box box = shapes::Inset(shapes::Whole(size), edge);
+        shapes::FillRoundedShaded(canvas, box, std::min(box.w, box.h) * 0.22, kBack, kBack,
+                                  shapes::Mix(kDarkEdge, kBack, 0.6), edge);
+        return;
     }
+    SquareButton(canvas, size, state == MixState::kOn);
+    if (state == MixState::kOn)
+        shapes::Tick(canvas, shapes::Inset(shapes::Whole(size), size.cx * 0.2), shapes::Stroke(size, 1.0 / 7),
+                     kWhite);
 }
 
 void BandButton(gfx::Canvas& canvas, gfx::Size size, BandState state) {
@@ -98,7 +107,8 @@ void Bridge(gfx::Canvas& canvas, gfx::Size size, BridgeState state) {
     switch (state) {
         case BridgeState::kOn:
             shapes::FillCircle(canvas, cx, cy, r, kOrange);
-            shapes::FillCircle(canvas, cx - r * 0.3, cy - r * 0.3, r * 0.3, shapes::Mix(kWhite, kOrange, 0.45));
+            shapes::FillCircle(canvas, cx - r * 0.3, cy - r * 0.3, r * 0.3,
+                               shapes::Mix(kWhite, kOrange, 0.45));
             break;
         case BridgeState::kOff:
             shapes::FillCircle(canvas, cx, cy, r, kPlateEdge);

@@ -16,18 +16,21 @@ void ChannelBar(gfx::Canvas& canvas, gfx::Size size, bool lit);
 void MatrixCell(gfx::Canvas& canvas, gfx::Size size, bool on);
 
 enum class MixState { kOn, kOff, kUnavailable };
-// The high-level mix button: blue square, dark square, or a square with a bar when the source forbids it.
+// The high-level mix button, a check box: a ticked blue box, an empty dark box, or a faint empty box when the
+// source makes it inert.
 void MixButton(gfx::Canvas& canvas, gfx::Size size, MixState state);
 
 enum class BandState { kFlat, kActive, kPressed };
-// EQ band buttons: a ring, blue when the band is boosted or cut, grey at 0 dB, a sunken grey one while pressed.
+// EQ band buttons: a ring, blue when the band is boosted or cut, grey at 0 dB, a sunken grey one while
+// pressed.
 void BandButton(gfx::Canvas& canvas, gfx::Size size, BandState state);
 
 // Channel and master mute: a blue crossed speaker when muted, a grey speaker with its waves otherwise.
 void Mute(gfx::Canvas& canvas, gfx::Size size, bool muted);
 
 enum class TopGlyph { kMinimise, kClose, kSettings };
-// Top-bar buttons: a bar, a cross or a gear, white when released and coloured (blue, red, blue) while pressed.
+// Top-bar buttons: a bar, a cross or a gear, white when released and coloured (blue, red, blue) while
+// pressed.
 void TopButton(gfx::Canvas& canvas, gfx::Size size, TopGlyph glyph, bool pressed);
 
 // Graph overlay buttons: a swatch of the channel's curve colour, with a tick when the curve is shown.
@@ -59,7 +62,9 @@ void UsbStatus(gfx::Canvas& canvas, gfx::Size size, bool connected);
 // TCP: 0 not connected, 1 connected, 2 network down.
 void TcpStatus(gfx::Canvas& canvas, gfx::Size size, int state);
 
-// The logo: a plain wordmark on the top bar.
+// The wordmark, centred in area, its letters about half the area's height; on whatever is there.
+void Wordmark(gfx::Canvas& canvas, const gfx::Rect& area);
+// The logo: the wordmark on the top bar.
 void Logo(gfx::Canvas& canvas, gfx::Size size);
 // The window's background: the panels behind the controls, stretched by the window over its client area.
 void Background(gfx::Canvas& canvas, gfx::Size size);

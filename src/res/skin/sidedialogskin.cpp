@@ -1,6 +1,7 @@
 #include "res/skin/sidedialogskin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "res/skin/painters.h"
 #include "res/skin/skinpalette.h"
@@ -13,14 +14,16 @@ namespace {
 using namespace sideskin;
 using shapes::Box;
 
-// A panel: the window's colour with a title strip and a thin frame.
-void Panel(gfx::Canvas& canvas, gfx::Size size) {
+// A panel: the window's colour with a title strip and a thin frame. The strip is `strip` of the height: it
+// holds the dialog's title static and its close button (both drawn on the strip's colour) with a margin, in
+// every band, since the dialog's dialog units and the stretched picture scale alike.
+void Panel(gfx::Canvas& canvas, gfx::Size size, double strip) {
     shapes::Fill(canvas, size, palette::kBack);
     const double edge = std::max(1.0, size.cy / 120.0);
     const Box whole = shapes::Whole(size);
-    const Box strip{0, 0, whole.w, std::max(8.0, whole.h * 0.1)};
-    shapes::FillRounded(canvas, strip, 0, palette::kTopBar);
-    shapes::StrokeLine(canvas, 0, strip.h, whole.w, strip.h, edge, palette::kFrame);
+    const Box band{0, 0, whole.w, std::round(whole.h * strip)};
+    shapes::FillRounded(canvas, band, 0, palette::kTopBar);
+    shapes::StrokeLine(canvas, 0, band.h, whole.w, band.h, edge, palette::kFrame);
     const Box frame = shapes::Inset(whole, edge / 2);
     shapes::StrokeLine(canvas, frame.x, frame.y, frame.x + frame.w, frame.y, edge, palette::kFrame);
     shapes::StrokeLine(canvas, frame.x, frame.y + frame.h, frame.x + frame.w, frame.y + frame.h, edge,
@@ -28,6 +31,19 @@ void Panel(gfx::Canvas& canvas, gfx::Size size) {
     shapes::StrokeLine(canvas, frame.x, frame.y, frame.x, frame.y + frame.h, edge, palette::kFrame);
     shapes::StrokeLine(canvas, frame.x + frame.w, frame.y, frame.x + frame.w, frame.y + frame.h, edge,
                        palette::kFrame);
+}
+
+// The strips, from the pictures' sizes at 96 DPI: the large panel's titles stand at 10..23 pixels and its
+// close button at 5..27; the small panel's titles at 10..23; the chooser's close button at 3..25.
+constexpr double kPanelStrip = 31.0 / 244, kSmallStrip = 29.0 / 169, kChooserStrip = 28.0 / 156;
+
+// The chooser: a panel with the wordmark in the room above its two choices (which start at 75 % of its
+// height).
+void Chooser(gfx::Canvas& canvas, gfx::Size size) {
+    Panel(canvas, size, kChooserStrip);
+    const int top = static_cast<int>(std::round(size.cy * 0.27));
+    const int height = static_cast<int>(std::round(size.cy * 0.28));
+    painters::Wordmark(canvas, {0, top, size.cx, top + height});
 }
 
 // A chooser mark: a ring, filled when chosen.
@@ -62,8 +78,8 @@ void RegisterSideDialogSkin(Skin& skin) {
     auto mix = [](painters::MixState st) {
         return [st](gfx::Canvas& c, gfx::Size s) { painters::MixButton(c, s, st); };
     };
-    add(kPanelBackground, {420, 244}, &Panel);
-    add(kSmallBackground, {368, 169}, &Panel);
+    add(kPanelBackground, {420, 244}, [](gfx::Canvas& c, gfx::Size s) { Panel(c, s, kPanelStrip); });
+    add(kSmallBackground, {368, 169}, [](gfx::Canvas& c, gfx::Size s) { Panel(c, s, kSmallStrip); });
     add(kTextButtonPressed, {84, 18}, plate(true));
     add(kTextButton, {84, 18}, plate(false));
     add(kSourceButtonPressed, {76, 23}, plate(true));
@@ -78,7 +94,7 @@ void RegisterSideDialogSkin(Skin& skin) {
     const BandSet sets[] = {
         {kClosePressed, closeSizes, close(true)},
         {kClose, closeSizes, close(false)},
-        {kChooserBackground, {{{300, 156}, {375, 195}, {450, 234}, {524, 272}, {600, 312}}}, &Panel},
+        {kChooserBackground, {{{300, 156}, {375, 195}, {450, 234}, {524, 272}, {600, 312}}}, &Chooser},
         {kMarkChosen, markSizes, [](gfx::Canvas& c, gfx::Size s) { Mark(c, s, true); }},
         {kMarkNotChosen, markSizes, [](gfx::Canvas& c, gfx::Size s) { Mark(c, s, false); }},
         {kEnterPressed, enterSizes, plate(true)},

@@ -49,16 +49,16 @@ inline constexpr BandSizes kTcpStatus = Between({35, 29}, {66, 62});
 
 // The size of the control in each band (its 96-DPI size scaled). Where the model groups give a control two
 // widths, the wider one: the bitmap is drawn for it and shrinks a little on twelve-output models.
-inline constexpr BandSizes kSelectWide = Scaled(100, 22);    // also the lit picture
+inline constexpr BandSizes kSelectWide = Scaled(100, 22);  // also the lit picture
 inline constexpr BandSizes kSelectNarrow = Scaled(78, 22);
-inline constexpr BandSizes kPhase = Scaled(62, 18);          // 43 wide on twelve-output models
-inline constexpr BandSizes kMuteWide = Scaled(62, 18);       // also the muted picture
+inline constexpr BandSizes kPhase = Scaled(62, 18);     // 43 wide on twelve-output models
+inline constexpr BandSizes kMuteWide = Scaled(62, 18);  // also the muted picture
 inline constexpr BandSizes kMuteNarrow = Scaled(48, 18);
-inline constexpr BandSizes kDelayUnit = Scaled(33, 18);      // 27 wide on twelve-output models
-inline constexpr BandSizes kLink = Scaled(33, 18);           // 32 wide on twelve-output models
-inline constexpr BandSizes kCell = Scaled(12, 12);           // model 9's smaller cells shrink it
+inline constexpr BandSizes kDelayUnit = Scaled(33, 18);  // 27 wide on twelve-output models
+inline constexpr BandSizes kLink = Scaled(33, 18);       // 32 wide on twelve-output models
+inline constexpr BandSizes kCell = Scaled(12, 12);       // model 9's smaller cells shrink it
 inline constexpr BandSizes kMix = Scaled(12, 12);
-inline constexpr BandSizes kBridge = Scaled(16, 16);         // never shown; a size of our own
+inline constexpr BandSizes kBridge = Scaled(16, 16);  // never shown; a size of our own
 
 // Sizes of a control at the screen's DPI, for the bitmaps that one id serves in every band.
 constexpr gfx::Size TextButton(int dpi) {
@@ -67,8 +67,9 @@ constexpr gfx::Size TextButton(int dpi) {
 constexpr gfx::Size OverlayButton(int dpi) {
     return kOverlay[DpiBand(dpi)];
 }
-// The combo's arrow box: 22 pixels wide, as high as the field (18, 23, 30, 30, 40) plus the frame.
-inline constexpr BandSizes kComboArrow{{{22, 22}, {22, 27}, {22, 34}, {22, 34}, {22, 44}}};
+// The combo's arrow box: 22 pixels wide at 96 DPI and scaled with the band, as high as the field (18, 23, 30,
+// 30, 40) plus the frame.
+inline constexpr BandSizes kComboArrow{{{22, 22}, {27, 27}, {33, 34}, {38, 34}, {44, 44}}};
 
 // The slider's end stops: the thumb's centre keeps this far from each end of the track.
 constexpr int ThumbMargin(int band) {

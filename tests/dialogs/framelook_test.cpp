@@ -1,0 +1,172 @@
+// How the framed dialogs look at 96 and 192 DPI in both languages: titles and close buttons stand on the
+// title strip, the chooser shows the wordmark above its choices, the delay calculator's channel labels stand
+// level with their distances, the mix switch reads as a check box, and the input-volume title sits on the
+// close button's line in a title's size.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/status.h"
+#include "dialogs/dialogchinputvol.h"
+#include "dialogs/dialogdelaycale.h"
+#include "dialogs/dialogfile.h"
+#include "dialogs/dialoglogo.h"
+#include "dialogs/inputaudiosource.h"
+#include "dialogs/inputvolids.h"
+#include "dialogs/inputvoltemplate.h"
+#include "dialogs/modeslotdialog.h"
+#include "dialogs/sideids.h"
+#include "platform/gfx/canvas.h"
+#include "res/skin/sidedialogskin.h"
+#include "res/skin/skinpalette.h"
+#include "res/uilanguage.h"
+#include "sidedialogfixture.h"
+
+namespace {
+
+namespace palette = res::palette;
+
+// Runs check on the rendered dialog at 96 and 192 DPI in both languages.
+void EachLook(const std::function<std::unique_ptr<ui::TemplateDialog>(ui::Application&)>& make,
+              const std::function<void(ui::Dialog&, const gfx::Bitmap&, int dpi)>& check) {
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        for (int dpi : {96, 192}) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, language " + std::to_string(lang));
+            SideDialogEnv env(dpi, lang);
+            std::unique_ptr<ui::TemplateDialog> dialog = make(env.app);
+            env.OnModal([&](ui::Dialog& w) {
+                env.Settle();
+                check(w, w.Render(), dpi);
+                w.EndDialog(ui::IDCANCEL);
+            });
+            dialog->DoModal();
+        }
+    }
+}
+
+// The first row under the title strip: down the left edge, inside the frame, the strip's colour ends there.
+int StripEnd(const gfx::Bitmap& shot, int dpi) {
+    const int in = 6 * dpi / 96;
+    int y = in;
+    while (y < shot.Height() && shot.PixelAt(in, y) == palette::kTopBar) ++y;
+    return y;
+}
+
+// The ink (pixels brighter than the dark surfaces) inside r: its top and bottom rows, or {0, 0} for none.
+std::pair<int, int> InkRows(const gfx::Bitmap& shot, const gfx::Rect& r) {
+    int top = -1, bottom = -1;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const gfx::Color c = shot.PixelAt(x, y);
+            if (c.r + c.g + c.b < 3 * 160) continue;
+            if (top < 0) top = y;
+            bottom = y + 1;
+        }
+    }
+    return top < 0 ? std::pair{0, 0} : std::pair{top, bottom};
+}
+
+TEST(FrameLook, TitlesAndCloseButtonsStandOnTheTitleStrip) {
+    static const char kNames[kModeSlots][kNameLen + 1] = {"Club"};
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ui::TemplateDialog>(ui::Application&)> make;
+        int title;
+        bool closeButton;
+    } cases[] = {
+        {"source", [](ui::Application& a) { return std::make_unique<CInputAudioSource>(0, 0, nullptr, &a); },
+         IDC_SOURCE_TITLE, false},
+        {"scene save",
+         [](ui::Application& a) { return std::make_unique<CSaveModeToDsp>(0, kNames, nullptr, &a); },
+         IDC_SAVE_MODE_TITLE, false},
+        {"scene recall",
+         [](ui::Application& a) { return std::make_unique<CImportModeDsp>(0, kNames, nullptr, &a); },
+         IDC_IMPORT_MODE_TITLE, false},
+        {"scene menu", [](ui::Application& a) { return std::make_unique<CDialogFile>(nullptr, &a); },
+         IDC_FILE_TITLE, true},
+        {"delay calculator",
+         [](ui::Application& a) { return std::make_unique<CDialogDelayCale>(nullptr, &a); },
+         IDC_DELAY_CALE_TITLE, true},
+        {"chooser", [](ui::Application& a) { return std::make_unique<CDialogLogo>(&a); }, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EachLook(c.make, [&](ui::Dialog& w, const gfx::Bitmap& shot, int dpi) {
+            const int strip = StripEnd(shot, dpi);
+            EXPECT_GT(strip, 10);
+            if (c.title != 0) {
+                const gfx::Rect title = w.GetDlgItem(c.title)->RectInParent();
+                const auto [top, bottom] = InkRows(shot, title);
+                EXPECT_GT(bottom, 0) << "the title shows";
+                EXPECT_LE(bottom, strip) << "the title runs past the strip";
+            }
+            if (c.closeButton) {
+                const gfx::Rect close = w.GetDlgItem(ui::IDCANCEL)->RectInParent();
+                EXPECT_LE(close.bottom, strip) << "the close button hangs below the strip";
+            }
+        });
+    }
+}
+
+// The chooser's room between the strip and its choices holds the wordmark.
+TEST(FrameLook, TheChooserShowsTheWordmarkAboveItsChoices) {
+    EachLook(
+        [](ui::Application& a) { return std::make_unique<CDialogLogo>(&a); },
+        [](ui::Dialog& w, const gfx::Bitmap& shot, int dpi) {
+            const int choices = w.GetDlgItem(1764)->RectInParent().top;
+            const auto [top, bottom] = InkRows(shot, {8, StripEnd(shot, dpi) + 2, shot.Width() - 8, choices});
+            EXPECT_GT(bottom - top, choices / 8) << "the room above the choices is empty";
+        });
+}
+
+// Each channel label's text stands on the line of its distance's text: their ink ends on the same row, give
+// or take a pixel at 96 DPI (two at 192).
+TEST(FrameLook, TheDelayLabelsStandLevelWithTheirDistances) {
+    EachLook([](ui::Application& a) { return std::make_unique<CDialogDelayCale>(nullptr, &a); },
+             [](ui::Dialog& w, const gfx::Bitmap& shot, int dpi) {
+                 for (int ch : {1, 4, 7}) {  // unfocused rows
+                     const gfx::Rect label = w.GetDlgItem(kDelayCaleLabelIds[ch])->RectInParent();
+                     const gfx::Rect edit = w.GetDlgItem(kDelayCaleEditIds[ch])->RectInParent();
+                     const int labelBottom = InkRows(shot, label).second;
+                     const int editBottom = InkRows(shot, edit).second;
+                     EXPECT_GT(labelBottom, 0);
+                     EXPECT_NEAR(labelBottom, editBottom, dpi / 96) << "CH" << ch + 1;
+                 }
+             });
+}
+
+// The mix switch as a check box: on is ticked (light ink in its middle), off is an empty dark box, and the
+// inert one (high level) is an empty box too, with no bar across it.
+TEST(FrameLook, TheMixSwitchReadsAsACheckBox) {
+    ui::Application app(std::make_unique<ui::HeadlessBackend>());
+    res::RegisterSideDialogSkin(app.Skin());
+    const auto middleInk = [&](int id) {
+        const gfx::Bitmap& b = app.Skin().Get(id);
+        return InkRows(b, {b.Width() / 4, b.Height() / 4, b.Width() * 3 / 4, b.Height() * 3 / 4}).second > 0;
+    };
+    EXPECT_TRUE(middleInk(res::sideskin::kSwitchOn));
+    EXPECT_FALSE(middleInk(res::sideskin::kSwitchOff));
+    EXPECT_FALSE(middleInk(res::sideskin::kSwitchUnavailable));
+    const gfx::Bitmap& inert = app.Skin().Get(res::sideskin::kSwitchUnavailable);
+    const int c = inert.Width() / 2;
+    EXPECT_EQ(inert.PixelAt(c, c), palette::kBack) << "nothing across the inert box";
+}
+
+// The input-volume title: a title's size (14 pixels scaled), its middle on the close button's middle.
+TEST(FrameLook, TheInputVolumeTitleSitsOnTheCloseButtonsLine) {
+    g_DeviceModel = 9;
+    EachLook(
+        [](ui::Application& a) {
+            return std::make_unique<CDialogChInputVol>(IDD_INPUT_VOL_559, nullptr, &a);
+        },
+        [](ui::Dialog& w, const gfx::Bitmap&, int dpi) {
+            const ui::Window* title = w.GetDlgItem(IDC_INPUT_VOL_TITLE);
+            EXPECT_EQ(title->GetFont().height, -14 * dpi / 96);
+            const gfx::Rect t = title->RectInParent(), close = w.GetDlgItem(ui::IDCANCEL)->RectInParent();
+            EXPECT_NEAR((t.top + t.bottom) / 2.0, (close.top + close.bottom) / 2.0, 1.5);
+        });
+    device::ResetStatus();
+}
+
+}  // namespace
