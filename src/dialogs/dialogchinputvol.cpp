@@ -79,24 +79,26 @@ int CDialogChInputVol::Band() {
 }
 
 bool CDialogChInputVol::OnInitDialog() {
-    // The window's size by model and band; it keeps its place.
-    const int model = g_DeviceModel.load();
-    const bool hide = HideAux34();
-    iv::WindowLook look = iv::WindowLookOf(model, hide, Band());
-    m_bmpBackground = look.background;
-    m_bmBackground = look.background ? App().Skin().SizeOf(look.background) : gfx::Size{};
-    if (look.size.cy == 0) look.size.cy = m_bmBackground.cy;  // as high as the picture
-    if (look.size.cx > 0 && look.size.cy > 0) {
-        const gfx::Rect r = GetWindowRect();
-        MoveWindow(gfx::RectFromSize(r.left, r.top, look.size.cx, look.size.cy), false);
-    }
+    m_bmpBackground = iv::BackgroundOf(g_DeviceModel.load(), HideAux34());
+    m_bmBackground = m_bmpBackground ? App().Skin().SizeOf(m_bmpBackground) : gfx::Size{};
     m_brushCell = gfx::Brush::Solid(kCellBack);
-    PlaceCloseButton();
     LayoutLabels();
     LayoutGainEdits();
     LayoutSliders();
+    // The window as large as what it shows: it keeps its place (the opener centres it) and its close button
+    // follows its right edge.
+    FitToContent();
+    PlaceCloseButton();
     m_sliderCell[0][0].SetFocus();
     return false;
+}
+
+void CDialogChInputVol::FitToContent() {
+    const gfx::Size extent =
+        ui::ShownChildrenExtent(*this, [](const ui::Window& c) { return c.GetDlgCtrlID() == ui::IDCANCEL; });
+    const int margin = res::DpiScale(iv::kContentMargin96, App().Dpi());
+    const gfx::Rect r = GetWindowRect();
+    MoveWindow(gfx::RectFromSize(r.left, r.top, extent.cx + margin, extent.cy + margin), false);
 }
 
 void CDialogChInputVol::PlaceCloseButton() {
@@ -104,7 +106,8 @@ void CDialogChInputVol::PlaceCloseButton() {
     // The bitmap's own size, as the skin holds it.
     iv::CloseLook sized = look;
     if (App().Skin().Contains(look.normal)) sized.size = App().Skin().SizeOf(look.normal);
-    if (ui::Window* close = GetDlgItem(ui::IDCANCEL)) close->MoveWindow(iv::ClosePlace(GetClientRect().Width(), sized));
+    if (ui::Window* close = GetDlgItem(ui::IDCANCEL))
+        close->MoveWindow(iv::ClosePlace(GetClientRect().Width(), sized));
 }
 
 void CDialogChInputVol::LayoutLabels() {
@@ -188,8 +191,9 @@ void CDialogChInputVol::LayoutSliders() {
             slider.SetRange(0, kInputVolumeMax, false);
             slider.SetLineSize(1);
             const bool lit = (sourceInputs >> j & 1) != 0;
-            const SliderBitmaps& bitmaps = sliderBitmaps_[o][j] = {
-                look.thumbOffset, look.thumb, look.thumbSize, lit ? look.highlighted : look.plain, look.plain};
+            const SliderBitmaps& bitmaps =
+                sliderBitmaps_[o][j] = {look.thumbOffset, look.thumb, look.thumbSize,
+                                        lit ? look.highlighted : look.plain, look.plain};
             slider.SetThumbOffset(bitmaps.thumbOffset);
             slider.SetThumbBitmap(bitmaps.thumb, bitmaps.thumbSize.cx, bitmaps.thumbSize.cy);
             slider.SetTrackBitmaps(bitmaps.after, bitmaps.before);

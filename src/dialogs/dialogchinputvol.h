@@ -23,7 +23,8 @@ class CDialogChInputVol : public ui::TemplateDialog {
     using CellEdit = CEditGain;
     using CellSlider = CNewSliderCtrl;
 
-    explicit CDialogChInputVol(unsigned templateId, ui::Window* parent = nullptr, ui::Application* app = nullptr);
+    explicit CDialogChInputVol(unsigned templateId, ui::Window* parent = nullptr,
+                               ui::Application* app = nullptr);
     unsigned TemplateId() const { return templateId_; }
 
     CellEdit& EditCell(int channel, int bit) { return m_editCell[channel][bit]; }
@@ -57,10 +58,11 @@ class CDialogChInputVol : public ui::TemplateDialog {
 
   private:
     // Set-up steps, in OnInitDialog's order.
-    void PlaceCloseButton();
     void LayoutLabels();
     void LayoutGainEdits();
     void LayoutSliders();
+    void FitToContent();
+    void PlaceCloseButton();
 
     // Message handlers.
     ui::LRESULT OnCellStepped(ui::WPARAM channel, ui::LPARAM inputBit);

@@ -12,8 +12,10 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/shellstrings.h"
+#include "platform/res/dialogunits.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/application.h"
+#include "platform/ui/combobox.h"
 #include "res/skin/skinsizes.h"
 #include "res/skinids.h"
 #include "res/uilanguage.h"
@@ -88,14 +90,16 @@ void CQuenbarDlg::SetupComboBoxes() {
     g_QuadLinkMode = 0;
     g_BridgeCh78 = 0;
     const auto text = [](int id) { return res::LoadUiString(id); };
-    const std::vector<std::string> slopes = {"6dB/Oct",  "12dB/Oct", "18dB/Oct", "24dB/Oct", "30dB/Oct",
-                                             "36dB/Oct", "42dB/Oct", "48dB/Oct", text(IDS_SLOPE_OFF)};
+    const std::vector<std::string> slopes = {"6dB/Oct",  "12dB/Oct", "18dB/Oct",
+                                             "24dB/Oct", "30dB/Oct", "36dB/Oct",
+                                             "42dB/Oct", "48dB/Oct", text(IDS_SLOPE_OFF)};
     const std::vector<std::string> types = {text(IDS_BUTTERWORTH), text(IDS_BESSEL)};
     const std::vector<std::string> items[10] = {
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH1), text(IDS_BASIS_CH2)},
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH3), text(IDS_BASIS_CH4)},
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH5), text(IDS_BASIS_CH6)},
-        {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH1), text(IDS_BASIS_CH2), text(IDS_BASIS_CH3), text(IDS_BASIS_CH4)},
+        {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH1), text(IDS_BASIS_CH2), text(IDS_BASIS_CH3),
+         text(IDS_BASIS_CH4)},
         {text(IDS_BRIDGE_OFF), text(IDS_BASIS_CH7), text(IDS_BASIS_CH8)},
         types,
         slopes,
@@ -106,8 +110,8 @@ void CQuenbarDlg::SetupComboBoxes() {
     };
     // The pair and quad lists start at "OFF"; the filter lists take their selection from the EQ row's
     // refresh; the source list shows item 0 for source 1.
-    const int selection[10] = {0, 0, g_BridgeCh56, g_QuadLinkMode, g_BridgeCh78, -1, -1, -1, -1,
-                               g_InputSource.load() - 1};
+    const int selection[10] = {0,  0,  g_BridgeCh56, g_QuadLinkMode,          g_BridgeCh78, -1,
+                               -1, -1, -1,           g_InputSource.load() - 1};
     const int fieldHeight = geo::kComboFieldHeight[Band()];
     for (std::size_t i = 0; i < m_Combo.size(); ++i) {
         CMyComboBox& combo = m_Combo[i];
@@ -115,7 +119,8 @@ void CQuenbarDlg::SetupComboBoxes() {
         for (const std::string& s : items[i]) combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
         const bool source = g_ComboIds[i] == IDC_COMBO_SOURCE;
         combo.SetFont({source ? "黑体" : "宋体", -DpiScale(12), 400});
-        combo.SetTextFont(DpiScale(12), source ? "黑体" : "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
+        combo.SetTextFont(DpiScale(12), source ? "黑体" : "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255),
+                          400);
         const int arrow = source ? skin::kSourceComboArrow[Band()] : skin::kComboArrow;
         combo.SetArrowImages(arrow, arrow);
         if (selection[i] >= 0) combo.SetCurSel(selection[i]);
@@ -129,12 +134,14 @@ void CQuenbarDlg::SetupMasterVolume() {
     SkinSlider(m_SliderMaster, skin::kMasterThumbOffset[b], skin::kMasterThumb[b], skin::kMasterTrackAfter[b],
                skin::kMasterTrackBefore[b]);
     SetupSlider(m_SliderMaster, 60);
-    PlaceItem(IDC_MASTER_SLIDER, gfx::RectFromSize(geo::kMasterSlider[b].x, geo::kMasterSlider[b].y, track.cx, track.cy));
+    PlaceItem(IDC_MASTER_SLIDER,
+              gfx::RectFromSize(geo::kMasterSlider[b].x, geo::kMasterSlider[b].y, track.cx, track.cy));
     SubclassDlgItem(IDC_MASTER_EDIT, m_EditMaster);
     PlaceItem(IDC_MASTER_EDIT,
               gfx::RectFromSize(geo::kMasterEdit[b].x, geo::kMasterEdit[b].y, DpiScale(60), DpiScale(16)));
     const gfx::Size mute = App().Skin().SizeOf(skin::kMasterMuteOn[b]);
-    PlaceItem(IDC_MASTER_MUTE, gfx::RectFromSize(geo::kMasterMute[b].x, geo::kMasterMute[b].y, mute.cx, mute.cy));
+    PlaceItem(IDC_MASTER_MUTE,
+              gfx::RectFromSize(geo::kMasterMute[b].x, geo::kMasterMute[b].y, mute.cx, mute.cy));
     // "Volume" over the slider, where 96 DPI has it: the template's scale would put it right of the slider
     // in the higher bands, whose master column stands further left.
     PlaceItem(IDC_STATIC_VOLUME,
@@ -202,12 +209,15 @@ void CQuenbarDlg::PlaceCommandButtons() {
     // the other. The plot inside keeps a fixed width per band and the room left of it for the level labels
     // grows only with the graph's width: with the template's scale, or a gap that scales, the graph is too
     // narrow at 120 DPI for the last band's number and at 192 DPI for the labels.
+    // Its bottom stays DpiScale(7) above the band-number row, as at 96 DPI: the template's height grows with
+    // the DPI inside a band, the row does not.
     if (ui::Window* graph = GetDlgItem(IDC_SPECTRUM)) {
         gfx::Rect r = graph->RectInParent();
         const gfx::Rect overlay =
             mainwnd::layout::OverlayButtonRect(12, 0, res::skinsize::kOverlay[b], g_ScreenDpiX);
         r.left = overlay.right + DpiScale(7);
         r.right = geo::kCommandButtonPlaces[0].at[b].x - geo::Between(21, 20, b);
+        r.bottom = std::min(r.bottom, geo::kBandNumberY[b] - DpiScale(7));
         PlaceItem(IDC_SPECTRUM, r);
     }
     // Never shown; sized like the others where the template puts them.
@@ -215,9 +225,8 @@ void CQuenbarDlg::PlaceCommandButtons() {
         SizeItem(id, button);
     const gfx::Size bandButton = App().Skin().SizeOf(skin::kBandButtonFlat[b]);
     for (int k = 0; k < kBands; ++k) {
-        PlaceItem(g_BandButtonIds[k],
-                  gfx::RectFromSize(geo::kBandButtonX[b] + k * geo::kEqPitch[b], geo::kBandButtonY[b],
-                                    bandButton.cx, bandButton.cy));
+        PlaceItem(g_BandButtonIds[k], gfx::RectFromSize(geo::kBandButtonX[b] + k * geo::kEqPitch[b],
+                                                        geo::kBandButtonY[b], bandButton.cx, bandButton.cy));
     }
 }
 
@@ -239,7 +248,8 @@ void CQuenbarDlg::PlaceTopBarButtons() {
     } launchers[] = {{IDC_INPUT_VOLUME, geo::InputVolumeButton(b)},
                      {IDC_SCENE, geo::SceneButton(b)},
                      {IDC_DELAY_CALC, geo::DelayCalcButton(b)}};
-    for (const auto& l : launchers) PlaceItem(l.id, gfx::RectFromSize(l.at.x, l.at.y, launcher.cx, launcher.cy));
+    for (const auto& l : launchers)
+        PlaceItem(l.id, gfx::RectFromSize(l.at.x, l.at.y, launcher.cx, launcher.cy));
     SizeItem(IDC_HIGH_LEVEL_MIX, {DpiScale(12), DpiScale(12)});
 }
 
@@ -288,6 +298,15 @@ void CQuenbarDlg::SetupStaticTexts() {
     };
     const int captionWidth = DpiScale(47), captionX = geo::kBandEditX[b] - DpiScale(5) - captionWidth;
     for (const auto& c : rowCaptions) PlaceItem(c.id, gfx::RectFromSize(captionX, c.y, captionWidth, c.h));
+    // Where the launcher above it reaches into the "Bypass" caption (the DPIs high in a band, whose button is
+    // wider and taller at the band's place), the launcher moves up to end where the caption starts.
+    ui::Window* launcher = GetDlgItem(IDC_DELAY_CALC);
+    ui::Window* bypass = GetDlgItem(IDC_CAPTION_BYPASS);
+    if (launcher && bypass) {
+        const gfx::Rect l = launcher->RectInParent(), c = bypass->RectInParent();
+        if (l.right > c.left && l.bottom > c.top && l.top < c.bottom)
+            launcher->MoveWindow(gfx::RectFromSize(l.left, c.top - l.Height(), l.Width(), l.Height()));
+    }
     m_DelayLabelFont = LabelFont();
     const std::string delay = res::LoadUiString(IDS_CAPTION_DELAY);
     for (int id : g_DelayCaptionIds) {
@@ -309,6 +328,39 @@ void CQuenbarDlg::SetupStaticTexts() {
                 w->EnableWindow(false);
             }
         }
+    }
+}
+
+// The filter panel left of the graph stands at DpiScale of its 96 DPI places, as the rest of the left column
+// does: the template's whole-pixel base units are up to 8% larger at some DPIs (8 rather than 7.5 at 103)
+// and would push the panel into the overlay column. The lists keep the height of their field, but where the
+// band's field (made for the band's own DPI) would reach the item under a list, the field ends there.
+void CQuenbarDlg::PlaceFilterPanel() {
+    const res::DialogTemplate* t = Template();
+    if (!t) return;
+    std::vector<int> ids(g_FilterCaptionIds.begin(), g_FilterCaptionIds.end());
+    ids.insert(ids.end(), {IDC_EDIT_LOW_CUT, IDC_EDIT_HIGH_CUT, IDC_COMBO_HP_TYPE, IDC_COMBO_LP_TYPE,
+                           IDC_COMBO_HP_SLOPE, IDC_COMBO_LP_SLOPE});
+    std::vector<ui::Window*> panel;
+    for (const res::DialogItem& item : t->items) {
+        ui::Window* w = GetDlgItem(item.id);
+        if (!w || std::find(ids.begin(), ids.end(), item.id) == ids.end()) continue;
+        const gfx::Rect at96 = res::ItemPixelRect(*t, item, 96);
+        const bool list = dynamic_cast<ui::ComboBox*>(w) != nullptr;
+        w->MoveWindow(gfx::RectFromSize(DpiScale(at96.left), DpiScale(at96.top), DpiScale(at96.Width()),
+                                        list ? w->RectInParent().Height() : DpiScale(at96.Height())));
+        panel.push_back(w);
+    }
+    for (ui::Window* w : panel) {
+        auto* list = dynamic_cast<ui::ComboBox*>(w);
+        if (!list) continue;
+        const gfx::Rect r = w->RectInParent();
+        int below = r.bottom;
+        for (const ui::Window* o : panel) {
+            const gfx::Rect q = o->RectInParent();
+            if (q.top > r.top && q.left < r.right && r.left < q.right) below = std::min(below, q.top);
+        }
+        if (below < r.bottom) list->SetItemHeight(-1, list->GetItemHeight(-1) - (r.bottom - below));
     }
 }
 
@@ -336,7 +388,8 @@ void CQuenbarDlg::PlaceDelayCaption() {
     for (int c = 0; c < kChannels; ++c) {
         ui::Window* w = GetDlgItem(g_DelayCaptionIds[c]);
         if (!w) continue;
-        w->MoveWindow(gfx::RectFromSize(first.left + c * first.Width(), first.top, first.Width(), first.Height()));
+        w->MoveWindow(
+            gfx::RectFromSize(first.left + c * first.Width(), first.top, first.Width(), first.Height()));
         if (c > 0) {
             w->ShowWindow(ui::SW_HIDE);
             w->EnableWindow(false);
@@ -347,7 +400,8 @@ void CQuenbarDlg::PlaceDelayCaption() {
 void CQuenbarDlg::PlaceStripCaptions() {
     const int b = Band();
     const int h = DpiScale(14);
-    const gfx::Point name = geo::ChannelNameCaption(b), link = geo::LinkCaption(b), phase = geo::PhaseCaption(b);
+    const gfx::Point name = geo::ChannelNameCaption(b), link = geo::LinkCaption(b),
+                     phase = geo::PhaseCaption(b);
     PlaceItem(IDC_CAPTION_CH_NAME, gfx::RectFromSize(name.x, name.y, DpiScale(90), h));
     PlaceItem(IDC_CAPTION_LINK, gfx::RectFromSize(link.x, link.y, DpiScale(51), h));
     PlaceItem(IDC_CAPTION_PHASE, gfx::RectFromSize(phase.x, phase.y, DpiScale(51), h));
