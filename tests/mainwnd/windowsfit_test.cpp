@@ -29,10 +29,10 @@
 #include "dialogs/savechannelname.h"
 #include "mainwindowrun.h"
 #include "mainwnd/aboutdlg.h"
-#include "mainwnd/mainresources.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
+#include "mainwnd/quenbartemplate.h"
 #include "mainwnd/routingids.h"
 #include "platform/backend/headless.h"
 #include "platform/res/dpi.h"
@@ -46,6 +46,27 @@ namespace {
 
 // The DPIs of each band.
 constexpr std::pair<int, int> kBandDpis[] = {{96, 109}, {110, 131}, {132, 157}, {158, 187}, {188, 192}};
+
+// Every DPI; under a sanitizer, which looks for memory faults rather than geometry and is many times slower,
+// only each band's own DPI and its edges.
+bool Swept(int dpi) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    constexpr bool kSanitized = true;
+#else
+    constexpr bool kSanitized = false;
+#endif
+#else
+    constexpr bool kSanitized = false;
+#endif
+    if (!kSanitized) return true;
+    for (const auto& [first, last] : kBandDpis) {
+        if (dpi == first || dpi == last) return true;
+    }
+    return dpi % 24 == 0;
+}
 
 gfx::Rect WorkAreaAt(int dpi) {
     return dpi <= 144 ? gfx::Rect{0, 0, 1920, 1080} : gfx::Rect{0, 0, 2560, 1440};
@@ -151,6 +172,7 @@ bool MainStacked(int a, int b) {
 // without the flag. The window's size is the same for every model, and the skin's at 96 DPI.
 TEST_P(WindowsFit, TheMainWindowForEveryModel) {
     for (int dpi = firstDpi; dpi <= lastDpi; ++dpi) {
+        if (!Swept(dpi)) continue;
         device::ResetStatus();
         g_LangId = std::uint16_t(lang);
         ui::Application app(std::make_unique<ui::HeadlessBackend>());
@@ -207,11 +229,12 @@ TEST_P(WindowsFit, EveryDialog) {
     }
     const Stacked none = [](int, int) { return false; };
     for (int dpi = firstDpi; dpi <= lastDpi; ++dpi) {
+        if (!Swept(dpi)) continue;
         g_LangId = std::uint16_t(lang);
         ui::Application app(std::make_unique<ui::HeadlessBackend>());
         app.Headless()->SetDpi(dpi);
         app.Headless()->SetWorkArea(WorkAreaAt(dpi));
-        mainwnd::RegisterMainWindowResources(app);  // the about box's template
+        mainwnd::RegisterQuenbarTemplates(app.Dialogs());  // the about box's
         std::string where;
         Stacked stacked = none;
         int opened = 0;
