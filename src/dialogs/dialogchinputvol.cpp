@@ -79,24 +79,26 @@ int CDialogChInputVol::Band() {
 }
 
 bool CDialogChInputVol::OnInitDialog() {
-    // The window's size by model and band; it keeps its place.
-    const int model = g_DeviceModel.load();
-    const bool hide = HideAux34();
-    iv::WindowLook look = iv::WindowLookOf(model, hide, Band());
-    m_bmpBackground = look.background;
-    m_bmBackground = look.background ? App().Skin().SizeOf(look.background) : gfx::Size{};
-    if (look.size.cy == 0) look.size.cy = m_bmBackground.cy;  // as high as the picture
-    if (look.size.cx > 0 && look.size.cy > 0) {
-        const gfx::Rect r = GetWindowRect();
-        MoveWindow(gfx::RectFromSize(r.left, r.top, look.size.cx, look.size.cy), false);
-    }
+    m_bmpBackground = iv::BackgroundOf(g_DeviceModel.load(), HideAux34());
+    m_bmBackground = m_bmpBackground ? App().Skin().SizeOf(m_bmpBackground) : gfx::Size{};
     m_brushCell = gfx::Brush::Solid(kCellBack);
-    PlaceCloseButton();
     LayoutLabels();
     LayoutGainEdits();
     LayoutSliders();
+    // The window as large as what it shows: it keeps its place (the opener centres it) and its close button
+    // follows its right edge.
+    FitToContent();
+    PlaceCloseButton();
     m_sliderCell[0][0].SetFocus();
     return false;
+}
+
+void CDialogChInputVol::FitToContent() {
+    const gfx::Size extent =
+        ui::ShownChildrenExtent(*this, [](const ui::Window& c) { return c.GetDlgCtrlID() == ui::IDCANCEL; });
+    const int margin = res::DpiScale(iv::kContentMargin96, App().Dpi());
+    const gfx::Rect r = GetWindowRect();
+    MoveWindow(gfx::RectFromSize(r.left, r.top, extent.cx + margin, extent.cy + margin), false);
 }
 
 void CDialogChInputVol::PlaceCloseButton() {

@@ -58,10 +58,11 @@ class CDialogChInputVol : public ui::TemplateDialog {
 
   private:
     // Set-up steps, in OnInitDialog's order.
-    void PlaceCloseButton();
     void LayoutLabels();
     void LayoutGainEdits();
     void LayoutSliders();
+    void FitToContent();
+    void PlaceCloseButton();
 
     // Message handlers.
     ui::LRESULT OnCellStepped(ui::WPARAM channel, ui::LPARAM inputBit);

@@ -22,8 +22,7 @@ dialogs::FrameFeatures LogoFeatures() {
 }  // namespace
 
 CDialogLogo::CDialogLogo(ui::Application* app)
-    : dialogs::CSideDialog(dialogs::SideTemplate(IDD_DIALOG_LOGO), LogoFeatures(),
-                           nullptr, app) {
+    : dialogs::CSideDialog(dialogs::SideTemplate(IDD_DIALOG_LOGO), LogoFeatures(), nullptr, app) {
     for (const dialogs::ChooserOption& o : dialogs::kChooserOptions) {
         for (int id : {o.mark, o.label}) {
             AddCommand(
@@ -55,6 +54,15 @@ bool CDialogLogo::OnInitDialog() {
         ShowItem(o.label, o.visible);
     }
     SizeItem(IDC_LOGO_CONFIRM, App().Skin().SizeOf(skin::kEnter[band]));
+    // The picture is made for the band's own DPI, the template's items are placed by the true DPI in whole
+    // base units: where they reach past the picture (higher in a band, and at 168 DPI, whose units round
+    // up), the window grows to hold them with the 6 pixels (96 DPI) the picture leaves right of the close
+    // box.
+    const gfx::Size extent = ui::ShownChildrenExtent(*this);
+    const int margin = res::DpiScale(6, App().Dpi());
+    const gfx::Size size{extent.cx > bk.cx ? extent.cx + margin : bk.cx,
+                         extent.cy > bk.cy ? extent.cy + margin : bk.cy};
+    if (size != bk) MoveWindow(gfx::RectFromSize(r.left, r.top, size.cx, size.cy));
     SetTimer(TIMER_LOGO_POLL, kPollMs);
     return dialogs::CSideDialog::OnInitDialog();
 }
@@ -100,7 +108,8 @@ bool CDialogLogo::DrawOwnItem(int id, ui::DrawItemStruct& dis) {
         DrawBitmap(dis, pressed ? skin::kEnterPressed[band] : skin::kEnter[band]);
         if (dis.canvas)
             dis.canvas->DrawText(res::LoadUiString(dialogs::IDS_ENTER), dis.rcItem, FrameFont(12),
-                                 dialogs::kNearWhite, gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
+                                 dialogs::kNearWhite,
+                                 gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
         return true;
     }
     for (const dialogs::ChooserOption& o : dialogs::kChooserOptions) {

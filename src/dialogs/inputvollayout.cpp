@@ -101,63 +101,38 @@ bool ColumnHeaderHidden(int model, int channel) {
     return false;
 }
 
-WindowLook WindowLookOf(int model, bool hideAux34, int band) {
-    struct Row {
-        int background;
-        std::array<gfx::Size, 5> sizes;
-    };
-    static constexpr Row kModel1{718, {{{850, 530}, {1010, 590}, {1280, 704}, {1432, 820}, {1710, 920}}}};
-    static constexpr Row kModel1Hidden{738, {{{850, 458}, {1010, 520}, {1280, 620}, {1432, 720}, {1720, 805}}}};
-    static constexpr Row kModel2{718, {{{1245, 590}, {1490, 710}, {1868, 850}, {2090, 1020}, {2472, 1124}}}};
-    static constexpr Row kModel34{310, {{{1045, 0}, {1250, 640}, {1556, 760}, {1750, 920}, {2080, 1000}}}};
-    static constexpr Row kModel5{717, {{{846, 390}, {990, 478}, {1268, 566}, {1410, 684}, {1688, 744}}}};
-    static constexpr Row kModel6{718, {{{846, 590}, {990, 710}, {1268, 850}, {1410, 1020}, {1688, 1124}}}};
-    static constexpr Row kModel8{718, {{{1245, 650}, {1490, 830}, {1868, 960}, {2090, 1220}, {2472, 1328}}}};
-    static constexpr Row kModel9{718, {{{1245, 730}, {1490, 950}, {1868, 1070}, {2090, 1420}, {2472, 1528}}}};
-    const Row* row = nullptr;
+int BackgroundOf(int model, bool hideAux34) {
     switch (model) {
         case 1:
-            row = hideAux34 ? &kModel1Hidden : &kModel1;
-            break;
-        case 2:
-            row = &kModel2;
-            break;
+            return hideAux34 ? 738 : 718;
         case 3:
         case 4:
-            row = &kModel34;
-            break;
+            return 310;
         case 5:
-            row = &kModel5;
-            break;
+            return 717;
+        case 2:
         case 6:
-            row = &kModel6;
-            break;
         case 8:
-            row = &kModel8;
-            break;
         case 9:
-            row = &kModel9;
-            break;
+            return 718;
         default:
-            return {};
+            return 0;
     }
-    if (band < 0 || band > 4) band = 0;
-    return {row->background, row->sizes[band]};
 }
 
 Grid ColumnHeaderGrid(int band) {
-    static constexpr Grid kGrids[] = {{114, 96, 42, 0}, {124, 115, 54, 0}, {163, 144, 63, 0},
-                                      {172, 162, 78, 0}, {209, 194, 87, 0}};
+    static constexpr Grid kGrids[] = {
+        {114, 96, 42, 0}, {124, 115, 54, 0}, {163, 144, 63, 0}, {172, 162, 78, 0}, {209, 194, 87, 0}};
     return kGrids[band];
 }
 Grid RowLabelGrid(int band) {
-    static constexpr Grid kGrids[] = {{8, 0, 70, 33}, {6, 0, 86, 36}, {16, 0, 104, 43},
-                                      {14, 0, 120, 50}, {14, 0, 136, 56}};
+    static constexpr Grid kGrids[] = {
+        {8, 0, 70, 33}, {6, 0, 86, 36}, {16, 0, 104, 43}, {14, 0, 120, 50}, {14, 0, 136, 56}};
     return kGrids[band];
 }
 Grid EditGrid(int band) {
-    static constexpr Grid kGrids[] = {{77, 96, 68, 33}, {84, 115, 86, 36}, {120, 144, 103, 43},
-                                      {130, 162, 120, 50}, {160, 194, 136, 56}};
+    static constexpr Grid kGrids[] = {
+        {77, 96, 68, 33}, {84, 115, 86, 36}, {120, 144, 103, 43}, {130, 162, 120, 50}, {160, 194, 136, 56}};
     return kGrids[band];
 }
 int EditWidth(int band) {
@@ -165,8 +140,8 @@ int EditWidth(int band) {
     return kWidths[band];
 }
 Grid SliderGrid(int band) {
-    static constexpr Grid kGrids[] = {{110, 96, 66, 33}, {122, 115, 84, 36}, {167, 144, 101, 43},
-                                      {184, 162, 118, 50}, {220, 194, 134, 56}};
+    static constexpr Grid kGrids[] = {
+        {110, 96, 66, 33}, {122, 115, 84, 36}, {167, 144, 101, 43}, {184, 162, 118, 50}, {220, 194, 134, 56}};
     return kGrids[band];
 }
 

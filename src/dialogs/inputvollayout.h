@@ -1,8 +1,9 @@
 #pragma once
 // Where the input-volume dialog puts its controls, as tables: which inputs (rows, top to bottom) and how many
-// outputs (columns) a device model shows, one geometry table per control kind by DPI band, the window's
-// size and background per model, and the bitmaps by band. The dialog lays itself out once, from these and
-// the model, flag, source and DPI it opens with. Everything here is a pure function of its arguments.
+// outputs (columns) a device model shows, one geometry table per control kind by DPI band, the background
+// per model, and the bitmaps by band. The window takes the size of what it shows (ContentMargin96). The
+// dialog lays itself out once, from these and the model, flag, source and DPI it opens with. Everything here
+// is a pure function of its arguments.
 #include <array>
 #include <optional>
 #include <vector>
@@ -20,12 +21,11 @@ int ModelColumns(int model);
 // Whether column header i is hidden (models 3, 4, 7 hide CH11, CH12; models 1, 5, 6 hide CH9..CH12).
 bool ColumnHeaderHidden(int model, int channel);
 
-// The background bitmap and the window's size in a DPI band (0..4); none for a model left to the template.
-struct WindowLook {
-    int background = 0;  // 0: none
-    gfx::Size size;      // empty: the template's size; a height of 0: the background bitmap's height
-};
-WindowLook WindowLookOf(int model, bool hideAux34, int band);
+// The background bitmap; 0 (none) for a model left to the template.
+int BackgroundOf(int model, bool hideAux34);
+// The room right of and below the shown controls at 96 DPI (DpiScale of it at others): as far as the row
+// labels stand from the left edge.
+inline constexpr int kContentMargin96 = 8;
 
 // A grid: the control of column ch and row r stands at (x0 + ch * dx, y0 + r * dy).
 struct Grid {

@@ -65,8 +65,6 @@ constexpr int kMatrixTop96 = 492, kMatrixHeight96 = 124;
 constexpr PerBand<int> kSmallCell{10, 13, 18, 20, 24};
 constexpr int kSmallRows = 10;
 constexpr int kSmallCellOffset96 = 4;  // its first row below the link row
-// The window's height at 96 DPI: the skin's.
-constexpr int kSkinHeight96 = 676;
 constexpr int kDelayCaptionH96 = 14;
 // The bottom bar's items at 96 DPI, where the template puts them; the pictures take their bitmaps' size.
 struct BarItem {
@@ -273,22 +271,35 @@ StatusRow StatusRowOf(int dpi) {
     row.textTop = row.pictureTop + res::DpiScale(7, dpi);
     row.bottom =
         row.pictureTop + std::max(res::skinsize::kTcpStatus[band].cy, res::skinsize::kUsbStatus[band].cy);
-    row.clientHeight = std::max(res::DpiScale(kSkinHeight96, dpi), row.bottom + res::DpiScale(5, dpi));
     return row;
+}
+
+int RightColumnEdge(int dpi) {
+    const int band = res::DpiBand(dpi);
+    const geo::ScaleLabels scale = geo::MasterScaleLabels(band);
+    int edge =
+        std::max(geo::kCloseX[band] + res::skinsize::kTopButton[band].cx, scale.rightX + scale.size.cx);
+    for (const geo::ButtonPlace& b : geo::kCommandButtonPlaces)
+        edge = std::max(edge, b.at[band].x + res::DpiScale(84, dpi));
+    // The master's edit and its "Volume" caption (DpiScale(89) wide from DpiScale(29) left of the slider).
+    edge = std::max(edge, geo::kMasterEdit[band].x + res::DpiScale(60, dpi));
+    return std::max(edge, geo::kMasterSlider[band].x - res::DpiScale(29, dpi) + res::DpiScale(89, dpi));
 }
 
 gfx::Rect StatusBarItemRect(int id, int dpi) {
     const int band = res::DpiBand(dpi);
     const StatusRow row = StatusRowOf(dpi);
+    const int edge = RightColumnEdge(dpi), edge96 = RightColumnEdge(96);
+    const auto sx = [&](int x) { return MulDivRound(x, edge, edge96); };
     for (const BarItem& item : kBar96) {
         if (item.id != id) continue;
-        const int x = res::DpiScale(item.x, dpi);
+        const int x = sx(item.x);
         if (id == IDC_PICTURE_TCP || id == IDC_PICTURE_USB) {
             const gfx::Size size =
                 (id == IDC_PICTURE_TCP ? res::skinsize::kTcpStatus : res::skinsize::kUsbStatus)[band];
             return gfx::RectFromSize(x, row.pictureTop, size.cx, size.cy);
         }
-        return gfx::RectFromSize(x, row.textTop, res::DpiScale(item.w, dpi), res::DpiScale(kBarTextH96, dpi));
+        return {x, row.textTop, sx(item.x + item.w), row.textTop + res::DpiScale(kBarTextH96, dpi)};
     }
     return {};
 }

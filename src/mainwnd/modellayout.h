@@ -16,8 +16,8 @@
 // - the matrix fills the height between the link row and the delay-unit row: its first row's offset and
 //   its pitch scale with that height (model 9: the pitch is its cell plus 2);
 // - the input labels and the overlay column take DpiScale of their 96 DPI values;
-// - the bottom bar (the link pictures and the status texts) stands under the delay-edit row, and the window
-//   is at least as tall as that bar needs (see StatusRowOf).
+// - the bottom bar (the link pictures and the status texts) stands under the delay-edit row (StatusRowOf).
+// The window's client area is the extent of the shown controls plus the skin's margin (kSkinMargin96).
 #include <array>
 
 #include "device/channelmodel.h"
@@ -67,16 +67,24 @@ gfx::Rect OverlayButtonRect(int outputs, int channel, gfx::Size size, int dpi);
 // The six bridge buttons, never shown, in a column near the right edge.
 gfx::Rect BridgeButtonRect(int pair, gfx::Size size, int dpi);
 
-// The bottom bar: the TCP and USB pictures at their bitmaps' size and the status texts beside them, at
-// DpiScale of their 96 DPI x and size (the template's). The pictures stand 8 pixels below the delay row and
-// its caption, the texts DpiScale(7) below the pictures' top. The bands above
-// 96 DPI put the delay row lower and the pictures taller than a plain scale would, so the window's client
-// area is the skin's DpiScale(676) or, where that is too low, DpiScale(5) more than the bar's bottom.
+// The room the skin leaves right of and below the controls at 96 DPI: its 1272 x 676 pixels hold controls
+// up to x 1264 (the master scale's right labels) and y 671 (the link pictures). The window keeps it at every
+// DPI, as DpiScale of these.
+inline constexpr gfx::Size kSkinMargin96{8, 5};
+
+// The right edge of the window's right-hand column (the top bar's close button, the command buttons, the
+// master volume with its caption and scale): 1264 at 96 DPI. The bands place that column by their own tables,
+// not by the DPI, and the window ends there.
+int RightColumnEdge(int dpi);
+
+// The bottom bar: the TCP and USB pictures at their bitmaps' size and the status texts beside them. Across,
+// the bar spans what the controls above it span: the template's x and widths at 96 DPI, scaled by the right
+// column's edge; the texts are DpiScale(16) high. The pictures stand 8 pixels below the delay row and its
+// caption, the texts DpiScale(7) below the pictures' top.
 struct StatusRow {
     int pictureTop = 0;
     int textTop = 0;
     int bottom = 0;  // the taller picture's bottom edge
-    int clientHeight = 0;
 };
 StatusRow StatusRowOf(int dpi);
 // An item of the bar (the two pictures and the seven status texts of g_StatusTextIds); empty for other ids.

@@ -31,7 +31,6 @@ namespace {
 constexpr unsigned kPollMs = 10;
 constexpr unsigned kGraphSyncMs = 120;
 constexpr unsigned kStatusMs = 300;
-constexpr int kSkinWidth = 1272;
 constexpr gfx::Color kBackground = gfx::Rgb(0x21, 0x2C, 0x3D);
 }  // namespace
 
@@ -62,15 +61,15 @@ CQuenbarDlg::~CQuenbarDlg() {
     StopLink();
 }
 
-void CQuenbarDlg::CreateItems() {
-    ui::TemplateDialog::CreateItems();
-    // The skin's size, DpiScale(1272) x DpiScale(676), rather than the template's units at this DPI, which
-    // round differently from band to band; taller where the bottom bar needs it; centred where the template's
-    // size was.
-    const int dpi = App().Dpi();
-    const gfx::Rect r = GetWindowRect();
-    const int w = res::DpiScale(kSkinWidth, dpi), h = mainwnd::layout::StatusRowOf(dpi).clientHeight;
-    MoveWindow(gfx::RectFromSize(r.left + (r.Width() - w) / 2, r.top + (r.Height() - h) / 2, w, h), false);
+// The client area is the extent of the shown controls plus the skin's margin, in every band and at every DPI
+// in it: a band's coordinates are its own, not the skin's size scaled, so only the controls tell where the
+// window ends. The window keeps its centre.
+void CQuenbarDlg::FitClientToControls() {
+    const gfx::Size extent = ui::ShownChildrenExtent(*this);
+    const gfx::Size size{extent.cx + DpiScale(mainwnd::layout::kSkinMargin96.cx),
+                         extent.cy + DpiScale(mainwnd::layout::kSkinMargin96.cy)};
+    const gfx::Rect client = GetClientRect();
+    if (size != gfx::Size{client.Width(), client.Height()}) ResizeInWorkArea(size);
 }
 
 bool CQuenbarDlg::OnInitDialog() {
@@ -110,6 +109,7 @@ bool CQuenbarDlg::OnInitDialog() {
     InitValueEdits();
     PlaceTopBarButtons();
     SetupStaticTexts();
+    PlaceFilterPanel();
     Trace("set-up");
     UpdateCurrentModeText();
     UpdateSaveModeText();
@@ -120,6 +120,7 @@ bool CQuenbarDlg::OnInitDialog() {
     StartLinkThreads();
     Trace("threads");
     SizeStatusPictures();
+    FitClientToControls();
     DrawUsbStatus();
     DrawTcpStatus();
     Trace("pictures");

@@ -11,20 +11,20 @@
 #include <utility>
 #include <vector>
 
-#include "device/deviceimage.h"
-#include "device/devicelink.h"
-#include "device/dispatcher.h"
-#include "device/linklistener.h"
-#include "controls/graphsync.h"
-#include "controls/spectrum.h"
 #include "controls/bandedit.h"
 #include "controls/editcutfreq.h"
 #include "controls/editdelay.h"
 #include "controls/editgain.h"
 #include "controls/editsystemvol.h"
+#include "controls/graphsync.h"
 #include "controls/mycombobox.h"
 #include "controls/newsliderctrl.h"
+#include "controls/spectrum.h"
+#include "device/deviceimage.h"
+#include "device/devicelink.h"
+#include "device/dispatcher.h"
 #include "device/eqmodel.h"
+#include "device/linklistener.h"
 #include "mainwnd/drawchoices.h"
 #include "platform/gfx/pen.h"
 #include "platform/ui/combobox.h"
@@ -128,8 +128,9 @@ class CQuenbarDlg : public ui::TemplateDialog,
   protected:
     // ---- Construction and start-up ----
     bool OnInitDialog() override;
-    // The template's items, then the window sized to the skin at the screen's DPI.
-    void CreateItems() override;
+    // The window's size: the shown controls' extent and the skin's margin (after the set-up and each layout
+    // pass).
+    void FitClientToControls();
     void ReadScreenDpi();
 
     // ---- Geometry (set-up steps, in the start-up's order, and the DPI-only layout steps) ----
@@ -145,6 +146,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void SubclassDelayEdits();
     void PlaceTopBarButtons();
     void SetupStaticTexts();
+    void PlaceFilterPanel();
     void SizeStatusPictures();
     void PlaceDelayCaption();
     void PlaceStripCaptions();
@@ -264,6 +266,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     int m_LastLayoutModel = 255;  // the model of the last layout pass; 255 before the first
     int m_TcpPictureShown = 0;
     int m_UsbPictureShown = 0;
+
   public:
     // ---- Input routing matrix and mix volume ----
     // The input source a matrix label belongs to: 1 high level, 2 AUX, 3 Bluetooth (or USB), 5 optical,

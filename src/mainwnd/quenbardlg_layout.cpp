@@ -48,6 +48,7 @@ void CQuenbarDlg::ApplyModelLayout() {
     PlaceGainScaleLabels();
     PlaceStripCaptions();
     OnApplyModelLayout();
+    FitClientToControls();
 }
 
 void CQuenbarDlg::UpdateLanguageAndModel() {

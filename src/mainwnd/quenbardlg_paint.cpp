@@ -1,5 +1,5 @@
-// The window's own paint: the background skin of the UI language stretched over the client area (nearest
-// pixel), then the link pictures, the logo and the master volume's scale ticks, all on the window's canvas.
+// The window's own paint: the background skin of the UI language drawn to the client area's size, then the
+// link pictures, the logo and the master volume's scale ticks, all on the window's canvas.
 #include "device/status.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbardlg.h"
@@ -16,14 +16,11 @@ bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {
 void CQuenbarDlg::OnPaint(gfx::Canvas& canvas) {
     const int id = mainwnd::BackgroundBitmap(g_LangId);
     if (App().Skin().Contains(id)) {
-        // The skin stretched over the client area once, kept, and copied on every paint.
+        // The skin drawn at the client area's size once, kept, and copied on every paint.
         const gfx::Rect client = GetClientRect();
         if (m_BkStretchedId != id || m_BkStretched.Width() != client.Width() ||
             m_BkStretched.Height() != client.Height()) {
-            const gfx::Bitmap& bk = App().Skin().Get(id);
-            m_BkStretched = gfx::Bitmap(client.Width(), client.Height());
-            gfx::Canvas stretch(m_BkStretched);
-            stretch.StretchBlt(client, bk, gfx::RectFromSize(0, 0, bk.Width(), bk.Height()));
+            m_BkStretched = App().Skin().PaintAt(id, {client.Width(), client.Height()});
             m_BkStretchedId = id;
         }
         canvas.BitBlt({0, 0}, m_BkStretched);
@@ -91,7 +88,8 @@ const gfx::Brush* CQuenbarDlg::OnCtlColor(gfx::Canvas& canvas, ui::Window* contr
         case ui::CTLCOLOR_STATIC:
         case ui::CTLCOLOR_BTN: {
             const int id = control ? control->GetDlgCtrlID() : 0;
-            canvas.SetTextColor(mainwnd::LabelTextColour(mainwnd::InputLabelGroup(id, g_DeviceModel), g_InputSource));
+            canvas.SetTextColor(
+                mainwnd::LabelTextColour(mainwnd::InputLabelGroup(id, g_DeviceModel), g_InputSource));
             if (SolidWhenStatic(id)) {
                 // The text's own ground matches the brush, so no light box shows behind it.
                 canvas.SetBkColor(m_DialogBrush.color);

@@ -12,8 +12,10 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/shellstrings.h"
+#include "platform/res/dialogunits.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/application.h"
+#include "platform/ui/combobox.h"
 #include "res/skin/skinsizes.h"
 #include "res/skinids.h"
 #include "res/uilanguage.h"
@@ -208,12 +210,15 @@ void CQuenbarDlg::PlaceCommandButtons() {
     // the other. The plot inside keeps a fixed width per band and the room left of it for the level labels
     // grows only with the graph's width: with the template's scale, or a gap that scales, the graph is too
     // narrow at 120 DPI for the last band's number and at 192 DPI for the labels.
+    // Its bottom stays DpiScale(7) above the band-number row, as at 96 DPI: the template's height grows with
+    // the DPI inside a band, the row does not.
     if (ui::Window* graph = GetDlgItem(IDC_SPECTRUM)) {
         gfx::Rect r = graph->RectInParent();
         const gfx::Rect overlay =
             mainwnd::layout::OverlayButtonRect(12, 0, res::skinsize::kOverlay[b], g_ScreenDpiX);
         r.left = overlay.right + DpiScale(7);
         r.right = geo::kCommandButtonPlaces[0].at[b].x - geo::Between(21, 20, b);
+        r.bottom = std::min(r.bottom, geo::kBandNumberY[b] - DpiScale(7));
         PlaceItem(IDC_SPECTRUM, r);
     }
     // Never shown; sized like the others where the template puts them.
@@ -294,6 +299,15 @@ void CQuenbarDlg::SetupStaticTexts() {
     };
     const int captionWidth = DpiScale(47), captionX = geo::kBandEditX[b] - DpiScale(5) - captionWidth;
     for (const auto& c : rowCaptions) PlaceItem(c.id, gfx::RectFromSize(captionX, c.y, captionWidth, c.h));
+    // Where the launcher above it reaches into the "Bypass" caption (the DPIs high in a band, whose button is
+    // wider and taller at the band's place), the launcher moves up to end where the caption starts.
+    ui::Window* launcher = GetDlgItem(IDC_DELAY_CALC);
+    ui::Window* bypass = GetDlgItem(IDC_CAPTION_BYPASS);
+    if (launcher && bypass) {
+        const gfx::Rect l = launcher->RectInParent(), c = bypass->RectInParent();
+        if (l.right > c.left && l.bottom > c.top && l.top < c.bottom)
+            launcher->MoveWindow(gfx::RectFromSize(l.left, c.top - l.Height(), l.Width(), l.Height()));
+    }
     m_DelayLabelFont = LabelFont();
     const std::string delay = res::LoadUiString(IDS_CAPTION_DELAY);
     for (int id : g_DelayCaptionIds) {
@@ -315,6 +329,39 @@ void CQuenbarDlg::SetupStaticTexts() {
                 w->EnableWindow(false);
             }
         }
+    }
+}
+
+// The filter panel left of the graph stands at DpiScale of its 96 DPI places, as the rest of the left column
+// does: the template's whole-pixel base units are up to 8% larger at some DPIs (8 rather than 7.5 at 103)
+// and would push the panel into the overlay column. The lists keep the height of their field, but where the
+// band's field (made for the band's own DPI) would reach the item under a list, the field ends there.
+void CQuenbarDlg::PlaceFilterPanel() {
+    const res::DialogTemplate* t = Template();
+    if (!t) return;
+    std::vector<int> ids(g_FilterCaptionIds.begin(), g_FilterCaptionIds.end());
+    ids.insert(ids.end(), {IDC_EDIT_LOW_CUT, IDC_EDIT_HIGH_CUT, IDC_COMBO_HP_TYPE, IDC_COMBO_LP_TYPE,
+                           IDC_COMBO_HP_SLOPE, IDC_COMBO_LP_SLOPE});
+    std::vector<ui::Window*> panel;
+    for (const res::DialogItem& item : t->items) {
+        ui::Window* w = GetDlgItem(item.id);
+        if (!w || std::find(ids.begin(), ids.end(), item.id) == ids.end()) continue;
+        const gfx::Rect at96 = res::ItemPixelRect(*t, item, 96);
+        const bool list = dynamic_cast<ui::ComboBox*>(w) != nullptr;
+        w->MoveWindow(gfx::RectFromSize(DpiScale(at96.left), DpiScale(at96.top), DpiScale(at96.Width()),
+                                        list ? w->RectInParent().Height() : DpiScale(at96.Height())));
+        panel.push_back(w);
+    }
+    for (ui::Window* w : panel) {
+        auto* list = dynamic_cast<ui::ComboBox*>(w);
+        if (!list) continue;
+        const gfx::Rect r = w->RectInParent();
+        int below = r.bottom;
+        for (const ui::Window* o : panel) {
+            const gfx::Rect q = o->RectInParent();
+            if (q.top > r.top && q.left < r.right && r.left < q.right) below = std::min(below, q.top);
+        }
+        if (below < r.bottom) list->SetItemHeight(-1, list->GetItemHeight(-1) - (r.bottom - below));
     }
 }
 

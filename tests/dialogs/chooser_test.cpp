@@ -34,9 +34,9 @@ TEST_F(ChooserTest, ConfirmingSetsTheChosenModelByHand) {
         {"Enter button untouched", [](auto& hl, auto& w) { hl.ClickItem(w, IDC_LOGO_CONFIRM); }, 4},
         {"VLT 4403 C", [](auto& hl, auto& w) { hl.ClickItem(w, 1823), hl.KeyPress(ui::VK_RETURN); }, 8},
         {"its mark", [](auto& hl, auto& w) { hl.ClickItem(w, 1765), hl.ClickItem(w, IDC_LOGO_CONFIRM); }, 8},
-        {"back to VLT 305 C", [](auto& hl, auto& w) {
-             hl.ClickItem(w, 1823), hl.ClickItem(w, 1822), hl.KeyPress(ui::VK_RETURN);
-         }, 4},
+        {"back to VLT 305 C",
+         [](auto& hl, auto& w) { hl.ClickItem(w, 1823), hl.ClickItem(w, 1822), hl.KeyPress(ui::VK_RETURN); },
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,11 +50,13 @@ TEST_F(ChooserTest, ConfirmingSetsTheChosenModelByHand) {
     }
 }
 
+// The band's background size, but wider where the template's items reach past it: at 168 DPI the close box
+// (169 units at 11 pixels per 4, and 73 wide) ends at 538, and the window 10 pixels past it.
 TEST_F(ChooserTest, ShowsTwoOptionsAndIsSizedToItsBandsBackground) {
     struct Case {
         int dpi;
         gfx::Size size;
-    } cases[] = {{96, {300, 156}}, {168, {524, 272}}, {192, {600, 312}}};
+    } cases[] = {{96, {300, 156}}, {168, {548, 272}}, {192, {600, 312}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
         SideDialogEnv env(c.dpi);
@@ -138,7 +140,8 @@ TEST_F(FilterSetupTest, ShowsTheCurrentChannelAndSendsOneRequestPerListChange) {
         EXPECT_EQ(d.LowPassEdit().GetWindowText(), "20000");
         for (int which = 0; which < 4; ++which) {
             d.List(which).SetCurSel(1);
-            const int ids[4] = {IDC_FILTER_HP_TYPE, IDC_FILTER_HP_SLOPE, IDC_FILTER_LP_TYPE, IDC_FILTER_LP_SLOPE};
+            const int ids[4] = {IDC_FILTER_HP_TYPE, IDC_FILTER_HP_SLOPE, IDC_FILTER_LP_TYPE,
+                                IDC_FILTER_LP_SLOPE};
             w.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ids[which], ui::CBN_SELCHANGE),
                           ui::LPARAM(&d.List(which)));
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "inputvolfixture.h"
+#include "platform/res/dpi.h"
 
 namespace {
 
@@ -14,15 +15,16 @@ namespace {
 struct BandGrid {
     int x0, dx, y0, dy;
 };
-constexpr BandGrid kEdits[] = {{77, 96, 68, 33}, {84, 115, 86, 36}, {120, 144, 103, 43}, {130, 162, 120, 50},
-                               {160, 194, 136, 56}};
+constexpr BandGrid kEdits[] = {
+    {77, 96, 68, 33}, {84, 115, 86, 36}, {120, 144, 103, 43}, {130, 162, 120, 50}, {160, 194, 136, 56}};
 constexpr int kEditWidth[] = {32, 38, 46, 52, 58};
-constexpr BandGrid kSliders[] = {{110, 96, 66, 33}, {122, 115, 84, 36}, {167, 144, 101, 43},
-                                 {184, 162, 118, 50}, {220, 194, 134, 56}};
+constexpr BandGrid kSliders[] = {
+    {110, 96, 66, 33}, {122, 115, 84, 36}, {167, 144, 101, 43}, {184, 162, 118, 50}, {220, 194, 134, 56}};
 constexpr gfx::Size kSliderSize[] = {{60, 20}, {76, 24}, {86, 28}, {100, 32}, {114, 36}};
-constexpr BandGrid kLabels[] = {{8, 0, 70, 33}, {6, 0, 86, 36}, {16, 0, 104, 43}, {14, 0, 120, 50}, {14, 0, 136, 56}};
-constexpr BandGrid kHeaders[] = {{114, 96, 42, 0}, {124, 115, 54, 0}, {163, 144, 63, 0}, {172, 162, 78, 0},
-                                 {209, 194, 87, 0}};
+constexpr BandGrid kLabels[] = {
+    {8, 0, 70, 33}, {6, 0, 86, 36}, {16, 0, 104, 43}, {14, 0, 120, 50}, {14, 0, 136, 56}};
+constexpr BandGrid kHeaders[] = {
+    {114, 96, 42, 0}, {124, 115, 54, 0}, {163, 144, 63, 0}, {172, 162, 78, 0}, {209, 194, 87, 0}};
 constexpr int kDpiOfBand[] = {96, 120, 144, 168, 192};
 
 gfx::Point TopLeft(const ui::Window& w) {
@@ -39,28 +41,36 @@ bool Shown(const ui::Window& w) {
 
 using InputVolLayoutTest = InputVolTest;
 
-TEST_F(InputVolLayoutTest, WindowSizeFollowsModelFlagAndDpiBand) {
+// The window is as large as what it shows (the close button aside, which follows its right edge) and
+// DpiScale(8) more, in every band: model 9's CH12 header (50 units wide, at x 114 + 11 x 96) ends at 1245 and
+// its last slider row at 713 at 96 DPI; at 192 DPI at 2493 and 1234.
+TEST_F(InputVolLayoutTest, WindowTakesTheSizeOfWhatItShows) {
     struct Case {
         int model;
         bool hide;
         int dpi;
-        gfx::Size size;
+        gfx::Size size;  // empty: only the rule
     } cases[] = {
-        {9, false, 192, {2472, 1528}}, {1, true, 96, {850, 458}},    {1, false, 96, {850, 530}},
-        {3, false, 96, {1045, 520}},   {4, false, 96, {1045, 520}},  {2, false, 96, {1245, 590}},
-        {5, false, 96, {846, 390}},    {6, false, 96, {846, 590}},   {8, false, 96, {1245, 650}},
-        // The band edges.
-        {9, false, 109, {1245, 730}},  {9, false, 110, {1490, 950}}, {9, false, 131, {1490, 950}},
-        {9, false, 132, {1868, 1070}}, {9, false, 157, {1868, 1070}}, {9, false, 158, {2090, 1420}},
-        {9, false, 187, {2090, 1420}}, {9, false, 188, {2472, 1528}},
-        // Model 7 keeps its template's size: 824 x 436 units at 6 x 13 pixels per 4 x 8 units.
-        {7, false, 96, {1236, 709}},
+        {9, false, 96, {1253, 721}}, {9, false, 192, {2509, 1250}},
+        {1, true, 96, {869, 457}},   {5, false, 96, {869, 391}},
+        {1, false, 96, {}},          {2, false, 120, {}},
+        {3, false, 144, {}},         {4, true, 168, {}},
+        {6, false, 109, {}},         {8, false, 187, {}},
+        {7, false, 96, {}},          {7, false, 192, {}},
     };
     for (const Case& c : cases) {
         WhileOpen({c.model, 1, c.hide, c.dpi}, [&](ProbeInputVol& dlg) {
+            SCOPED_TRACE("model " + std::to_string(c.model) + " hide " + std::to_string(c.hide) + " dpi " +
+                         std::to_string(c.dpi));
+            const gfx::Size extent = ui::ShownChildrenExtent(
+                dlg, [](const ui::Window& w) { return w.GetDlgCtrlID() == ui::IDCANCEL; });
+            const int margin = res::DpiScale(8, c.dpi);
             const gfx::Rect client = dlg.GetClientRect();
-            EXPECT_EQ((gfx::Size{client.Width(), client.Height()}), c.size)
-                << "model " << c.model << " hide " << c.hide << " dpi " << c.dpi;
+            EXPECT_EQ((gfx::Size{client.Width(), client.Height()}),
+                      (gfx::Size{extent.cx + margin, extent.cy + margin}));
+            if (c.size.cx > 0) {
+                EXPECT_EQ((gfx::Size{client.Width(), client.Height()}), c.size);
+            }
         });
     }
 }
@@ -109,15 +119,16 @@ TEST_F(InputVolLayoutTest, EveryModelPlacesItsRowsAndColumnsInEveryBand) {
     for (const Case& c : cases) {
         for (int b : {0, 4}) {
             WhileOpen({c.model, 1, c.hide, kDpiOfBand[b]}, [&](ProbeInputVol& dlg) {
-                SCOPED_TRACE("model " + std::to_string(c.model) + " hide " + std::to_string(c.hide) + " band " +
-                             std::to_string(b + 1));
+                SCOPED_TRACE("model " + std::to_string(c.model) + " hide " + std::to_string(c.hide) +
+                             " band " + std::to_string(b + 1));
                 for (int j = 0; j < kInputs; ++j) {
                     const auto at = std::find(c.rows.begin(), c.rows.end(), j);
                     const int r = int(at - c.rows.begin());
                     const ui::Window& label = *dlg.GetDlgItem(g_MixRowLabelIds[j]);
                     EXPECT_EQ(Shown(label), at != c.rows.end()) << "label " << j;
                     if (at != c.rows.end()) {
-                        EXPECT_EQ(TopLeft(label), (gfx::Point{kLabels[b].x0, kLabels[b].y0 + r * kLabels[b].dy}));
+                        EXPECT_EQ(TopLeft(label),
+                                  (gfx::Point{kLabels[b].x0, kLabels[b].y0 + r * kLabels[b].dy}));
                     }
                     for (int o = 0; o < kChannels; ++o) {
                         const bool shown = at != c.rows.end() && o < c.columns;
@@ -127,8 +138,9 @@ TEST_F(InputVolLayoutTest, EveryModelPlacesItsRowsAndColumnsInEveryBand) {
                         ASSERT_EQ(Shown(slider), shown) << o << "," << j;
                         if (!shown) continue;
                         EXPECT_EQ(edit.RectInParent(),
-                                  gfx::RectFromSize(kEdits[b].x0 + o * kEdits[b].dx, kEdits[b].y0 + r * kEdits[b].dy,
-                                                    kEditWidth[b], 16 * kDpiOfBand[b] / 96));
+                                  gfx::RectFromSize(kEdits[b].x0 + o * kEdits[b].dx,
+                                                    kEdits[b].y0 + r * kEdits[b].dy, kEditWidth[b],
+                                                    16 * kDpiOfBand[b] / 96));
                         EXPECT_EQ(slider.RectInParent(),
                                   gfx::RectFromSize(kSliders[b].x0 + o * kSliders[b].dx,
                                                     kSliders[b].y0 + r * kSliders[b].dy, kSliderSize[b].cx,
@@ -139,7 +151,8 @@ TEST_F(InputVolLayoutTest, EveryModelPlacesItsRowsAndColumnsInEveryBand) {
                     const ui::Window& header = *dlg.GetDlgItem(g_MixColumnLabelIds[i]);
                     EXPECT_EQ(Shown(header), i < c.headersShown) << "header " << i;
                     if (i < c.headersShown) {
-                        EXPECT_EQ(TopLeft(header), (gfx::Point{kHeaders[b].x0 + i * kHeaders[b].dx, kHeaders[b].y0}));
+                        EXPECT_EQ(TopLeft(header),
+                                  (gfx::Point{kHeaders[b].x0 + i * kHeaders[b].dx, kHeaders[b].y0}));
                     }
                 }
             });
@@ -167,7 +180,8 @@ TEST_F(InputVolLayoutTest, SlidersThenMovedLabelsOnTopWhileEditsKeepTheirOrder) 
         for (std::size_t k = 0; k < sliders.size(); ++k) top.push_back(children[k]->GetDlgCtrlID());
         EXPECT_EQ(top, sliders);
         std::set<int> front;
-        for (std::size_t k = 0; k < moved.size(); ++k) front.insert(children[sliders.size() + k]->GetDlgCtrlID());
+        for (std::size_t k = 0; k < moved.size(); ++k)
+            front.insert(children[sliders.size() + k]->GetDlgCtrlID());
         EXPECT_EQ(front, moved);
         std::vector<int> cells;
         for (ui::Window* w : children) {
@@ -214,15 +228,17 @@ TEST_F(InputVolLayoutTest, CloseButtonStandsAtTheTopRightOfItsBand) {
         int model, dpi;
         gfx::Rect place;
     } cases[] = {
-        {2, 96, gfx::RectFromSize(1185, 7, 40, 22)},
-        // 2472 - 3 * 41, (72 - 44 + 1) / 2
-        {9, 192, gfx::RectFromSize(2349, 14, 82, 44)},
-        // 1490 - 3 * 26, (40 - 27 + 1) / 2
-        {9, 120, gfx::RectFromSize(1412, 7, 52, 27)},
+        // 1253 - 3 * 20: the window as wide as model 2's CH12 header and 8 pixels
+        {2, 96, gfx::RectFromSize(1193, 7, 40, 22)},
+        // 2509 - 3 * 41, (72 - 44 + 1) / 2
+        {9, 192, gfx::RectFromSize(2386, 14, 82, 44)},
+        // 1499 - 3 * 26, (40 - 27 + 1) / 2: the header ends at 124 + 11 x 115 + 100
+        {9, 120, gfx::RectFromSize(1421, 7, 52, 27)},
     };
     for (const Case& c : cases) {
-        WhileOpen({c.model, 1, false, c.dpi},
-                  [&](ProbeInputVol& dlg) { EXPECT_EQ(dlg.GetDlgItem(ui::IDCANCEL)->RectInParent(), c.place); });
+        WhileOpen({c.model, 1, false, c.dpi}, [&](ProbeInputVol& dlg) {
+            EXPECT_EQ(dlg.GetDlgItem(ui::IDCANCEL)->RectInParent(), c.place);
+        });
     }
 }
 
@@ -231,15 +247,16 @@ TEST_F(InputVolLayoutTest, RowLabelsAreTheDialogsOwnInBothLanguagesWithUsbNamesF
         int lang, source, bit;
         std::string text;
     } cases[] = {
-        {1033, 1, 14, " AUX-3"}, {1033, 1, 15, " AUX-4"},  {1033, 1, 10, " BT-L"},   {1033, 9, 10, "USB-L"},
-        {1033, 9, 11, "USB-R"},  {2052, 1, 0, "高电平1"},  {2052, 1, 14, "低电平3"}, {2052, 9, 11, "USB-R"},
+        {1033, 1, 14, " AUX-3"},   {1033, 1, 15, " AUX-4"}, {1033, 1, 10, " BT-L"},   {1033, 9, 10, "USB-L"},
+        {1033, 9, 11, "USB-R"},    {2052, 1, 0, "高电平1"}, {2052, 1, 14, "低电平3"}, {2052, 9, 11, "USB-R"},
         {2052, 1, 19, "高电平12"}, {1033, 1, 16, "Hi.9"},
     };
     for (const Case& c : cases) {
         ui::g_ui_language = sys::LangId(c.lang);
         for (int model : {1, 7, 9}) {
             WhileOpen({model, c.source, false, 96}, [&](ProbeInputVol& dlg) {
-                EXPECT_EQ(dlg.GetDlgItemText(g_MixRowLabelIds[c.bit]), c.text) << c.lang << " model " << model;
+                EXPECT_EQ(dlg.GetDlgItemText(g_MixRowLabelIds[c.bit]), c.text)
+                    << c.lang << " model " << model;
             });
         }
     }
@@ -275,10 +292,10 @@ TEST_F(InputVolLayoutTest, SourceDecidesHighlightedTracksAndEnabledCells) {
     struct Case {
         int model, source;
         bool hide;
-        int lit;             // inputs with highlighted tracks
-        int sliderEnabled;   // -1: every slider enabled
-        int sliderColumns;   // the outputs the enabling visits
-        int editEnabled;     // -1: every edit enabled
+        int lit;            // inputs with highlighted tracks
+        int sliderEnabled;  // -1: every slider enabled
+        int sliderColumns;  // the outputs the enabling visits
+        int editEnabled;    // -1: every edit enabled
     } cases[] = {
         {9, 9, false, bt, bt, 12, -1},
         {2, 9, false, bt, bt, 12, -1},
@@ -308,7 +325,8 @@ TEST_F(InputVolLayoutTest, SourceDecidesHighlightedTracksAndEnabledCells) {
                     ASSERT_EQ(look.after, lit ? 313 : 311) << o << "," << j;
                     ASSERT_EQ(look.before, 311);
                     ASSERT_EQ(look.thumb, 312);
-                    const bool sliderOn = c.sliderEnabled < 0 || o >= c.sliderColumns || (c.sliderEnabled >> j & 1);
+                    const bool sliderOn =
+                        c.sliderEnabled < 0 || o >= c.sliderColumns || (c.sliderEnabled >> j & 1);
                     ASSERT_EQ(dlg.SliderCell(o, j).IsWindowEnabled(), sliderOn) << o << "," << j;
                     const bool editOn = c.editEnabled < 0 || o >= 8 || (c.editEnabled >> j & 1);
                     ASSERT_EQ(dlg.EditCell(o, j).IsWindowEnabled(), editOn) << o << "," << j;

@@ -9,14 +9,17 @@
 #include "platform/ui/messages.h"
 
 // Runs dlg (made on app) through its start-up: the model chooser is confirmed (its preselected model 4) or
-// cancelled; shown runs once the window shows, which is then closed with WM_CLOSE. DoModal's result.
+// cancelled; shown runs once the window shows, which is then closed with WM_CLOSE. DoModal's result. The link
+// goes to `link` (by default a loopback address where nothing answers).
 inline int RunMainWindow(ui::Application& app, CQuenbarDlg& dlg, const std::function<void()>& shown,
-                         bool cancelChooser = false) {
-    dlg.SetLinkConfig({nullptr, "127.0.0.1", 9});
+                         bool cancelChooser = false,
+                         const device::LinkConfig& link = {nullptr, "127.0.0.1", 9}) {
+    dlg.SetLinkConfig(link);
     app.SetMainWindow(&dlg);
     app.SetModalObserver([&](ui::Window& w) {
         if (dynamic_cast<CDialogLogo*>(&w)) {
-            w.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(cancelChooser ? ui::IDCANCEL : ui::IDOK, ui::BN_CLICKED));
+            w.PostMessage(ui::WM_COMMAND,
+                          ui::MAKEWPARAM(cancelChooser ? ui::IDCANCEL : ui::IDOK, ui::BN_CLICKED));
             return;
         }
         shown();

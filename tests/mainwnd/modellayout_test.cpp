@@ -370,14 +370,11 @@ bool BoxesMayOverlap(int a, int b, bool bandsOwnDpi) {
     return captions(a, b) || captions(b, a) || (!bandsOwnDpi && labelText(a) && labelText(b));
 }
 
-// At every DPI nothing overlaps: strips, matrix, labels, captions and the bottom bar; at each band's own DPI
-// everything lies inside the window (a band's positions are those of its DPI, so a DPI low in the band may
-// leave the lowest rows below the window's edge).
-TEST(ModelGeometry, NoShownControlsOverlapAndAllStayInTheClientArea) {
+// At every DPI nothing overlaps: strips, matrix, labels, captions and the bottom bar. (That every control
+// lies inside the window, whose size follows the controls, windowsfit_test checks on the real window.)
+TEST(ModelGeometry, NoShownControlsOverlap) {
     for (int dpi : {96, 109, 110, 120, 131, 144, 157, 168, 187, 188, 192}) {
         const bool bandsOwnDpi = dpi % 24 == 0;
-        const gfx::Rect client =
-            gfx::RectFromSize(0, 0, res::DpiScale(1272, dpi), StatusRowOf(dpi).clientHeight);
         for (int model = 1; model <= 9; ++model) {
             for (bool hide : {false, true}) {
                 SCOPED_TRACE(std::to_string(dpi) + " dpi, model " + std::to_string(model) +
@@ -387,11 +384,6 @@ TEST(ModelGeometry, NoShownControlsOverlapAndAllStayInTheClientArea) {
                 placed.insert(placed.end(), more.begin(), more.end());
                 for (std::size_t i = 0; i < placed.size(); ++i) {
                     const gfx::Rect& a = placed[i].rect;
-                    if (bandsOwnDpi) {
-                        EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right &&
-                                    a.bottom <= client.bottom)
-                            << placed[i].id;
-                    }
                     for (std::size_t j = i + 1; j < placed.size(); ++j) {
                         if (BoxesMayOverlap(placed[i].id, placed[j].id, bandsOwnDpi)) continue;
                         EXPECT_FALSE(Overlap(a, placed[j].rect)) << placed[i].id << " and " << placed[j].id;
@@ -402,8 +394,8 @@ TEST(ModelGeometry, NoShownControlsOverlapAndAllStayInTheClientArea) {
     }
 }
 
-// At 96 DPI the bottom bar stands where the template puts it, in a window of the skin's height; at 192 it
-// stands under the given delay row and caption, and the window grows to hold it.
+// At 96 DPI the bottom bar stands where the template puts it; at 192 it stands under the given delay row and
+// caption, and spans what the right-hand column spans.
 TEST(ModelGeometry, TheBottomBarKeepsTheTemplatesPlaceAt96AndClearsTheDelayRowAbove) {
     const res::DialogTemplate t = mainwnd::MakeQuenbarTemplate(sys::kLangEnglish);
     for (const res::DialogItem& item : t.items) {
@@ -420,11 +412,14 @@ TEST(ModelGeometry, TheBottomBarKeepsTheTemplatesPlaceAt96AndClearsTheDelayRowAb
     const StatusRow at96 = StatusRowOf(96);
     EXPECT_EQ(at96.pictureTop, 642);
     EXPECT_EQ(at96.textTop, 649);
-    EXPECT_EQ(at96.clientHeight, 676);
+    EXPECT_EQ(at96.bottom, 671);
+    EXPECT_EQ(RightColumnEdge(96), 1264);
     const StatusRow at192 = StatusRowOf(192);
     EXPECT_EQ(at192.pictureTop, 1312 + 8);  // the delay edits' and the caption's bottom
-    EXPECT_EQ(at192.clientHeight, 1320 + 62 + 10);
-    EXPECT_EQ(StatusBarItemRect(IDC_PICTURE_USB, 192), gfx::RectFromSize(120, 1320, 130, 62));
+    // x 60 x 2354 / 1264, the "Volume" caption ending at 2354.
+    EXPECT_EQ(RightColumnEdge(192), 2354);
+    EXPECT_EQ(StatusBarItemRect(IDC_PICTURE_USB, 192), gfx::RectFromSize(112, 1320, 130, 62));
+    EXPECT_EQ(StatusBarItemRect(IDC_STATIC_BUILD_TAG, 192).right, 2332);  // 1252 x 2354 / 1264
     for (int dpi : {120, 144, 168}) {
         const int band = res::DpiBand(dpi);
         EXPECT_GE(StatusRowOf(dpi).pictureTop, mainwnd::geo::kDelayCaption[band].y + res::DpiScale(14, dpi))

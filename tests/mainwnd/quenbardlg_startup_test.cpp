@@ -53,9 +53,9 @@ TEST_F(StartupTest, StepsRunInTheirOrderAndTheWindowShowsAfterwards) {
     EXPECT_EQ(result, ui::IDCANCEL);
     EXPECT_EQ(shown, 1);
     const std::vector<std::string> expected = {
-        "base",     "system menu",  "icon",  "single instance", "dpi",      "caption", "brushes",
-        "cut edits", "set-up",      "status texts", "reset", "threads", "pictures", "timers",
-        "build tag", "chooser",     "layout", "focus"};
+        "base",     "system menu", "icon",      "single instance", "dpi",    "caption",
+        "brushes",  "cut edits",   "set-up",    "status texts",    "reset",  "threads",
+        "pictures", "timers",      "build tag", "chooser",         "layout", "focus"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -73,7 +73,9 @@ TEST_F(StartupTest, ASecondInstanceEndsBeforeAnyThreadAndNeverShows) {
 }
 
 TEST_F(StartupTest, TheChoosersCancelEndsTheWindowBeforeItShows) {
-    EXPECT_EQ(Run(96, [](CQuenbarDlg&) {}, true), ui::IDCANCEL);
+    EXPECT_EQ(Run(
+                  96, [](CQuenbarDlg&) {}, true),
+              ui::IDCANCEL);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(trace.back(), "focus");
 }
@@ -89,21 +91,24 @@ TEST_F(StartupTest, EnterAndEscDoNothing) {
     });
 }
 
-// The window's size and its band follow the DPI: 109/110 and 187/188 are the band edges. It is the skin's,
-// taller where the bottom bar needs it (not at 96 DPI).
-TEST_F(StartupTest, TheWindowTakesTheSkinsSizeAtEveryDpi) {
+// The window's size and its band follow the DPI: 109/110 and 187/188 are the band edges. The client area
+// ends the skin's margin (DpiScale(8) x DpiScale(5)) past the rightmost and the lowest shown control: the
+// skin's 1272 x 676 at 96 DPI. The bottom bar is the lowest.
+TEST_F(StartupTest, TheWindowEndsTheSkinsMarginPastItsControlsAtEveryDpi) {
     for (int dpi : {96, 109, 110, 120, 144, 168, 187, 188, 192}) {
         SCOPED_TRACE(dpi);
         Run(dpi, [&](CQuenbarDlg& dlg) {
             EXPECT_EQ(g_ScreenDpiX, dpi);
-            EXPECT_EQ(dlg.GetClientRect().Width(), res::DpiScale(1272, dpi));
-            EXPECT_EQ(dlg.GetClientRect().Height(), mainwnd::layout::StatusRowOf(dpi).clientHeight);
-            EXPECT_GE(dlg.GetClientRect().Height(), res::DpiScale(676, dpi));
+            const gfx::Size extent = ui::ShownChildrenExtent(dlg);
+            EXPECT_EQ(dlg.GetClientRect(), gfx::RectFromSize(0, 0, extent.cx + res::DpiScale(8, dpi),
+                                                             extent.cy + res::DpiScale(5, dpi)));
+            EXPECT_EQ(extent.cy, mainwnd::layout::StatusRowOf(dpi).bottom);
             if (dpi == 96) {
-                EXPECT_EQ(dlg.GetClientRect().Height(), 676);
+                EXPECT_EQ(dlg.GetClientRect(), gfx::RectFromSize(0, 0, 1272, 676));
             }
             const int band = res::DpiBand(dpi);
-            EXPECT_EQ(dlg.GetDlgItem(g_BandFreqEditIds[0])->RectInParent().left, mainwnd::geo::kBandEditX[band]);
+            EXPECT_EQ(dlg.GetDlgItem(g_BandFreqEditIds[0])->RectInParent().left,
+                      mainwnd::geo::kBandEditX[band]);
         });
     }
 }
@@ -163,8 +168,8 @@ TEST_F(StartupTest, GeometryOfEveryBand) {
                 EXPECT_LE(q.bottom, gain.top) << k;
                 EXPECT_LE(gain.bottom, slider.top) << k;
                 EXPECT_LE(slider.bottom, button.top) << k;
-                for (int id : {g_BandFreqEditIds[k], g_BandQEditIds[k], g_BandGainEditIds[k], g_BandSliderIds[k],
-                               g_BandButtonIds[k]})
+                for (int id : {g_BandFreqEditIds[k], g_BandQEditIds[k], g_BandGainEditIds[k],
+                               g_BandSliderIds[k], g_BandButtonIds[k]})
                     ids.push_back(id);
             }
             for (int id : {IDC_MASTER_SLIDER, IDC_MASTER_EDIT, IDC_MASTER_MUTE, IDC_RESET_ALL, IDC_EQ_MODE,
@@ -237,7 +242,7 @@ TEST_F(StartupTest, GeometryOfEveryBand) {
             }
             if (dpi == 120) {
                 EXPECT_EQ(rect(g_BandQEditIds[0]).Height(), 16);  // DpiScale(13)
-                EXPECT_EQ(rect(IDC_RESET_ALL).Width(), 105);     // DpiScale(84)
+                EXPECT_EQ(rect(IDC_RESET_ALL).Width(), 105);      // DpiScale(84)
             }
         });
     }

@@ -139,5 +139,80 @@ TEST_F(UiDialogTest, EnterAndEscapeReachOkAndCancelAndWmCloseCancels) {
     }
 }
 
+// A rectangle moves into the work area keeping its size; one larger than the area keeps its left or top edge
+// on the area's, so the title and the close box stay on the screen.
+TEST(KeepInside, MovesIntoTheWorkAreaAndPinsTheTopLeftOfWhatIsTooLarge) {
+    const gfx::Rect work = gfx::RectFromSize(0, 40, 1920, 1040);
+    struct Case {
+        gfx::Rect in, out;
+    } cases[] = {
+        {gfx::RectFromSize(100, 100, 400, 300), gfx::RectFromSize(100, 100, 400, 300)},  // inside
+        {gfx::RectFromSize(-50, 10, 400, 300), gfx::RectFromSize(0, 40, 400, 300)},      // past the top left
+        {gfx::RectFromSize(1700, 900, 400, 300),
+         gfx::RectFromSize(1520, 780, 400, 300)},  // past the bottom right
+        {gfx::RectFromSize(-300, -20, 2472, 1528), gfx::RectFromSize(0, 40, 2472, 1528)},  // larger both ways
+        {gfx::RectFromSize(500, 900, 300, 1100), gfx::RectFromSize(500, 40, 300, 1100)},   // taller only
+        {gfx::RectFromSize(0, 40, 1920, 1040), gfx::RectFromSize(0, 40, 1920, 1040)},      // exactly the area
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeepInside(c.in, work), c.out);
+}
+
+// A dialog opens centred over its owner and inside the work area; one that takes another size in its
+// initialisation without moving is centred again for it before it shows, and still kept inside.
+TEST_F(UiDialogTest, ADialogOpensCentredOverItsOwnerInsideTheWorkArea) {
+    hl.SetWorkArea(gfx::RectFromSize(0, 0, 1000, 700));
+    struct Case {
+        gfx::Rect owner;
+        gfx::Size resized;  // in OnInitDialog; empty: none
+        gfx::Rect shown;
+    } cases[] = {
+        // Centred over the owner: (100 + (400 - 200) / 2, 100 + (300 - 100) / 2).
+        {gfx::RectFromSize(100, 100, 400, 300), {}, gfx::RectFromSize(200, 200, 200, 100)},
+        // An owner near the right edge: moved in.
+        {gfx::RectFromSize(850, 100, 400, 300), {}, gfx::RectFromSize(800, 200, 200, 100)},
+        // Grown to 600 x 500 in its initialisation: centred for that size over the owner, then moved in.
+        {gfx::RectFromSize(100, 100, 400, 300), {600, 500}, gfx::RectFromSize(0, 0, 600, 500)},
+        {gfx::RectFromSize(300, 150, 400, 300), {600, 500}, gfx::RectFromSize(200, 50, 600, 500)},
+        // Larger than the work area: its top left on the area's.
+        {gfx::RectFromSize(300, 150, 400, 300), {1200, 800}, gfx::RectFromSize(0, 0, 1200, 800)},
+    };
+    for (const Case& c : cases) {
+        top.MoveWindow(c.owner);
+        ScriptDialog dlg(&app, &top);
+        gfx::Rect shown;
+        dlg.init = [&](ScriptDialog& d) {
+            if (c.resized.cx > 0) {
+                const gfx::Rect r = d.GetWindowRect();
+                d.MoveWindow(gfx::RectFromSize(r.left, r.top, c.resized.cx, c.resized.cy));
+            }
+        };
+        app.SetModalObserver([&](Window& w) {
+            shown = w.GetWindowRect();
+            dlg.EndDialog(IDOK);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(shown, c.shown);
+    }
+    app.SetModalObserver({});
+}
+
+// The main window's way of growing: to a new size around its centre, inside the work area.
+TEST_F(UiDialogTest, ResizeInWorkAreaKeepsTheCentreWhereTheAreaAllows) {
+    hl.SetWorkArea(gfx::RectFromSize(0, 0, 1000, 700));
+    ScriptDialog dlg(&app);
+    gfx::Rect grown, tooLarge;
+    dlg.init = [&](ScriptDialog& d) {
+        d.MoveWindow(gfx::RectFromSize(300, 200, 200, 100));
+        d.ResizeInWorkArea({400, 300});
+        grown = d.GetWindowRect();
+        d.ResizeInWorkArea({1400, 300});
+        tooLarge = d.GetWindowRect();
+        d.EndDialog(IDOK);
+    };
+    dlg.DoModal();
+    EXPECT_EQ(grown, gfx::RectFromSize(200, 100, 400, 300));  // the centre (400, 250) kept
+    EXPECT_EQ(tooLarge, gfx::RectFromSize(0, 100, 1400, 300));
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -47,5 +47,20 @@ TEST(SdlWindow, ThePortalsParentIsTheOwnersXWindow) {
     EXPECT_EQ(PortalParent(app, &child), expected);
 }
 
+// The work area is the display's usable part: on a bare X server (no panels) the whole screen, and a point
+// off every display still gets the first display's.
+TEST(SdlWindow, TheWorkAreaIsTheDisplaysUsableBounds) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
+    if (!backend) GTEST_SKIP() << error;
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    const gfx::Rect expected = gfx::RectFromSize(usable.x, usable.y, usable.w, usable.h);
+    EXPECT_EQ(backend->WorkArea({usable.x + 10, usable.y + 10}), expected);
+    EXPECT_EQ(backend->WorkArea({-100000, -100000}), expected);
+    EXPECT_FALSE(expected.IsEmpty());
+}
+
 }  // namespace
 }  // namespace ui

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # smoke.sh PROGRAM SCREENSHOT STANDIN [DPI]: runs PROGRAM on its own Xvfb at DPI (96 unless given), checks that its
-# main window appears at the skin's size for that DPI (1272x676 at 96) painted with the skin's background, closes it
-# with Alt+F4 and expects exit code 0.
+# main window appears at its size for that DPI (the skin's 1272x676 at 96) painted with the skin's background, closes
+# it with Alt+F4 and expects exit code 0.
 set -euo pipefail
 program=$1
 shot=$2
 standin=$3
 dpi=${4:-96}
 export DSP_CONSOLE_DPI=$dpi
-# The window's size: the skin's 1272 x 676 scaled by DPI / 96, truncated; at 192 DPI taller, for the bottom bar
-# under the delay row.
-want_w=$((1272 * dpi / 96))
-want_h=$((676 * dpi / 96))
-[ "$dpi" = 192 ] && want_h=1392
+# The window's size: its controls and the skin's margin, the skin's 1272 x 676 at 96 DPI (windowsfit_test checks
+# the rule at every DPI).
+case $dpi in
+    96) want_w=1272 want_h=676 ;;
+    192) want_w=2370 want_h=1392 ;;
+    *) echo "smoke: no size known for $dpi DPI" >&2; exit 2 ;;
+esac
 session_name=smoke
 . "$(dirname "$0")/session.sh"
 start_xvfb

@@ -22,14 +22,28 @@ void OnPauseSignal(int signal) {
     g_PauseCue = signal == SIGUSR1 ? 1 : 2;
 }
 
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: device-stand-in --port PORT [--host 127.0.0.1] [--model-code ABC]\n"
-                 "                       [--firmware-date YYMMDD] [--media TEXT] [--log-bytes]\n"
-                 "Serves the device's side of the link on 127.0.0.1:PORT until interrupted. Each command\n"
-                 "received is logged to stderr; with --log-bytes, with all its bytes.\n"
-                 "SIGUSR1 makes the device go silent (commands are logged, answers held); SIGUSR2 brings it\n"
-                 "back, and it answers what it held.\n");
+constexpr const char* kUsage =
+    "usage: device-stand-in --port PORT [--host 127.0.0.1] [--model-code ABC]\n"
+    "                       [--firmware-date YYMMDD] [--media TEXT] [--log-bytes]\n"
+    "Serves the device's side of the link on 127.0.0.1:PORT (0: a free port, printed at start) until\n"
+    "interrupted. Each command received is logged to stderr; with --log-bytes, with all its bytes.\n"
+    "SIGUSR1 makes the device go silent (commands are logged, answers held); SIGUSR2 brings it\n"
+    "back, and it answers what it held.\n";
+
+// A refused command line: says which argument and why, and how to get the usage.
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "device-stand-in: %s\n(device-stand-in --help shows the usage)\n", why.c_str());
+    return 2;
+}
+
+// The whole text as a number in lo..hi.
+bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    out = std::strtol(text.c_str(), nullptr, 10);
+    return out >= lo && out <= hi;
 }
 
 }  // namespace
@@ -41,28 +55,39 @@ int main(int argc, char** argv) {
     bool logBytes = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--port" && hasValue) {
-            port = std::strtol(argv[++i], nullptr, 10);
-        } else if (arg == "--host" && hasValue) {
-            host = argv[++i];
-        } else if (arg == "--model-code" && hasValue) {
-            options.modelCode = argv[++i];
-        } else if (arg == "--firmware-date" && hasValue) {
-            options.firmwareDate = int(std::strtol(argv[++i], nullptr, 10));
-        } else if (arg == "--media" && hasValue) {
-            options.mediaVersion = argv[++i];
-        } else if (arg == "--log-bytes") {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--log-bytes") {
             logBytes = true;
+            continue;
+        }
+        if (arg != "--port" && arg != "--host" && arg != "--model-code" && arg != "--firmware-date" &&
+            arg != "--media")
+            return Refuse("unknown argument '" + arg + "'");
+        if (i + 1 >= argc) return Refuse(arg + " needs a value");
+        const std::string value = argv[++i];
+        long number = 0;
+        if (arg == "--port") {
+            if (!ParseNumber(value, 0, 65535, number))
+                return Refuse("--port takes 0..65535, not '" + value + "'");
+            port = number;
+        } else if (arg == "--host") {
+            host = value;
+        } else if (arg == "--model-code") {
+            // Characters 0..2 of the version text.
+            if (value.size() != 3) return Refuse("--model-code takes three characters, not '" + value + "'");
+            options.modelCode = value;
+        } else if (arg == "--firmware-date") {
+            if (value.size() != 6 || !ParseNumber(value, 0, 999999, number))
+                return Refuse("--firmware-date takes six digits (YYMMDD), not '" + value + "'");
+            options.firmwareDate = int(number);
         } else {
-            Usage();
-            return 2;
+            options.mediaVersion = value;
         }
     }
-    if (port < 0 || port > 65535) {
-        Usage();
-        return 2;
-    }
+    if (port < 0) return Refuse("--port is missing");
     standin::DeviceStandIn device(options);
     standin::StandInTcpServer server(device);
     std::string error;

@@ -45,6 +45,9 @@ class Backend {
     // Logical DPI: the configured environment variable when set, else the display's, else 96.
     virtual int Dpi() const = 0;
     virtual gfx::Rect ScreenRect() const = 0;
+    // The part of the screen that windows may take (without the desktop's panels) on the display that holds
+    // `near`, in screen coordinates: dialogs are kept inside it.
+    virtual gfx::Rect WorkArea(gfx::Point near) const { return (void)near, ScreenRect(); }
 
     // Moves native events into the application's queue; never blocks.
     virtual void PollEvents() = 0;

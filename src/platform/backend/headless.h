@@ -45,6 +45,7 @@ class HeadlessBackend : public Backend {
     int64_t Now() const override;
     int Dpi() const override { return dpi_; }
     gfx::Rect ScreenRect() const override { return {0, 0, 1600, 1000}; }
+    gfx::Rect WorkArea(gfx::Point) const override { return work_area_; }
     void PollEvents() override {}
     void Wait(std::optional<int64_t> deadline, WaitKind kind) override;
     void Wake() override;
@@ -78,6 +79,8 @@ class HeadlessBackend : public Backend {
 
     // 96 unless set.
     void SetDpi(int dpi) { dpi_ = dpi; }
+    // The screen's work area; the screen's 1600 x 1000 unless set.
+    void SetWorkArea(const gfx::Rect& area) { work_area_ = area; }
     void SetStallLimit(std::chrono::milliseconds limit) { stall_limit_ = limit; }
     int Presents() const { return presents_; }
 
@@ -125,6 +128,7 @@ class HeadlessBackend : public Backend {
     std::atomic<int64_t> real_skipped_{0};  // the real clock: how far AdvanceClock moved it ahead
     std::chrono::steady_clock::time_point start_;
     int dpi_ = 96;
+    gfx::Rect work_area_{0, 0, 1600, 1000};
     int presents_ = 0;
     bool text_input_ = false;
     int text_input_calls_ = 0;

@@ -91,6 +91,19 @@ gfx::Rect SdlBackend::ScreenRect() const {
     return gfx::RectFromSize(r.x, r.y, r.w, r.h);
 }
 
+// The usable bounds of the display under the point (the first display when none is), which leave out the
+// desktop's panels; the display's bounds where it tells none.
+gfx::Rect SdlBackend::WorkArea(gfx::Point near) const {
+    const SDL_Point p{near.x, near.y};
+    int display = SDL_GetPointDisplayIndex(&p);
+    if (display < 0) display = 0;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) {
+        if (SDL_GetDisplayBounds(display, &r) != 0) return ScreenRect();
+    }
+    return gfx::RectFromSize(r.x, r.y, r.w, r.h);
+}
+
 // On X11 the wait is a poll of the X connection and our own wake-up pipe. SDL's own blocking wait wakes
 // itself by sending an event to one of its windows over a second connection, which races with the UI thread
 // destroying that window (an X error that ends the process); a pipe has no such window.
@@ -173,8 +186,8 @@ void SdlBackend::DestroyNative(NativeWindow* native) {
 
 void SdlBackend::FocusTopmostShown() {
     // Without a window manager nobody hands the keyboard on when a dialog goes: X's focus would fall to None
-    // and keys would reach no window. The last created of the shown windows is the one on top (a modal's owner
-    // is created before it).
+    // and keys would reach no window. The last created of the shown windows is the one on top (a modal's
+    // owner is created before it).
     for (auto it = natives_.rbegin(); it != natives_.rend(); ++it) {
         SDL_Window* w = Native(**it);
         const Uint32 flags = SDL_GetWindowFlags(w);

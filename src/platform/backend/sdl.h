@@ -24,6 +24,7 @@ class SdlBackend : public Backend {
     int64_t Now() const override;
     int Dpi() const override { return dpi_; }
     gfx::Rect ScreenRect() const override;
+    gfx::Rect WorkArea(gfx::Point near) const override;
     void PollEvents() override;
     void Wait(std::optional<int64_t> deadline, WaitKind kind) override;
     void Wake() override;

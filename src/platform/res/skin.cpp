@@ -31,21 +31,32 @@ gfx::Size Skin::SizeOf(int id) const {
     return it == entries_.end() ? gfx::Size{} : it->second.size;
 }
 
+namespace {
+
+gfx::Bitmap Painted(const SkinPainter& paint, gfx::Size size) {
+    gfx::Bitmap bitmap(size.cx, size.cy);
+    if (bitmap.IsNull()) return bitmap;
+    gfx::Canvas canvas(bitmap);
+    canvas.FillRect({0, 0, size.cx, size.cy}, gfx::Rgb(0, 0, 0));
+    paint(canvas, size);
+    return bitmap;
+}
+
+}  // namespace
+
 const gfx::Bitmap& Skin::Get(int id) {
     static const gfx::Bitmap kNone;
     auto it = entries_.find(id);
     if (it == entries_.end()) return kNone;
     Entry& e = it->second;
-    if (e.bitmap.IsNull()) {
-        gfx::Bitmap bitmap(e.size.cx, e.size.cy);
-        {
-            gfx::Canvas canvas(bitmap);
-            canvas.FillRect({0, 0, e.size.cx, e.size.cy}, gfx::Rgb(0, 0, 0));
-            e.paint(canvas, e.size);
-        }
-        e.bitmap = std::move(bitmap);
-    }
+    if (e.bitmap.IsNull()) e.bitmap = Painted(e.paint, e.size);
     return e.bitmap;
+}
+
+gfx::Bitmap Skin::PaintAt(int id, gfx::Size size) const {
+    auto it = entries_.find(id);
+    if (it == entries_.end() || size.cx <= 0 || size.cy <= 0) return gfx::Bitmap();
+    return Painted(it->second.paint, size);
 }
 
 }  // namespace res

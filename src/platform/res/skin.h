@@ -32,6 +32,9 @@ class Skin {
     // The bitmap, painted on first use; a null bitmap (zero size) for an unknown id. The reference stays
     // valid until Clear.
     const gfx::Bitmap& Get(int id);
+    // The picture of `id` painted afresh at another size (a background drawn to its window's size), not
+    // kept; a null bitmap for an unknown id or an empty size.
+    gfx::Bitmap PaintAt(int id, gfx::Size size) const;
     void Clear() { entries_.clear(); }
 
   private:

@@ -6,7 +6,46 @@
 
 namespace ui {
 
+gfx::Rect KeepInside(const gfx::Rect& r, const gfx::Rect& work) {
+    const auto axis = [](int start, int length, int lo, int hi) {
+        return length >= hi - lo ? lo : std::clamp(start, lo, hi - length);
+    };
+    return gfx::RectFromSize(axis(r.left, r.Width(), work.left, work.right),
+                             axis(r.top, r.Height(), work.top, work.bottom), r.Width(), r.Height());
+}
+
+namespace {
+
+gfx::Point Centre(const gfx::Rect& r) {
+    return {r.left + r.Width() / 2, r.top + r.Height() / 2};
+}
+
+gfx::Rect CentredOn(const gfx::Rect& around, int width, int height) {
+    return gfx::RectFromSize(around.left + (around.Width() - width) / 2,
+                             around.top + (around.Height() - height) / 2, width, height);
+}
+
+}  // namespace
+
 Dialog::Dialog(Window* owner, Application* app) : Window(app), owner_(owner) {}
+
+Window* Dialog::Owner() const {
+    Window* owner = owner_ && owner_->IsCreated() ? owner_ : App().DefaultOwner();
+    return owner == this ? nullptr : owner;
+}
+
+gfx::Rect Dialog::WorkArea() const {
+    if (!work_area_.IsEmpty()) return work_area_;
+    Backend& backend = App().GetBackend();
+    const Window* owner = Owner();
+    return backend.WorkArea(
+        Centre(owner ? const_cast<Window*>(owner)->GetTopLevel()->GetWindowRect() : backend.ScreenRect()));
+}
+
+void Dialog::ResizeInWorkArea(gfx::Size size) {
+    const gfx::Rect r = GetWindowRect();
+    MoveWindow(KeepInside(CentredOn(r, size.cx, size.cy), WorkArea()));
+}
 
 int Dialog::DoModal() {
     Application& app = App();
@@ -16,16 +55,13 @@ int Dialog::DoModal() {
         result_ = QuitResult();
         return result_;
     }
-    Window* owner = owner_ && owner_->IsCreated() ? owner_ : app.DefaultOwner();
-    if (owner == this) owner = nullptr;
+    Window* owner = Owner();
+    work_area_ = {};
+    const gfx::Rect work = work_area_ = WorkArea();
+    const gfx::Rect around = owner ? owner->GetTopLevel()->GetWindowRect() : work;
     gfx::Rect r = initial_;
-    if (!positioned_) {
-        const gfx::Rect around =
-            owner ? owner->GetTopLevel()->GetWindowRect() : app.GetBackend().ScreenRect();
-        const int x = around.left + (around.Width() - r.Width()) / 2;
-        const int y = around.top + (around.Height() - r.Height()) / 2;
-        r = gfx::RectFromSize(x, y, r.Width(), r.Height());
-    }
+    if (!positioned_) r = CentredOn(around, r.Width(), r.Height());
+    r = KeepInside(r, work);
     ended_ = false;
     result_ = 0;
     create_error_.clear();
@@ -39,8 +75,16 @@ int Dialog::DoModal() {
     }
     app.PushModal(this);
     CreateItems();
+    const gfx::Rect made = GetWindowRect();
     const bool focus_first = ended_ ? false : SendMessage(WM_INITDIALOG) != 0;
     if (!ended_ && app.FromHandle(self) == this) {
+        // A dialog that took another size in OnInitDialog, keeping its corner, is centred for that size; any
+        // dialog stays inside the work area.
+        gfx::Rect now = GetWindowRect();
+        if (!positioned_ && now.TopLeft() == made.TopLeft() && now != made)
+            now = CentredOn(around, now.Width(), now.Height());
+        now = KeepInside(now, work);
+        if (now != GetWindowRect()) MoveWindow(now, false);
         ShowWindow(SW_SHOW);
         if (focus_first) NextDlgCtrl();
         app.NotifyModalShown(*this);

@@ -5,14 +5,20 @@
 
 namespace ui {
 
+// r moved into the work area, its size kept. Where r is wider (taller) than the area, its left (top) edge is
+// the area's, so a window's title and close box stay on the screen.
+gfx::Rect KeepInside(const gfx::Rect& r, const gfx::Rect& work);
+
 // A modal dialog: a top-level window that runs its own loop in DoModal until EndDialog.
 //
 // DoModal creates the window hidden, disables the owner (given, or the innermost modal window, or the main
 // window), creates the items (CreateItems), sends WM_INITDIALOG (OnInitDialog), and only then shows the
-// window and runs the loop. A dialog ended before its loop starts (from OnInitDialog, or from a timer or a
-// send served by a loop that OnInitDialog ran) returns at once and is never shown. EndDialog hides the window
-// and re-enables the owner at once; DoModal returns when every loop opened above its own has returned, then
-// destroys the window.
+// window and runs the loop. It opens centred over its owner (the work area without one) and inside the work
+// area of the owner's display; a dialog that changes its size in OnInitDialog without moving is centred again
+// for its new size before it shows. A dialog ended before its loop starts (from OnInitDialog, or from a timer
+// or a send served by a loop that OnInitDialog ran) returns at once and is never shown. EndDialog hides the
+// window and re-enables the owner at once; DoModal returns when every loop opened above its own has returned,
+// then destroys the window.
 //
 // Keys: Enter sends WM_COMMAND with the focused push button's id, else the default id (IDOK unless SetDefID),
 // Esc sends IDCANCEL, Tab moves the focus between WS_TABSTOP children; these are consumed in
@@ -30,6 +36,11 @@ class Dialog : public Window {
     void SetInitialSize(int width, int height) { initial_ = {0, 0, width, height}, positioned_ = false; }
     void SetTitle(const std::string& title) { title_ = title; }
     void SetFrameStyle(unsigned style) { frame_style_ = style; }
+    // The work area of the display the dialog opens on: its owner's, the first display's without one; while
+    // the dialog runs, the one it opened in.
+    gfx::Rect WorkArea() const;
+    // Gives the window this size, keeping its centre where the work area allows.
+    void ResizeInWorkArea(gfx::Size size);
 
     // Runs the dialog; returns the EndDialog result, or -1 when the window could not be created.
     int DoModal();
@@ -61,7 +72,11 @@ class Dialog : public Window {
     void OnClose() override;
 
   private:
+    // The owner given, else the innermost modal window or the main window; never this dialog.
+    Window* Owner() const;
+
     Window* owner_;
+    gfx::Rect work_area_;
     gfx::Rect initial_{0, 0, 320, 200};
     bool positioned_ = false;
     std::string title_;

@@ -59,7 +59,8 @@ bool Window::CreateTopLevel(const gfx::Rect& screen_rect, const std::string& tit
         if (error) *error = "the window exists already";
         return false;
     }
-    back_buffer_ = gfx::Bitmap(rect_.Width(), rect_.Height());
+    // The back buffer is made by the first paint, at the size the window has then.
+    back_buffer_ = gfx::Bitmap();
     if (!background_) background_ = syscolor::kFace;
     std::string why;
     native_ = app_->GetBackend().CreateNative({Handle(), rect_, text_, (style & WS_CAPTION) != 0}, &why);
@@ -157,7 +158,7 @@ void Window::MoveWindow(const gfx::Rect& rect, bool repaint) {
     rect_ = rect;
     if (!IsCreated()) return;
     if (!parent_) {
-        if (resized) back_buffer_ = gfx::Bitmap(rect_.Width(), rect_.Height());
+        if (resized) back_buffer_ = gfx::Bitmap();  // the next paint makes it anew
         if (native_) app_->GetBackend().MoveNative(*native_, rect_);
     }
     if (resized) SendMessage(WM_SIZE, 0, MAKELPARAM(rect_.Width(), rect_.Height()));
@@ -393,6 +394,16 @@ int Window::MessageBox(const std::string& text, const std::string& caption, unsi
 
 bool Window::PreTranslateMessage(MSG&) {
     return false;
+}
+
+gfx::Size ShownChildrenExtent(const Window& w, const std::function<bool(const Window&)>& skip) {
+    gfx::Size extent;
+    for (const Window* c : w.Children()) {
+        if (!c->GetStyleVisible() || (skip && skip(*c))) continue;
+        extent.cx = std::max(extent.cx, c->RectInParent().right);
+        extent.cy = std::max(extent.cy, c->RectInParent().bottom);
+    }
+    return extent;
 }
 
 }  // namespace ui

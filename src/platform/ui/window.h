@@ -271,4 +271,8 @@ class Window {
     NativeWindow* native_ = nullptr;     // owned by the backend
 };
 
+// How far right and down the shown children of w reach, in its client coordinates ({0, 0} without any); the
+// children `skip` answers true for do not count. A window sized to its content starts from this.
+gfx::Size ShownChildrenExtent(const Window& w, const std::function<bool(const Window&)>& skip = nullptr);
+
 }  // namespace ui

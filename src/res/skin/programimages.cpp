@@ -35,12 +35,18 @@ bool RegisterProgramImages(PngImages& images, int dpi) {
     bool all = true;
     for (int b = 0; b < kDpiBands; ++b) {
         const int id = skinid::kSourceComboArrow[b];
+        // An id taken keeps its picture (the call then answers false): nothing to paint again.
+        if (images.Contains(id)) {
+            all = false;
+            continue;
+        }
         // The shared arrow fits the arrow box of the band the screen is in.
-        const gfx::Size size = id == skinid::kComboArrow ? skinsize::kComboArrow[DpiBand(dpi)]
-                                                          : skinsize::kComboArrow[b];
+        const gfx::Size size =
+            id == skinid::kComboArrow ? skinsize::kComboArrow[DpiBand(dpi)] : skinsize::kComboArrow[b];
         all = AddPng(images, id, PaintTransparent(size, &painters::ComboArrow)) && all;
     }
-    all = AddPng(images, skinid::kAppIcon, PaintProgramIcon(skinsize::kIconSize)) && all;
+    all = !images.Contains(skinid::kAppIcon) &&
+          AddPng(images, skinid::kAppIcon, PaintProgramIcon(skinsize::kIconSize)) && all;
     return all;
 }
 
