@@ -10,8 +10,9 @@ namespace ui {
 // DoModal creates the window hidden, disables the owner (given, or the innermost modal window, or the main
 // window), creates the items (CreateItems), sends WM_INITDIALOG (OnInitDialog), and only then shows the
 // window and runs the loop. A dialog ended before its loop starts (from OnInitDialog, or from a timer or a
-// send served by a loop that OnInitDialog ran) returns at once and is never shown. EndDialog hides the window
-// and re-enables the owner at once; DoModal returns when every loop opened above its own has returned, then
+// send served by a loop that OnInitDialog ran) returns at once and is never shown. EndDialog re-enables the
+// owner, gives the focus back where it was before the dialog opened (the focused control hears of it first)
+// and hides the window, all at once; DoModal returns when every loop opened above its own has returned, then
 // destroys the window.
 //
 // Keys: Enter sends WM_COMMAND with the focused push button's id, else the default id (IDOK unless SetDefID),
