@@ -52,7 +52,9 @@ class SkinnedTest : public ::testing::Test {
     }
     ~SkinnedTest() override { app.SetMainWindow(nullptr); }
     void Solid(int id, gfx::Size size, gfx::Color colour) {
-        app.Skin().Add(id, size, [colour](gfx::Canvas& c, gfx::Size s) { c.FillRect(gfx::RectFromSize(0, 0, s.cx, s.cy), colour); });
+        app.Skin().Add(id, size, [colour](gfx::Canvas& c, gfx::Size s) {
+            c.FillRect(gfx::RectFromSize(0, 0, s.cx, s.cy), colour);
+        });
     }
     gfx::Color PixelOf(const ui::Window& w, gfx::Point client) {
         top.Invalidate();
@@ -75,8 +77,8 @@ TEST(SliderItem, FramesCountByIntegerDivision) {
         unsigned fw, fh;
         int count;
         bool vertical;
-    } cases[] = {{30, 90, 30, 30, 3, true}, {90, 30, 30, 30, 3, false}, {30, 30, 30, 30, 1, true},
-                 {30, 100, 30, 30, 3, true}, {30, 90, 0, 0, 1, true},   {0, 0, 30, 30, 0, true},
+    } cases[] = {{30, 90, 30, 30, 3, true},  {90, 30, 30, 30, 3, false}, {30, 30, 30, 30, 1, true},
+                 {30, 100, 30, 30, 3, true}, {30, 90, 0, 0, 1, true},    {0, 0, 30, 30, 0, true},
                  {0, 0, 0, 0, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -104,9 +106,11 @@ TEST(SliderItem, AnEmptyStripDrawsNothing) {
 class SliderTest : public SkinnedTest {
   protected:
     std::unique_ptr<ui::TrackBar> Make(bool skinned, bool vertical, int x) {
-        std::unique_ptr<ui::TrackBar> s = skinned ? std::make_unique<CNewSliderCtrl>(&app) : std::make_unique<ui::TrackBar>(&app);
+        std::unique_ptr<ui::TrackBar> s =
+            skinned ? std::make_unique<CNewSliderCtrl>(&app) : std::make_unique<ui::TrackBar>(&app);
         if (vertical) s->SetControlStyle(res::kVertical);
-        s->Create(&top, 1200, vertical ? gfx::RectFromSize(x, 20, 20, 120) : gfx::RectFromSize(x, 20, 120, 20));
+        s->Create(&top, 1200,
+                  vertical ? gfx::RectFromSize(x, 20, 20, 120) : gfx::RectFromSize(x, 20, 120, 20));
         s->SetRange(0, 60);
         return s;
     }
@@ -143,13 +147,45 @@ TEST_F(SliderTest, AThumbDragGivesTheStockNotices) {
     EXPECT_EQ(logs[1], logs[0]);
 }
 
+// The wheel over the skinned slider's thumb window steps the slider with the stock notices, and the thumb
+// window follows.
+TEST_F(SliderTest, TheWheelGivesTheStockNoticesAndTheThumbFollows) {
+    std::vector<std::vector<std::string>> logs;
+    for (bool skinned : {false, true}) {
+        auto slider = Make(skinned, true, 50);
+        auto* s = dynamic_cast<CNewSliderCtrl*>(slider.get());
+        if (s) {
+            s->SetThumbBitmap(3, 16, 16);
+            s->SetTrackBitmaps(2, 1);
+        }
+        slider->SetPos(10);
+        slider->SetFocus();
+        top.Invalidate();
+        hl.RunPending();
+        top.log.clear();
+        const gfx::Rect before = s ? s->Thumb().RectInParent() : gfx::Rect{};
+        hl.Wheel(-120, s ? hl.ScreenPointOf(s->Thumb()) : hl.ScreenPointOf(*slider));
+        hl.Wheel(-120, s ? hl.ScreenPointOf(s->Thumb()) : hl.ScreenPointOf(*slider));
+        hl.RunPending();
+        EXPECT_EQ(slider->GetPos(), 12);
+        if (s) {
+            EXPECT_EQ(s->Thumb().RectInParent(), s->CalcThumbRect());
+            EXPECT_GT(s->Thumb().RectInParent().top, before.top);
+        }
+        logs.push_back(top.log);
+    }
+    EXPECT_EQ(logs[0].size(), 4u);
+    EXPECT_EQ(logs[1], logs[0]);
+}
+
 TEST_F(SliderTest, TheThumbIsCentredOnTheStockThumbAndShiftedAcrossByTheOffset) {
     for (bool vertical : {true, false}) {
         SCOPED_TRACE(vertical);
         CNewSliderCtrl plain(&app), shifted(&app);
         for (CNewSliderCtrl* s : {&plain, &shifted}) {
             if (vertical) s->SetControlStyle(res::kVertical);
-            s->Create(&top, 1200, vertical ? gfx::RectFromSize(10, 10, 20, 120) : gfx::RectFromSize(10, 10, 120, 20));
+            s->Create(&top, 1200,
+                      vertical ? gfx::RectFromSize(10, 10, 20, 120) : gfx::RectFromSize(10, 10, 120, 20));
             s->SetRange(0, 60);
             s->SetPos(30);
             s->SetThumbBitmap(3, 16, 16);
@@ -221,10 +257,13 @@ class CountingCombo : public CMyComboBox {
   public:
     using CMyComboBox::CMyComboBox;
     std::vector<int> painted;
-    void PaintListItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect) { PaintItem(canvas, index, rect, {}); }
+    void PaintListItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect) {
+        PaintItem(canvas, index, rect, {});
+    }
 
   protected:
-    void PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect, const ui::PaintState& state) override {
+    void PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rect,
+                   const ui::PaintState& state) override {
         painted.push_back(index);
         CMyComboBox::PaintItem(canvas, index, rect, state);
     }
@@ -235,7 +274,8 @@ class ComboTest : public SkinnedTest {
     ComboTest() : combo(&app) {
         combo.SetControlStyle(res::kOwnerDrawList);
         combo.Create(&top, 1300, gfx::RectFromSize(20, 20, 150, 24));
-        for (const char* s : {"Off", "6dB/Oct", "12dB/Oct", "18dB/Oct"}) combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
+        for (const char* s : {"Off", "6dB/Oct", "12dB/Oct", "18dB/Oct"})
+            combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
         hl.RunPending();
     }
     CountingCombo combo;
@@ -333,7 +373,8 @@ TEST_F(ComboTest, AnEntryWithoutARecordDrawsNothing) {
     combo.SetCurSel(4);
     const gfx::Bitmap face = combo.Render();
     for (int y = 0; y < face.Height(); ++y) {
-        for (int x = 0; x < face.Width() - 22; ++x) ASSERT_EQ(face.PixelAt(x, y), gfx::Rgb(33, 44, 61)) << x << "," << y;
+        for (int x = 0; x < face.Width() - 22; ++x)
+            ASSERT_EQ(face.PixelAt(x, y), gfx::Rgb(33, 44, 61)) << x << "," << y;
     }
 }
 

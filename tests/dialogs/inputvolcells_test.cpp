@@ -96,6 +96,25 @@ TEST_F(InputVolCellsTest, EachSlidSliderWritesOnlyItsOwnCell) {
     });
 }
 
+// A slider with the focus takes the wheel as its keys: back is Down (one level lower), forward is Up.
+TEST_F(InputVolCellsTest, TheWheelStepsASliderAsItsKeysDo) {
+    editing::SetMixCell(2, 1 << 3, 5);
+    WhileOpen({7, 1, false, 96}, [&](ProbeInputVol& dlg) {
+        ui::TrackBar& slider = dlg.SliderCell(2, 3);
+        slider.SetFocus();
+        const gfx::Point at = hl().ScreenPointOf(slider);
+        hl().Wheel(-120, at);
+        hl().RunPending();
+        EXPECT_EQ(Level(2, 3), 6);
+        EXPECT_EQ(dlg.EditCell(2, 3).GetWindowText(), "-6dB");
+        hl().Wheel(240, at);
+        hl().RunPending();
+        EXPECT_EQ(Level(2, 3), 4);
+        EXPECT_EQ(slider.GetPos(), 4);
+        EXPECT_EQ(dlg.EditCell(2, 3).GetWindowText(), "-4dB");
+    });
+}
+
 TEST_F(InputVolCellsTest, KeysMoveWithinTheSourcesRowsAndTheModelsOutputsSkippingHiddenCells) {
     struct Case {
         int model, source;
