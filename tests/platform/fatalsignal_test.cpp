@@ -49,7 +49,8 @@ void Say(const char* text) {
 // ("kept"; "changed" would be a fault), then raises the signal, or faults for real when sig is 0.
 void InstallAndRaise(int sig) {
     const int probe = sig == 0 ? SIGSEGV : sig;
-    struct sigaction before {}, after {};
+    struct sigaction before {
+    }, after{};
     sigaction(probe, nullptr, &before);
     const std::vector<int> reported = ReportFatalSignals("fatal-test");
     sigaction(probe, nullptr, &after);

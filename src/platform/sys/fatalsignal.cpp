@@ -29,8 +29,10 @@ struct SignalName {
 };
 
 constexpr SignalName kNames[] = {
-    {SIGSEGV, "SIGSEGV", "segmentation fault"}, {SIGBUS, "SIGBUS", "bus error"},
-    {SIGILL, "SIGILL", "illegal instruction"},  {SIGFPE, "SIGFPE", "floating-point exception"},
+    {SIGSEGV, "SIGSEGV", "segmentation fault"},
+    {SIGBUS, "SIGBUS", "bus error"},
+    {SIGILL, "SIGILL", "illegal instruction"},
+    {SIGFPE, "SIGFPE", "floating-point exception"},
     {SIGABRT, "SIGABRT", "aborted"},
 };
 
@@ -42,7 +44,7 @@ void Append(char* line, std::size_t size, std::size_t& used, const char* text) {
     for (; *text && used + 1 < size; ++text) line[used++] = *text;
 }
 
-void OnFatalSignal(int sig) {
+[[maybe_unused]] void OnFatalSignal(int sig) {
     const SignalName* found = nullptr;
     for (const SignalName& n : kNames) {
         if (n.sig == sig) found = &n;
