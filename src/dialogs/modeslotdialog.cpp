@@ -16,9 +16,12 @@ dialogs::FrameFeatures SlotFeatures() {
                                   dialogs::kNearWhite);
 }
 
-// The resources hold this message in Chinese only, so it shows in Chinese in both languages.
+// In the UI language, with the limit in place of %1.
 std::string MaxLengthMessage(int limit) {
-    return "输入的字符请不要多于 " + std::to_string(limit) + " 个。";
+    std::string text = res::LoadUiString(dialogs::IDS_TEXT_TOO_LONG);
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(limit));
+    return text;
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ bool CModeSlotDialog::OnInitDialog() {
     SetFrameFont({title, save ? IDC_SAVE_MODE_SLOT_LABEL : IDC_IMPORT_MODE_SLOT_LABEL,
                   save ? IDC_SAVE_MODE_NAME_LABEL : IDC_IMPORT_MODE_NAME_LABEL},
                  12);
-    SetDlgItemText(title, res::LoadUiString(save ? dialogs::IDS_SAVE_TO_DEVICE : dialogs::IDS_LOAD_FROM_DEVICE));
+    SetDlgItemText(title,
+                   res::LoadUiString(save ? dialogs::IDS_SAVE_TO_DEVICE : dialogs::IDS_LOAD_FROM_DEVICE));
     return dialogs::CSideDialog::OnInitDialog();
 }
 
@@ -84,10 +88,9 @@ bool CModeSlotDialog::NameFits() {
 
 void CModeSlotDialog::Accept() {
     if (kind_ == Kind::kSave) {
-        // The data exchange runs twice (once here, once in the base OK), so a name too long is reported twice.
-        const bool first = NameFits();
+        // One check, so a name too long is reported once.
+        if (!NameFits()) return;
         name_ = edit_.GetWindowText();
-        if (!NameFits() || !first) return;
     }
     EndDialog(ui::IDOK);
 }

@@ -31,6 +31,7 @@ void RegisterSideDialogStrings() {
         {IDS_NEW_NAME, "Please enter the name you need.", "请输入你需要的名称"},
         {IDS_NOSIGNAL_MUTED, "Mute at high level without signal", "高电平没信号时静音"},
         {IDS_NOSIGNAL_UNMUTED, "Unmute at high level without signal", "高电平没信号时不静音"},
+        {IDS_TEXT_TOO_LONG, "Please enter no more than %1 characters.", "输入的字符请不要多于 %1 个。"},
     };
     res::StringTable& table = res::ProgramStrings();
     for (const res::StringEntry& e : kEntries) {

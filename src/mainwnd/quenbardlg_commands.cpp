@@ -164,6 +164,8 @@ void CQuenbarDlg::OnMinimizeButton() {
 void CQuenbarDlg::OnHighLevelMixButton() {
     if (g_InputSource.load() == 1) return;
     g_HighLevelMixIn = g_HighLevelMixIn == 1 ? 0 : 1;
+    // Its picture follows the value.
+    RedrawControl(IDC_HIGH_LEVEL_MIX);
 }
 
 void CQuenbarDlg::OnSourceComboChanged() {

@@ -227,12 +227,18 @@ void CQuenbarDlg::OnMoveFocus(ui::WPARAM key) {
     if (key != ui::VK_LEFT && key != ui::VK_RIGHT) return;
     ui::Window* focus = GetFocus();
     if (!focus) return;
-    // Two rings of twelve stops each, whatever the model shows; both wrap.
+    // Two rings of twelve stops each; both wrap. A channel whose edit the model's layout hid or disabled is
+    // passed over, so the keys never lead to a channel the user cannot see; back where it began, nothing
+    // moves.
+    const int step = key == ui::VK_RIGHT ? 1 : kChannels - 1;
     for (const IdTable<kChannels>* ring : {&g_DelayEditIds, &g_ChannelGainEditIds}) {
         for (int i = 0; i < kChannels; ++i) {
             if (GetDlgItem((*ring)[i]) != focus) continue;
-            const int next = (i + (key == ui::VK_RIGHT ? 1 : kChannels - 1)) % kChannels;
-            ui::Window* target = GetDlgItem((*ring)[next]);
+            ui::Window* target = nullptr;
+            for (int next = (i + step) % kChannels; next != i && !target; next = (next + step) % kChannels) {
+                ui::Window* w = GetDlgItem((*ring)[next]);
+                if (w && w->GetStyleVisible() && w->IsWindowEnabled()) target = w;
+            }
             if (!target) return;
             target->SendMessage(WM_MOVE_FOCUS, 0, 0);
             // An edit that does not take the message itself still gets the focus with its text selected.

@@ -147,6 +147,37 @@ TEST_F(SliderTest, AThumbDragGivesTheStockNotices) {
     EXPECT_EQ(logs[1], logs[0]);
 }
 
+// The wheel over the skinned slider's thumb window steps the slider with the stock notices, and the thumb
+// window follows.
+TEST_F(SliderTest, TheWheelGivesTheStockNoticesAndTheThumbFollows) {
+    std::vector<std::vector<std::string>> logs;
+    for (bool skinned : {false, true}) {
+        auto slider = Make(skinned, true, 50);
+        auto* s = dynamic_cast<CNewSliderCtrl*>(slider.get());
+        if (s) {
+            s->SetThumbBitmap(3, 16, 16);
+            s->SetTrackBitmaps(2, 1);
+        }
+        slider->SetPos(10);
+        slider->SetFocus();
+        top.Invalidate();
+        hl.RunPending();
+        top.log.clear();
+        const gfx::Rect before = s ? s->Thumb().RectInParent() : gfx::Rect{};
+        hl.Wheel(-120, s ? hl.ScreenPointOf(s->Thumb()) : hl.ScreenPointOf(*slider));
+        hl.Wheel(-120, s ? hl.ScreenPointOf(s->Thumb()) : hl.ScreenPointOf(*slider));
+        hl.RunPending();
+        EXPECT_EQ(slider->GetPos(), 12);
+        if (s) {
+            EXPECT_EQ(s->Thumb().RectInParent(), s->CalcThumbRect());
+            EXPECT_GT(s->Thumb().RectInParent().top, before.top);
+        }
+        logs.push_back(top.log);
+    }
+    EXPECT_EQ(logs[0].size(), 4u);
+    EXPECT_EQ(logs[1], logs[0]);
+}
+
 TEST_F(SliderTest, TheThumbIsCentredOnTheStockThumbAndShiftedAcrossByTheOffset) {
     for (bool vertical : {true, false}) {
         SCOPED_TRACE(vertical);

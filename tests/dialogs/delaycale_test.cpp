@@ -26,7 +26,8 @@ TEST_F(DelayCaleTest, ButtonsSendDistanceAndDelayBehindTheFarthestForEveryChanne
         std::vector<RequestWindow::Request> expected;
     } cases[] = {{IDC_DELAY_CALE_APPLY, {}}, {IDC_DELAY_CALE_CLEAR, {}}};
     for (int i = 0; i < 12; ++i) {
-        cases[0].expected.emplace_back(WM_DELAY_RESULT, i, ui::LPARAM(distances[i]) << 16 | (300 - distances[i]));
+        cases[0].expected.emplace_back(WM_DELAY_RESULT, i,
+                                       ui::LPARAM(distances[i]) << 16 | (300 - distances[i]));
         cases[1].expected.emplace_back(WM_DELAY_RESULT, i, 0);
     }
     for (const Case& c : cases) {
@@ -52,8 +53,7 @@ TEST_F(DelayCaleTest, ATypedDistanceIsReadInCentimetresOnFocusLossAndOnEnter) {
         int held;
     } cases[] = {
         {211117, "1000", false, "424.286", 599},  // beyond the largest step: the largest
-        {211118, "1000", true, "680.000", 960},
-        {211117, "34", true, "34.000", 48},
+        {211118, "1000", true, "680.000", 960},  {211117, "34", true, "34.000", 48},
         {211117, "12,5", false, "1.428", 2},  // refused: the held value shows again
         {211117, "abc", true, "1.428", 2},
     };
@@ -81,6 +81,33 @@ TEST_F(DelayCaleTest, ATypedDistanceIsReadInCentimetresOnFocusLossAndOnEnter) {
             hl.KeyPress(ui::VK_ESCAPE);
         });
         d.DoModal();
+        EXPECT_TRUE(Results().empty()) << "closing sends nothing";
+    }
+}
+
+// A distance typed and left without Enter is read when the calculator closes by Esc or its close box (the
+// edit loses the focus first); closing still sends nothing.
+TEST_F(DelayCaleTest, ADistanceTypedWithoutEnterIsReadWhenTheCalculatorCloses) {
+    g_FirmwareDate = 211117;
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "WM_CLOSE");
+        main.requests.clear();
+        const int distances[12] = {2};
+        CDialogDelayCale d(nullptr, &app);
+        d.SetDistances(distances);
+        OnModal([&](ui::Dialog& w) {
+            d.DistanceEdit(0).SetFocus();
+            d.DistanceEdit(0).SetSel(0, -1);
+            hl.Type("34");
+            Settle();
+            if (byEscape)
+                hl.KeyPress(ui::VK_ESCAPE);
+            else
+                w.PostMessage(ui::WM_CLOSE);
+        });
+        EXPECT_EQ(d.DoModal(), ui::IDCANCEL);
+        EXPECT_EQ(d.Distances()[0], 48);
+        EXPECT_EQ(d.DistanceEdit(0).GetWindowText(), "34.000");
         EXPECT_TRUE(Results().empty()) << "closing sends nothing";
     }
 }
@@ -125,8 +152,8 @@ TEST_F(DelayCaleTest, HiddenRowsStillTakePartAndTheFirstLargestDistanceIsTheRefe
     struct Case {
         int model;
         bool ch9and10, ch11and12;
-    } cases[] = {{1, false, false}, {5, false, false}, {3, true, false}, {4, true, false}, {2, true, true},
-                 {8, true, true},   {7, true, true}};
+    } cases[] = {{1, false, false}, {5, false, false}, {3, true, false}, {4, true, false},
+                 {2, true, true},   {8, true, true},   {7, true, true}};
     const int distances[12] = {10, 20, 0, 0, 0, 0, 0, 0, 0, 0, 90, 90};  // CH11 first of the two largest
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);

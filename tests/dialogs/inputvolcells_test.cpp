@@ -21,11 +21,11 @@ TEST_F(InputVolCellsTest, TypedLevelsAreStoredShownSelectedAndSlid) {
     struct Case {
         int start;
         std::string typed;
-        int level;         // stored afterwards
-        std::string shown; // in the edit, selected
+        int level;          // stored afterwards
+        std::string shown;  // in the edit, selected
     } cases[] = {
-        {0, "-12", 12, "-12dB"}, {5, "-60", 5, "-5dB"},   {0, "-5dB", 0, "0dB"},  {12, "-12dB", 12, "-12dB"},
-        {0, "OFF", 60, "-60dB"}, {0, "oFf", 60, "-60dB"}, {30, "-07", 7, "-7dB"}, {30, "0", 0, "0dB"},
+        {0, "-12", 12, "-12dB"}, {5, "-60", 5, "-5dB"},   {0, "-5dB", 0, "0dB"},   {12, "-12dB", 12, "-12dB"},
+        {0, "OFF", 60, "-60dB"}, {0, "oFf", 60, "-60dB"}, {30, "-07", 7, "-7dB"},  {30, "0", 0, "0dB"},
         {30, "-0", 0, "0dB"},    {30, "5", 30, "-30dB"},  {30, "-a", 30, "-30dB"},
     };
     for (const Case& c : cases) {
@@ -96,6 +96,25 @@ TEST_F(InputVolCellsTest, EachSlidSliderWritesOnlyItsOwnCell) {
     });
 }
 
+// A slider with the focus takes the wheel as its keys: back is Down (one level lower), forward is Up.
+TEST_F(InputVolCellsTest, TheWheelStepsASliderAsItsKeysDo) {
+    editing::SetMixCell(2, 1 << 3, 5);
+    WhileOpen({7, 1, false, 96}, [&](ProbeInputVol& dlg) {
+        ui::TrackBar& slider = dlg.SliderCell(2, 3);
+        slider.SetFocus();
+        const gfx::Point at = hl().ScreenPointOf(slider);
+        hl().Wheel(-120, at);
+        hl().RunPending();
+        EXPECT_EQ(Level(2, 3), 6);
+        EXPECT_EQ(dlg.EditCell(2, 3).GetWindowText(), "-6dB");
+        hl().Wheel(240, at);
+        hl().RunPending();
+        EXPECT_EQ(Level(2, 3), 4);
+        EXPECT_EQ(slider.GetPos(), 4);
+        EXPECT_EQ(dlg.EditCell(2, 3).GetWindowText(), "-4dB");
+    });
+}
+
 TEST_F(InputVolCellsTest, KeysMoveWithinTheSourcesRowsAndTheModelsOutputsSkippingHiddenCells) {
     struct Case {
         int model, source;
@@ -104,16 +123,28 @@ TEST_F(InputVolCellsTest, KeysMoveWithinTheSourcesRowsAndTheModelsOutputsSkippin
         unsigned key;
         int toO, toBit;  // -1: the focus stays
     } cases[] = {
-        {1, 1, false, 3, 5, kNext, 3, 0},    {1, 1, false, 3, 0, kPrior, 3, 5},  {9, 1, false, 0, 13, kNext, 0, 16},
-        {2, 2, true, 1, 7, kNext, 1, 6},     {2, 2, false, 1, 7, kNext, 1, 14},  {2, 2, false, 1, 15, kNext, 1, 6},
-        {9, 9, false, 5, 10, kNext, 5, 11},  {9, 9, false, 5, 11, kNext, 5, 10}, {9, 9, false, 5, 10, kPrior, 5, 11},
-        {9, 4, false, 2, 0, kPrior, 2, 11},  {1, 1, false, 7, 2, kRight, 0, 2},  {3, 1, false, 0, 2, kLeft, 9, 2},
+        {1, 1, false, 3, 5, kNext, 3, 0},
+        {1, 1, false, 3, 0, kPrior, 3, 5},
+        {9, 1, false, 0, 13, kNext, 0, 16},
+        {2, 2, true, 1, 7, kNext, 1, 6},
+        {2, 2, false, 1, 7, kNext, 1, 14},
+        {2, 2, false, 1, 15, kNext, 1, 6},
+        {9, 9, false, 5, 10, kNext, 5, 11},
+        {9, 9, false, 5, 11, kNext, 5, 10},
+        {9, 9, false, 5, 10, kPrior, 5, 11},
+        {9, 4, false, 2, 0, kPrior, 2, 11},
+        {1, 1, false, 7, 2, kRight, 0, 2},
+        {3, 1, false, 0, 2, kLeft, 9, 2},
         // Hidden cells are skipped: model 4 shows ten outputs and no Hi.7, Hi.8.
-        {4, 1, false, 0, 2, kLeft, 9, 2},    {4, 1, false, 0, 5, kNext, 0, 0},   {4, 1, false, 0, 0, kPrior, 0, 5},
+        {4, 1, false, 0, 2, kLeft, 9, 2},
+        {4, 1, false, 0, 5, kNext, 0, 0},
+        {4, 1, false, 0, 0, kPrior, 0, 5},
         // Model 7 shows every cell: the keys move as the ranges say.
-        {7, 1, false, 0, 2, kLeft, 11, 2},   {7, 1, false, 0, 5, kNext, 0, 12},
+        {7, 1, false, 0, 2, kLeft, 11, 2},
+        {7, 1, false, 0, 5, kNext, 0, 12},
         // A cell outside the source's rows ignores the keys; other keys do nothing.
-        {9, 1, false, 0, 6, kNext, -1, -1},  {9, 1, false, 0, 2, kUp, -1, -1},
+        {9, 1, false, 0, 6, kNext, -1, -1},
+        {9, 1, false, 0, 2, kUp, -1, -1},
     };
     for (const Case& c : cases) {
         WhileOpen({c.model, c.source, c.hide, 96}, [&](ProbeInputVol& dlg) {
@@ -168,12 +199,18 @@ TEST_F(InputVolCellsTest, LabelsAreColouredBySourceAndDisabledCellsAskAsStatics)
         int model, source, id, kind;
         gfx::Color text;
     } cases[] = {
-        {9, 1, 1541, ui::CTLCOLOR_STATIC, white}, {9, 1, 1521, ui::CTLCOLOR_STATIC, grey},
-        {9, 9, 1521, ui::CTLCOLOR_STATIC, white}, {9, 9, 1522, ui::CTLCOLOR_STATIC, white},
-        {9, 9, 1511, ui::CTLCOLOR_STATIC, grey},  {9, 9, 1539, ui::CTLCOLOR_STATIC, grey},
-        {9, 4, 1517, ui::CTLCOLOR_STATIC, grey},  {9, 2, 1537, ui::CTLCOLOR_STATIC, white},
-        {9, 5, 1519, ui::CTLCOLOR_STATIC, white}, {9, 9, 1523, ui::CTLCOLOR_STATIC, white},
-        {9, 4, 1534, ui::CTLCOLOR_STATIC, white}, {9, 4, IDC_INPUT_VOL_TITLE, ui::CTLCOLOR_STATIC, white},
+        {9, 1, 1541, ui::CTLCOLOR_STATIC, white},
+        {9, 1, 1521, ui::CTLCOLOR_STATIC, grey},
+        {9, 9, 1521, ui::CTLCOLOR_STATIC, white},
+        {9, 9, 1522, ui::CTLCOLOR_STATIC, white},
+        {9, 9, 1511, ui::CTLCOLOR_STATIC, grey},
+        {9, 9, 1539, ui::CTLCOLOR_STATIC, grey},
+        {9, 4, 1517, ui::CTLCOLOR_STATIC, grey},
+        {9, 2, 1537, ui::CTLCOLOR_STATIC, white},
+        {9, 5, 1519, ui::CTLCOLOR_STATIC, white},
+        {9, 9, 1523, ui::CTLCOLOR_STATIC, white},
+        {9, 4, 1534, ui::CTLCOLOR_STATIC, white},
+        {9, 4, IDC_INPUT_VOL_TITLE, ui::CTLCOLOR_STATIC, white},
         {9, 1, 1237, ui::CTLCOLOR_EDIT, gfx::Rgb(255, 255, 255)},
         // Model 1 under source 4 disables its cells; a disabled edit asks as a static.
         {1, 4, 1237, ui::CTLCOLOR_STATIC, grey},
@@ -222,6 +259,30 @@ TEST_F(InputVolCellsTest, CloseButtonDrawsItsBandsBitmapNormalAndPressed) {
                         ASSERT_EQ(drawn.PixelAt(x, y), expected.PixelAt(x, y)) << c.dpi << " " << pressed;
             }
         });
+    }
+}
+
+// A level typed into a cell and left without Enter is stored when the dialog closes by Esc or its close box:
+// the cell loses the focus first and commits.
+TEST_F(InputVolCellsTest, ALevelTypedWithoutEnterIsKeptWhenTheDialogCloses) {
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "WM_CLOSE");
+        g_InputVolume[0][0] = 0;
+        const int result = WhileOpen(
+            {9, 1, false, 96},
+            [&](ProbeInputVol& dlg) {
+                TypeInto(dlg, 0, 0, "-9");
+                EXPECT_EQ(g_InputVolume[0][0], 0);
+                if (byEscape)
+                    hl().KeyPress(kEscape);
+                else
+                    dlg.PostMessage(ui::WM_CLOSE);
+                hl().RunPending();
+                EXPECT_TRUE(dlg.IsEnded());
+            },
+            false);
+        EXPECT_EQ(result, ui::IDCANCEL);
+        EXPECT_EQ(g_InputVolume[0][0], 9);
     }
 }
 

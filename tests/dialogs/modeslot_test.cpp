@@ -31,10 +31,8 @@ TEST_F(ModeSlotTest, OpensOnTheSlotInUseWithItsNameAndSevenItems) {
         int selection;
         std::string shown;
     } cases[] = {
-        {0, 0, "Club"},
-        {3, 3, "Road trip"},
-        {5, 5, "中文中文中文中文中文"},  // all 20 bytes' worth
-        {1, 1, ""},                      // first byte 0
+        {0, 0, "Club"},   {3, 3, "Road trip"}, {5, 5, "中文中文中文中文中文"},  // all 20 bytes' worth
+        {1, 1, ""},                                                             // first byte 0
         {7, -1, "Seven"},  // slot 7 is no item: nothing selected
     };
     for (const Case& c : cases) {
@@ -84,18 +82,40 @@ TEST_F(ModeSlotTest, APickReplacesTheTypedNameAndTheLastTypedNameComesBack) {
     EXPECT_EQ(name, "A much lon");
 }
 
-TEST_F(ModeSlotTest, AStoredNameOverTenCharactersLeftAsItIsShowsTheChineseLimitTwiceAndKeepsTheDialogOpen) {
-    CSaveModeToDsp d(6, names, nullptr, &app);
-    OnModal([&](ui::Dialog& w) {
-        hl.KeyPress(ui::VK_RETURN);
-        Settle();
-        EXPECT_FALSE(w.IsEnded());
-        ASSERT_EQ(boxes.Boxes().size(), 2u);
-        EXPECT_EQ(boxes.Boxes()[0].text, "输入的字符请不要多于 10 个。");
-        EXPECT_EQ(boxes.Boxes()[1].text, boxes.Boxes()[0].text);
-        hl.KeyPress(ui::VK_ESCAPE);
-    });
-    EXPECT_EQ(d.DoModal(), ui::IDCANCEL);
+// A stored name of more than ten characters, left as it is, is refused with one message in the UI language;
+// the dialog stays open until the name is shortened.
+TEST_F(ModeSlotTest, AStoredNameOverTenCharactersLeftAsItIsIsRefusedOnceInTheUiLanguage) {
+    struct Case {
+        sys::LangId lang;
+        std::string message;
+    } cases[] = {
+        {sys::kLangEnglish, "Please enter no more than 10 characters."},
+        {sys::kLangChinese, "输入的字符请不要多于 10 个。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ui::SetUiLanguage(c.lang);
+        const std::size_t before = boxes.Boxes().size();
+        CSaveModeToDsp d(6, names, nullptr, &app);
+        OnModal([&](ui::Dialog& w) {
+            hl.KeyPress(ui::VK_RETURN);
+            Settle();
+            EXPECT_FALSE(w.IsEnded());
+            ASSERT_EQ(boxes.Boxes().size(), before + 1);
+            EXPECT_EQ(boxes.Boxes().back().text, c.message);
+            EXPECT_EQ(w.GetFocus(), &d.NameEdit());
+            d.NameEdit().SetSel(0, -1);
+            hl.Type("Twelve");
+            hl.KeyPress(ui::VK_RETURN);
+            Settle();
+        });
+        EXPECT_EQ(d.DoModal(), ui::IDOK);
+        EXPECT_EQ(boxes.Boxes().size(), before + 1);
+        std::string name;
+        d.GetName(name);
+        EXPECT_EQ(name, "Twelve");
+    }
+    ui::SetUiLanguage(sys::kLangEnglish);
 }
 
 }  // namespace

@@ -83,10 +83,12 @@ TEST_F(SetupTest, TheVolumeEditsKeysAndTypedTextReachTheMainWindow) {
         unsigned key;
         std::vector<ui::WPARAM> sent;
         std::string shown;
+        std::vector<ui::WPARAM> onClose;  // sent by the edit's commit when Esc takes its focus
     } cases[] = {
-        {10, nullptr, ui::VK_DOWN, {11}, "-11dB"}, {10, nullptr, ui::VK_UP, {9}, "-9dB"},
-        {0, nullptr, ui::VK_UP, {}, "0dB"},        {10, "-12", ui::VK_RETURN, {12}, "-12dB"},
-        {10, "OFF", ui::VK_RETURN, {60}, "-60dB"}, {10, "-a", ui::VK_RETURN, {}, "-10dB"},
+        {10, nullptr, ui::VK_DOWN, {11}, "-11dB", {11}}, {10, nullptr, ui::VK_UP, {9}, "-9dB", {9}},
+        {0, nullptr, ui::VK_UP, {}, "0dB", {}},  // "0dB" reads as the volume it holds: no change
+        {10, "-12", ui::VK_RETURN, {12}, "-12dB", {12}}, {10, "OFF", ui::VK_RETURN, {60}, "-60dB", {60}},
+        {10, "-a", ui::VK_RETURN, {}, "-10dB", {10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.volume << " " << (c.typed ? c.typed : "key") << " " << c.key);
@@ -100,10 +102,39 @@ TEST_F(SetupTest, TheVolumeEditsKeysAndTypedTextReachTheMainWindow) {
             hl.RunPending();
             EXPECT_EQ(d.VolumeEdit().GetWindowText(), c.shown);
             EXPECT_EQ(d.HighLevelMixVolume(), c.shown == "0dB" ? 0 : std::stoi(c.shown.substr(1)));
+            EXPECT_EQ(MixVolumesSent(), c.sent);
             if (!d.IsEnded()) hl.KeyPress(ui::VK_ESCAPE);
         });
         d.DoModal();
-        EXPECT_EQ(MixVolumesSent(), c.sent);
+        // Esc takes the focus from the edit, whose commit sends the volume it shows once more (a text longer
+        // than three characters is not read: the volume is sent unchanged).
+        std::vector<ui::WPARAM> sent = c.sent;
+        sent.insert(sent.end(), c.onClose.begin(), c.onClose.end());
+        EXPECT_EQ(MixVolumesSent(), sent);
+    }
+}
+
+// A volume typed and left without Enter reaches the main window when the dialog closes by Esc or its close
+// box: the edit loses the focus first and commits.
+TEST_F(SetupTest, AVolumeTypedWithoutEnterIsKeptWhenTheDialogCloses) {
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "WM_CLOSE");
+        main.requests.clear();
+        CDialogSetup d(0, nullptr, &app);
+        OnModal([&](ui::Dialog& w) {
+            d.VolumeEdit().SetFocus();
+            d.VolumeEdit().SetSel(0, -1);
+            hl.Type("-12");
+            hl.RunPending();
+            EXPECT_TRUE(MixVolumesSent().empty());
+            if (byEscape)
+                hl.KeyPress(ui::VK_ESCAPE);
+            else
+                w.PostMessage(ui::WM_CLOSE);
+        });
+        EXPECT_EQ(d.DoModal(), ui::IDCANCEL);
+        EXPECT_EQ(MixVolumesSent(), std::vector<ui::WPARAM>{12});
+        EXPECT_EQ(d.HighLevelMixVolume(), 12);
     }
 }
 
@@ -127,7 +158,8 @@ TEST_F(SetupTest, TheMuteSwitchAsksTheMainWindowAndItsLabelFollowsTheDevice) {
     g_HlNoSignalMute = 0;
     CDialogSetup d(0, nullptr, &app);
     OnModal([&](ui::Dialog& w) {
-        ASSERT_TRUE(w.GetDlgItem(IDC_SETUP_NOSIGNAL_MUTE)->IsWindowVisible()) << "the Chinese layout offers it";
+        ASSERT_TRUE(w.GetDlgItem(IDC_SETUP_NOSIGNAL_MUTE)->IsWindowVisible())
+            << "the Chinese layout offers it";
         hl.ClickItem(w, IDC_SETUP_NOSIGNAL_MUTE);
         Settle();
         EXPECT_FALSE(w.IsEnded());
@@ -166,7 +198,8 @@ class LanguageFileTest : public ::testing::Test {
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "cwd");
-        places = {(root / "config" / "DspLanguage.ini").string(), (root / "cwd" / "DspLanguage.ini").string()};
+        places = {(root / "config" / "DspLanguage.ini").string(),
+                  (root / "cwd" / "DspLanguage.ini").string()};
     }
     ~LanguageFileTest() override { fs::remove_all(root); }
     void Write(int place, std::string bytes) {

@@ -1,5 +1,5 @@
-// The value edits on the real main window: keys, the wheel and the clipboard in a real control, then the model,
-// the tied channels, the texts and the chunks the change push queues.
+// The value edits on the real main window: keys, the wheel and the clipboard in a real control, then the
+// model, the tied channels, the texts and the chunks the change push queues.
 #include "editing/eqgaintext.h"
 #include "editing/textscan.h"
 #include "editsfixture.h"
@@ -101,12 +101,12 @@ TEST_F(EditsWindowTest, BandGainWheelStepsOnceAndLeavesNothingSelected) {
 TEST_F(EditsWindowTest, BandGainEnterCommitsThroughTheParser) {
     const struct {
         const char* typed;
-        int stored;       // the code after Enter (150 before)
+        int stored;  // the code after Enter (150 before)
         std::string shown;
-        bool copied;      // CH2 follows
+        bool copied;  // CH2 follows
     } cases[] = {
-        {"1.5", 135, "1.5", true}, {"-3.5", 185, "-3.5", true}, {"16", 150, "0.0", false},
-        {"abc", 150, "0.0", false}, {"0.0", 150, "0.0", false}, {"", 150, "0.0", false},
+        {"1.5", 135, "1.5", true},  {"-3.5", 185, "-3.5", true}, {"16", 150, "0.0", false},
+        {"abc", 150, "0.0", false}, {"0.0", 150, "0.0", false},  {"", 150, "0.0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -151,7 +151,8 @@ TEST_F(EditsWindowTest, BandGainEditsAndSlidersOutOfIdOrderKeepToTheirBand) {
                 EXPECT_EQ(Text(g_BandGainEditIds[k]), "-0.1");
                 for (const auto& other : cases) {
                     if (other.band != c.band) {
-                        EXPECT_EQ(g_EqGain[kCh1][other.band - 1], other.band < c.band ? 151 : 150) << other.band;
+                        EXPECT_EQ(g_EqGain[kCh1][other.band - 1], other.band < c.band ? 151 : 150)
+                            << other.band;
                     }
                 }
             }
@@ -189,8 +190,8 @@ TEST_F(EditsWindowTest, FrequencyEnterKeepsAnAcceptedTextAndRewritesTheRest) {
         const char* typed;
         int stored;
         std::string shown;
-    } cases[] = {{"0101", 101, "0101"}, {"0100", 100, "100"}, {"19", 100, "100"}, {"20001", 100, "100"},
-                 {"1k", 100, "100"},    {"", 100, "100"}};
+    } cases[] = {{"0101", 101, "0101"}, {"0100", 100, "100"}, {"19", 100, "100"},
+                 {"20001", 100, "100"}, {"1k", 100, "100"},   {"", 100, "100"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ResetModel();
@@ -286,7 +287,7 @@ TEST_F(EditsWindowTest, ChannelGainEnterAndFocusKeysGoToTheWindow) {
         unsigned key;
         RecordingDlg::Sent sent;
     } cases[] = {
-        {1241, VK_RETURN, {WM_GAIN_COMMIT, 8, 0}}, {1014, VK_RETURN, {WM_GAIN_COMMIT, 0, 0}},
+        {1241, VK_RETURN, {WM_GAIN_COMMIT, 8, 0}},      {1014, VK_RETURN, {WM_GAIN_COMMIT, 0, 0}},
         {1245, VK_RIGHT, {WM_MOVE_FOCUS, VK_RIGHT, 0}}, {1014, VK_LEFT, {WM_MOVE_FOCUS, VK_LEFT, 0}},
         {1002, VK_RIGHT, {WM_MOVE_FOCUS, VK_RIGHT, 0}}, {1250, VK_LEFT, {WM_MOVE_FOCUS, VK_LEFT, 0}},
     };
@@ -368,8 +369,8 @@ TEST_F(EditsWindowTest, MasterEnterReadsAsTheFocusLossCommitDoes) {
         const char* typed;
         int stored;
         std::string shown;
-    } cases[] = {{"-5", 5, "-5dB"}, {"0dB", 0, "0dB"}, {"-5 ", 10, "-10dB"}, {"off", 60, "OFF"},
-                 {"-60", 10, "-10dB"}, {"5", 10, "-10dB"}};
+    } cases[] = {{"-5", 5, "-5dB"},  {"0dB", 0, "0dB"},    {"-5 ", 10, "-10dB"},
+                 {"off", 60, "OFF"}, {"-60", 10, "-10dB"}, {"5", 10, "-10dB"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ResetModel();
@@ -390,9 +391,7 @@ TEST_F(EditsWindowTest, MasterEnterReadsAsTheFocusLossCommitDoes) {
 // ---- Delay ----
 
 TEST_F(EditsWindowTest, DelayUpStopsAtTheFirmwaresLimit) {
-    const struct {
-        int date, limit;
-    } cases[] = {{211117, 599}, {211118, 960}};
+    const struct { int date, limit; } cases[] = {{211117, 599}, {211118, 960}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
         ResetModel();
@@ -549,6 +548,31 @@ TEST_F(EditsWindowTest, AClickTakesTheFocusAndSelectsAll) {
                 EXPECT_EQ(Focused(), id);
                 EXPECT_TRUE(AllSelected(id));
             }
+        });
+}
+
+// A track bar with the focus takes the wheel as its Up and Down keys: one line per notch, with the notices
+// the window's slider handler acts on (it then gives the focus to the slider's edit), and the push sends it.
+TEST_F(EditsWindowTest, TheWheelStepsTheBandAndMasterSliders) {
+    Run([] { g_CurrentChannel = 0; },
+        [&] {
+            ui::TrackBar& band = Item<ui::TrackBar>(g_BandSliderIds[11]);
+            Focus(g_BandSliderIds[11]);
+            Wheel(120);
+            EXPECT_EQ(band.GetPos(), 149);
+            EXPECT_EQ(g_EqGain[0][11], 149);
+            EXPECT_EQ(Text(1109), "0.1");
+            EXPECT_EQ(Focused(), 1109);
+            EXPECT_FALSE(NothingQueued(Ticks(2)));
+
+            ui::TrackBar& master = Item<ui::TrackBar>(IDC_MASTER_SLIDER);
+            Focus(IDC_MASTER_SLIDER);
+            Wheel(-120);
+            EXPECT_EQ(master.GetPos(), 1);
+            EXPECT_EQ(g_MasterVolume, 1);
+            EXPECT_EQ(Text(IDC_MASTER_EDIT), "-1dB");
+            EXPECT_EQ(Focused(), IDC_MASTER_EDIT);
+            EXPECT_FALSE(NothingQueued(Ticks(2)));
         });
 }
 

@@ -165,6 +165,57 @@ TEST_F(EditingWindowTest, LeftAndRightMoveAroundTheTwoRings) {
     });
 }
 
+// On the 8- and 10-output models Left and Right in a gain or delay edit pass over the hidden channels and
+// wrap over the shown ones (a disabled edit is passed over too); Down there then changes a channel the user
+// sees, never a hidden one.
+TEST_F(EditingWindowTest, LeftAndRightStayOnTheChannelsTheModelShows) {
+    const struct {
+        int model;
+        int from;
+        unsigned key;
+        int to;
+        int disabled = 0;  // an edit disabled for the case
+    } cases[] = {
+        {1, 1240, ui::VK_RIGHT, 1014}, {1, 1014, ui::VK_LEFT, 1240},  {1, 1238, ui::VK_RIGHT, 1002},
+        {1, 1002, ui::VK_LEFT, 1238},  {1, 1239, ui::VK_RIGHT, 1240}, {3, 1242, ui::VK_RIGHT, 1014},
+        {3, 1014, ui::VK_LEFT, 1242},  {3, 1247, ui::VK_RIGHT, 1002}, {4, 1242, ui::VK_RIGHT, 1014},
+        {4, 1002, ui::VK_LEFT, 1247},  {4, 1241, ui::VK_RIGHT, 1242}, {9, 1240, ui::VK_RIGHT, 1241},
+        {9, 1014, ui::VK_LEFT, 1245},  {9, 1250, ui::VK_RIGHT, 1002}, {9, 1014, ui::VK_RIGHT, 1016, 1015},
+    };
+    Run([&](EditingDlg& dlg) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("model " + std::to_string(c.model) + ": " + std::to_string(c.from) + " -> " +
+                         std::to_string(c.to));
+            g_DeviceModel = c.model;
+            dlg.ApplyModelLayout();
+            if (c.disabled) Item(c.disabled).EnableWindow(false);
+            Item(c.from).SetFocus();
+            hl().KeyPress(c.key);
+            hl().RunPending();
+            EXPECT_EQ(dlg.GetFocus(), &Item(c.to));
+
+            // Down steps the channel that has the focus, which the model shows.
+            const int outputs = c.model == 1 ? 8 : c.model == 9 ? 12 : 10;
+            int gains[kChannels];
+            std::copy(std::begin(g_ChannelGain), std::end(g_ChannelGain), gains);
+            const bool delay = std::find(std::begin(g_DelayEditIds), std::end(g_DelayEditIds), c.to) !=
+                               std::end(g_DelayEditIds);
+            const device::Delays delays = dlg.Delays();
+            hl().KeyPress(delay ? ui::VK_UP : ui::VK_DOWN);
+            hl().RunPending();
+            for (int ch = 0; ch < kChannels; ++ch) {
+                const bool target = (delay ? g_DelayEditIds[ch] : g_ChannelGainEditIds[ch]) == c.to;
+                const bool changed = delay ? dlg.Delays()[ch] != delays[ch] : g_ChannelGain[ch] != gains[ch];
+                EXPECT_EQ(changed, target) << "CH" << ch + 1;
+                if (target) {
+                    EXPECT_LT(ch, outputs);
+                }
+            }
+            if (c.disabled) Item(c.disabled).EnableWindow(true);
+        }
+    });
+}
+
 TEST_F(EditingWindowTest, ATypedDelayReachesTheBridgedPartner) {
     Run([&](EditingDlg& dlg) {
         g_BridgeCh12 = 1;

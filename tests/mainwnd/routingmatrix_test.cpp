@@ -30,8 +30,8 @@ namespace {
 class RecordingDlg : public CQuenbarDlg {
   public:
     using CQuenbarDlg::CQuenbarDlg;
-    std::vector<int> redrawn;       // controls, in the order they were redrawn
-    std::vector<std::string> hooks; // the link and overlay redraws
+    std::vector<int> redrawn;        // controls, in the order they were redrawn
+    std::vector<std::string> hooks;  // the link and overlay redraws
     void RedrawControl(int id) override {
         redrawn.push_back(id);
         CQuenbarDlg::RedrawControl(id);
@@ -54,7 +54,8 @@ class RoutingMatrixTest : public ::testing::Test {
         for (int o = 0; o < kChannels; ++o) {
             for (int j = 0; j < kInputs; ++j) {
                 auto b = std::make_unique<ui::Button>(&app);
-                b->Create(dlg.get(), g_RoutingButtonIds[o][j], gfx::RectFromSize(10 + 30 * j, 10 + 30 * o, 20, 20));
+                b->Create(dlg.get(), g_RoutingButtonIds[o][j],
+                          gfx::RectFromSize(10 + 30 * j, 10 + 30 * o, 20, 20));
                 b->SetOwnerDraw(true);
                 cells_.push_back(std::move(b));
             }
@@ -95,7 +96,8 @@ class RoutingMatrixTest : public ::testing::Test {
 };
 
 int* PairFlag(int o) {
-    int* flags[] = {&g_BridgeCh12, &g_BridgeCh34, &g_BridgeCh56, &g_BridgeCh78, &g_BridgeCh910, &g_BridgeCh1112};
+    int* flags[] = {&g_BridgeCh12, &g_BridgeCh34,  &g_BridgeCh56,
+                    &g_BridgeCh78, &g_BridgeCh910, &g_BridgeCh1112};
     return flags[o / 2];
 }
 
@@ -118,8 +120,8 @@ TEST_F(RoutingMatrixTest, ToggleSetsThePartnerOfABridgedPairToTheNewState) {
             g_RoutingMask[o] = (c.own << j) | 0xF00000 | 1 << 8;
             g_RoutingMask[partner] = (c.partner << j) | 1 << 6;
             ClickCell(o, j);
-            SCOPED_TRACE(testing::Message() << "o " << o << " flag " << c.flag << " own " << c.own << " partner "
-                                            << c.partner);
+            SCOPED_TRACE(testing::Message()
+                         << "o " << o << " flag " << c.flag << " own " << c.own << " partner " << c.partner);
             EXPECT_EQ(g_RoutingMask[o], (c.ownAfter << j) | 0xF00000 | 1 << 8);
             EXPECT_EQ(g_RoutingMask[partner], (c.partnerAfter << j) | 1 << 6);
             std::vector<int> expected;
@@ -207,6 +209,26 @@ TEST_F(RoutingMatrixTest, AChangedMaskRedrawsItsRowAndAFlippedMixBitTheMixButton
     Receive();
     EXPECT_EQ(dlg->redrawn, std::vector<int>{IDC_HIGH_LEVEL_MIX});
     EXPECT_EQ(g_HighLevelMixIn, 1);
+}
+
+// The mix toggle redraws its button when it changes the value, and only then (at high level it does nothing).
+TEST_F(RoutingMatrixTest, TheMixToggleRedrawsItsButtonWhenItChangesTheValue) {
+    ui::Button mix(&app);
+    mix.Create(dlg.get(), IDC_HIGH_LEVEL_MIX, gfx::RectFromSize(700, 10, 12, 12));
+    const struct {
+        int source;
+        unsigned char before, after;
+        bool redrawn;
+    } cases[] = {{2, 0, 1, true}, {9, 1, 0, true}, {1, 0, 0, false}, {1, 1, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        g_InputSource = c.source;
+        g_HighLevelMixIn = c.before;
+        dlg->redrawn.clear();
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_HIGH_LEVEL_MIX, ui::BN_CLICKED));
+        EXPECT_EQ(g_HighLevelMixIn, c.after);
+        EXPECT_EQ(dlg->redrawn, c.redrawn ? std::vector<int>{IDC_HIGH_LEVEL_MIX} : std::vector<int>{});
+    }
 }
 
 // From firmware 190821 on the pair flags and the graph's overlay mask come back with the image.

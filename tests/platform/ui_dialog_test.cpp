@@ -214,5 +214,47 @@ TEST_F(UiDialogTest, ResizeInWorkAreaKeepsTheCentreWhereTheAreaAllows) {
     EXPECT_EQ(tooLarge, gfx::RectFromSize(0, 100, 1400, 300));
 }
 
+// Closing a dialog by Enter, Esc, WM_CLOSE or from code gives the focus back to the owner's control that had
+// it, and the dialog's focused control hears of the loss before the dialog hides.
+TEST_F(UiDialogTest, ClosingADialogTellsItsFocusedControlFirstAndGivesTheFocusBack) {
+    std::vector<std::string> log;
+    LogWindow before(&app, &log, "before");
+    before.Create(&top, 7, gfx::RectFromSize(5, 5, 50, 20));
+    struct Case {
+        unsigned key;  // 0: WM_CLOSE; 1: EndDialog from code
+        int result;
+    } cases[] = {{VK_RETURN, IDOK}, {VK_ESCAPE, IDCANCEL}, {0, IDCANCEL}, {1, IDOK}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        before.SetFocus();
+        ScriptDialog dlg(&app);
+        LogWindow edit(&app, &log, "edit");
+        bool dialogShown = false;
+        edit.on = [&](UINT m, WPARAM w, LPARAM) -> LRESULT {
+            if (m == WM_KILLFOCUS) {
+                dialogShown = dlg.GetStyleVisible();
+                EXPECT_EQ(reinterpret_cast<Window*>(w), &before);
+            }
+            return 0;
+        };
+        dlg.init = [&](ScriptDialog& d) {
+            edit.Create(&d, 100, gfx::RectFromSize(5, 5, 50, 20), "", WS_VISIBLE | WS_TABSTOP);
+        };
+        app.SetModalObserver([&](Window& w) {
+            log.clear();
+            if (c.key == 1)
+                dlg.EndDialog(IDOK);
+            else if (c.key)
+                hl.KeyPress(c.key);
+            else
+                w.PostMessage(WM_CLOSE);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        EXPECT_EQ(log, (std::vector<std::string>{"edit:KILLFOCUS", "before:SETFOCUS"}));
+        EXPECT_TRUE(dialogShown);
+        EXPECT_EQ(app.GetFocus(), &before);
+    }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -44,6 +44,72 @@ TEST_F(UiInputTest, AKillFocusHandlerThatMovesTheFocusHasTheLastWord) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "b:SETFOCUS"), 0);
 }
 
+// Hiding, disabling or destroying the focused control, or a window with the focus inside, first takes the
+// focus to that window's parent: the control hears of the loss (and tells its parent) while it is still
+// shown and enabled, so an edit's commit on focus loss runs.
+TEST_F(UiInputTest, HidingDisablingOrDestroyingAWindowWithTheFocusTellsTheFocusedControlFirst) {
+    enum class Act { kHide, kDisable, kDestroy };
+    struct Case {
+        const char* name;
+        Act act;
+        bool onHolder;  // acts on the window holding the control, not on the control itself
+    } cases[] = {
+        {"hide the control", Act::kHide, false},       {"disable the control", Act::kDisable, false},
+        {"destroy the control", Act::kDestroy, false}, {"hide its holder", Act::kHide, true},
+        {"disable its holder", Act::kDisable, true},   {"destroy its holder", Act::kDestroy, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogWindow holder(&app, &log, "holder"), edit(&app, &log, "edit");
+        holder.Create(&parent, 7, gfx::RectFromSize(0, 50, 200, 100));
+        edit.Create(&holder, 1003, gfx::RectFromSize(10, 10, 50, 20));
+        edit.SetFocusNotices(EN_SETFOCUS, EN_KILLFOCUS);
+        Window& acted = c.onHolder ? static_cast<Window&>(holder) : edit;
+        Window* heir = acted.GetParent();
+        bool stillThere = false;
+        edit.on = [&](UINT m, WPARAM w, LPARAM) -> LRESULT {
+            if (m == WM_KILLFOCUS) {
+                stillThere = acted.IsWindowVisible() && acted.IsWindowEnabled() && acted.IsCreated();
+                EXPECT_EQ(reinterpret_cast<Window*>(w), heir) << "the kill-focus names the new focus";
+            }
+            return 0;
+        };
+        edit.SetFocus();
+        Take();
+        switch (c.act) {
+            case Act::kHide:
+                acted.ShowWindow(SW_HIDE);
+                break;
+            case Act::kDisable:
+                acted.EnableWindow(false);
+                break;
+            case Act::kDestroy:
+                acted.DestroyWindow();
+                break;
+        }
+        const std::vector<std::string> got = Take();
+        ASSERT_GE(got.size(), 2u);
+        EXPECT_EQ(got[0], "edit:KILLFOCUS");
+        EXPECT_EQ(got[1], "holder:COMMAND");  // EN_KILLFOCUS
+        EXPECT_TRUE(stillThere);
+        EXPECT_EQ(app.GetFocus(), heir);
+        edit.on = nullptr;
+    }
+}
+
+// A window whose focused control moves the focus back into it on the loss still hides; the focus is gone.
+TEST_F(UiInputTest, AHiddenWindowKeepsNoFocusEvenWhenItsControlTakesItBack) {
+    a.SetFocus();
+    a.on = [&](UINT m, WPARAM, LPARAM) -> LRESULT {
+        if (m == WM_KILLFOCUS) b.SetFocus();
+        return 0;
+    };
+    parent.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(parent.GetStyleVisible());
+    EXPECT_EQ(app.GetFocus(), nullptr);
+    a.on = nullptr;
+}
+
 TEST_F(UiInputTest, AKeyStaysAddressedToTheControlFocusedWhenItWasQueued) {
     a.SetFocus();
     struct Mover : LogWindow {

@@ -35,8 +35,9 @@ class RouteTest : public UiTest {
 };
 
 TEST_F(RouteTest, AKeyToADisabledFocusedWindowPassesThePreTranslateStepsAndReachesNoHandler) {
-    child.SetFocus();
+    // Disabling a focused window takes the focus away; a disabled one can still be given it.
     child.EnableWindow(false);
+    child.SetFocus();
     Take();
     hl.KeyDown(VK_UP);
     hl.Type("5");

@@ -72,6 +72,49 @@ TEST_F(TrackBarTest, AStepStopsAtTheRangesEnd) {
     EXPECT_EQ(parent.Count("VSCROLL 0 0"), 1);
 }
 
+// Each wheel notch is an Up (forward) or Down press and release: a line step with its notice, then the end
+// of the track; a fraction of a notch waits for the rest, and a turn the other way drops it.
+TEST_F(TrackBarTest, EachWheelNotchStepsByTheLineSizeWithTheNoticesOfUpAndDown) {
+    struct Case {
+        const char* name;
+        bool vertical;
+        int start;
+        std::vector<int> deltas;
+        int pos;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"forward is Up", false, 50, {120}, 47, {"HSCROLL 0 0", "HSCROLL 8 0"}},
+        {"back is Down", false, 50, {-120}, 53, {"HSCROLL 1 0", "HSCROLL 8 0"}},
+        {"two notches at once",
+         true,
+         30,
+         {-240},
+         32,
+         {"VSCROLL 1 0", "VSCROLL 8 0", "VSCROLL 1 0", "VSCROLL 8 0"}},
+        {"half notches add up", false, 50, {60, 60}, 47, {"HSCROLL 0 0", "HSCROLL 8 0"}},
+        {"a turn back drops the half", false, 50, {60, -60, 60}, 50, {}},
+        {"at the top: only the end", true, 0, {120}, 0, {"VSCROLL 8 0"}},
+        {"short of a line from the end", false, 99, {-120}, 100, {"HSCROLL 1 0", "HSCROLL 8 0"}},
+    };
+    horizontal.SetLineSize(3);
+    vertical.SetLineSize(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrackBar& bar = c.vertical ? vertical : horizontal;
+        bar.SetPos(c.start);
+        bar.SetFocus();
+        hl.RunPending();
+        parent.Take();
+        for (int d : c.deltas) hl.Wheel(d);
+        hl.RunPending();
+        EXPECT_EQ(bar.GetPos(), c.pos);
+        EXPECT_EQ(parent.Take(), c.notices);
+        bar.SendMessage(WM_MOUSEWHEEL,
+                        MAKEWPARAM(0, static_cast<unsigned>(-WHEEL_DELTA)));  // no half left over
+        parent.Take();
+    }
+}
+
 TEST_F(TrackBarTest, AThumbDragSendsTrackNoticesAndEndsWithPositionAndEndTrack) {
     vertical.SetPos(0);
     const gfx::Point start = ThumbCentre(vertical);

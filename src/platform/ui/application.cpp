@@ -27,8 +27,9 @@ Application::Application(std::unique_ptr<Backend> backend, AppConfig config)
 }
 
 Application::~Application() {
-    // Windows still alive lose their windows now; their objects belong to their owners.
-    while (!top_levels_.empty()) top_levels_.front()->DestroyWindow();
+    // Windows still alive lose their windows now, quietly (the program has ended); their objects belong to
+    // their owners.
+    while (!top_levels_.empty()) top_levels_.front()->Destroy(false);
     queue_.ReleaseAll();
     Application* self = this;
     g_current.compare_exchange_strong(self, previous_current_);

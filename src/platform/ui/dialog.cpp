@@ -102,10 +102,11 @@ void Dialog::EndDialog(int result) {
     result_ = result;
     ended_ = true;
     Application& app = App();
-    if (IsCreated()) ShowWindow(SW_HIDE);
+    const uint32_t self = Handle();
     if (Window* owner = app.FromHandle(disabled_owner_)) owner->EnableWindow(true);
     disabled_owner_ = 0;
-    // The focus goes back where it was before the dialog opened.
+    // The focus goes back where it was before the dialog opened, before the dialog hides: the control that
+    // had it hears of the loss first, so an edit commits what was typed (Esc and the close box too).
     Window* focus = app.GetFocus();
     bool focus_inside = !focus;
     for (Window* f = focus; f; f = f->GetParent()) focus_inside = focus_inside || f == this;
@@ -116,6 +117,7 @@ void Dialog::EndDialog(int result) {
         else if (focus)
             app.Input().SetFocus(nullptr);
     }
+    if (self != 0 && app.FromHandle(self) == this) ShowWindow(SW_HIDE);
 }
 
 void Dialog::EndForQuit() {

@@ -48,7 +48,7 @@ TemplateDialog::TemplateDialog(res::DialogTemplate t, Window* owner, Application
 
 TemplateDialog::~TemplateDialog() {
     // The items go before the objects that own them.
-    DestroyWindow();
+    DestroyFromDestructor();
 }
 
 int TemplateDialog::DoModal() {

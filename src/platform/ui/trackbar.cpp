@@ -218,6 +218,22 @@ void TrackBar::OnKeyUp(unsigned vk, unsigned, unsigned) {
     }
 }
 
+bool TrackBar::OnMouseWheel(unsigned, int delta, gfx::Point) {
+    // A turn the other way drops what was left of the last one.
+    if ((delta > 0) != (wheel_ > 0)) wheel_ = 0;
+    wheel_ += delta;
+    const uint32_t self = Handle();
+    while (wheel_ >= WHEEL_DELTA || wheel_ <= -WHEEL_DELTA) {
+        const bool up = wheel_ > 0;
+        wheel_ -= up ? WHEEL_DELTA : -WHEEL_DELTA;
+        Step(up ? -line_ : line_, up ? TB_LINEUP : TB_LINEDOWN);
+        if (App().FromHandle(self) != this) return true;
+        Notify(TB_ENDTRACK);
+        if (App().FromHandle(self) != this) return true;
+    }
+    return true;
+}
+
 void TrackBar::PaintChannel(gfx::Canvas& canvas, const Parts& parts, const gfx::Brush& background,
                             const PaintState&) {
     canvas.FillRect(parts.client, background);

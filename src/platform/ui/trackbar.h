@@ -14,7 +14,9 @@ namespace ui {
 // - a press on the channel pages toward the point (TB_PAGEUP / TB_PAGEDOWN, repeated while held until the
 //   thumb reaches the point) and ends with TB_ENDTRACK at the release;
 // - Left/Up and Right/Down step by the line size, Page Up/Down by the page size, Home/End go to the ends;
-//   each key that moves sends its code and its release sends TB_ENDTRACK.
+//   each key that moves sends its code and its release sends TB_ENDTRACK;
+// - each notch of the mouse wheel is an Up (forward) or Down press and release: a line step with its
+//   TB_LINEUP or TB_LINEDOWN, then TB_ENDTRACK; a fraction of a notch is kept until it makes a whole one.
 // It paints after the colour step as a static, through two hooks that a skinned slider overrides one at a
 // time: the track (PaintChannel), then the thumb over it (PaintThumb).
 class TrackBar : public Control {
@@ -66,6 +68,7 @@ class TrackBar : public Control {
     void OnCaptureChanged(Window* gaining) override;
     void OnKeyDown(unsigned vk, unsigned repeat, unsigned flags) override;
     void OnKeyUp(unsigned vk, unsigned repeat, unsigned flags) override;
+    bool OnMouseWheel(unsigned keys, int delta, gfx::Point screen) override;
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override { dragging_ = paging_ = false; }
 
@@ -85,6 +88,7 @@ class TrackBar : public Control {
     int grab_ = 0;  // pointer minus thumb centre along the track when the drag began
     bool paging_ = false;
     gfx::Point page_point_;
+    int wheel_ = 0;  // wheel delta short of a whole notch
 };
 
 }  // namespace ui

@@ -27,7 +27,7 @@ std::vector<MenuItem> Window::SystemMenu() const {
 }
 
 Window::~Window() {
-    DestroyWindow();
+    DestroyFromDestructor();
 }
 
 bool Window::Register(Window* parent, int id, const gfx::Rect& rect, const std::string& text,
@@ -82,8 +82,27 @@ void Window::DestroyTree() {
 }
 
 void Window::DestroyWindow() {
+    Destroy(true);
+}
+
+void Window::DestroyFromDestructor() {
+    Destroy(false);
+}
+
+bool Window::YieldFocus() {
+    Window* focus = app_->GetFocus();
+    bool inside = false;
+    for (Window* f = focus; f && !inside; f = f->parent_) inside = f == this;
+    if (!inside) return true;
+    const uint32_t self = Handle();
+    app_->input_.SetFocus(parent_);
+    return app_->FromHandle(self) == this;
+}
+
+void Window::Destroy(bool tell_focus) {
     if (!IsCreated()) return;
     AssertUi(app_, "DestroyWindow");
+    if (tell_focus && (!YieldFocus() || !IsCreated())) return;
     SendMessage(WM_DESTROY);
     DestroyTree();
     if (parent_) {
@@ -194,6 +213,11 @@ bool Window::ShowWindow(int cmd) {
         return was;
     }
     const bool show = cmd != SW_HIDE;
+    if (!show && was && IsCreated()) {
+        if (!YieldFocus()) return was;
+        // The control that lost the focus may have hidden this window itself.
+        if (!GetStyleVisible()) return was;
+    }
     if (show == was || !IsCreated()) {
         if (!IsCreated()) style_ = show ? (style_ | WS_VISIBLE) : (style_ & ~WS_VISIBLE);
         return was;
@@ -228,6 +252,10 @@ bool Window::EnableWindow(bool enable) {
     AssertUi(app_, "EnableWindow");
     const bool was_disabled = !IsWindowEnabled();
     if (enable == !was_disabled) return was_disabled;
+    if (!enable && IsCreated()) {
+        if (!YieldFocus()) return was_disabled;
+        if (!IsWindowEnabled()) return was_disabled;
+    }
     style_ = enable ? (style_ & ~WS_DISABLED) : (style_ | WS_DISABLED);
     if (IsCreated()) {
         if (!enable && app_->GetCapture() == this) app_->ReleaseCapture();

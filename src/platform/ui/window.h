@@ -65,6 +65,9 @@ class Window {
     // A top-level window; rect in screen coordinates. Fails when the backend cannot make a native window.
     bool CreateTopLevel(const gfx::Rect& screen_rect, const std::string& title, unsigned style = 0,
                         std::string* error = nullptr);
+    // Hiding, disabling or destroying a window that holds the focus, or has it inside, first moves the focus
+    // to its parent (nowhere for a top-level window), so the focused control hears of the loss and an edit's
+    // commit on losing the focus runs.
     void DestroyWindow();
     bool IsCreated() const { return handle_.load() != 0; }
     uint32_t Handle() const { return handle_.load(); }
@@ -234,6 +237,9 @@ class Window {
 
     // OnCommand, then the command-range table; true when one of them took the command.
     bool HandleCommand(int id, unsigned code, Window* control);
+    // DestroyWindow for a destructor: the object is partly gone, so the control that loses the focus is not
+    // told (its notice would reach handlers of objects already destroyed).
+    void DestroyFromDestructor();
 
   private:
     friend class Application;
@@ -248,6 +254,10 @@ class Window {
     bool Register(Window* parent, int id, const gfx::Rect& rect, const std::string& text, unsigned style);
     void InvalidateInParent();
     void DestroyTree();
+    void Destroy(bool tell_focus);
+    // Moves the focus out of this window's tree when it is in it (see DestroyWindow). False when this window
+    // went meanwhile.
+    bool YieldFocus();
 
     Application* app_;
     std::atomic<uint32_t> handle_{0};
