@@ -2,11 +2,13 @@
 // shown), all twelve channels' curves on the graph, band 13 of channel 1 held by the mouse in a drag.
 //   MainWindowRepaint: the whole window repainted during the drag (an expose): every control drawn.
 //   MainWindowDrag:    one frame of the drag at 120 Hz: the injected move, the timers due within the frame
-//                      (every 100 ms the sync tick takes the gain into the model and shows it in the band's
-//                      edit and slider) and the repaint of what they damaged.
+//                      (every 120 ms the sync tick takes the gain into the model and shows it in the band's
+//                      edit and slider) and the repaint of what they damaged. sync_frame_ms is the mean of
+//                      the frames whose sync tick took a new gain, the slowest kind.
 // Each prints its time beside the target of 6 ms at 192 DPI (target_ms), which leaves room in a 120 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -89,22 +91,32 @@ void BM_MainWindowRepaint(benchmark::State& state) {
 BENCHMARK(BM_MainWindowRepaint)->Arg(192)->Arg(96)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowDrag(benchmark::State& state) {
+    double syncFrameMs = 0;
     WithDraggedBand(static_cast<int>(state.range(0)), [&](ui::Application& app, BenchDlg&, gfx::Point peak) {
         ui::HeadlessBackend& hl = *app.Headless();
         const int gainBefore = g_EqGain[0][12];
         const int presents = hl.Presents();
         const int step = 3 * hl.Dpi() / 96;
-        int n = 0;
+        int n = 0, syncFrames = 0;
+        std::chrono::duration<double, std::milli> syncTime{0};
         for (auto _ : state) {
             // Up and down over 40 rows of pixels and back, a frame of 8 or 9 ms (three in 25 ms).
             const int phase = n % 40;
+            const int gain = g_EqGain[0][12];
+            const auto start = std::chrono::steady_clock::now();
             hl.MouseMove({peak.x, peak.y - step * (phase < 20 ? phase : 40 - phase)});
             hl.AdvanceClock(n % 3 == 0 ? 9 : 8);
+            if (g_EqGain[0][12] != gain) {
+                syncTime += std::chrono::steady_clock::now() - start;
+                ++syncFrames;
+            }
             ++n;
         }
         if (hl.Presents() - presents < n) state.SkipWithError("a move did not reach the screen");
         if (n > 40 && g_EqGain[0][12] == gainBefore) state.SkipWithError("the sync tick took no gain");
+        if (syncFrames > 0) syncFrameMs = syncTime.count() / syncFrames;
     });
+    state.counters["sync_frame_ms"] = syncFrameMs;
     state.counters["target_ms"] = kTargetMs;
 }
 BENCHMARK(BM_MainWindowDrag)->Arg(192)->Arg(96)->Unit(benchmark::kMillisecond);

@@ -65,6 +65,14 @@ void Canvas::ClipRect(const Rect& r) {
     cairo_clip(cr_);
 }
 
+void Canvas::ClipRects(std::span<const Rect> rects) {
+    if (!cr_) return;
+    cairo_new_path(cr_);
+    for (const Rect& r : rects)
+        if (!r.IsEmpty()) cairo_rectangle(cr_, r.left, r.top, r.Width(), r.Height());
+    cairo_clip(cr_);
+}
+
 void Canvas::FillRect(const Rect& r, Color c) {
     if (!cr_ || r.IsEmpty()) return;
     cairo_save(cr_);

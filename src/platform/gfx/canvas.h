@@ -48,6 +48,8 @@ class Canvas {
     void Restore();
     void Translate(int dx, int dy);
     void ClipRect(const Rect& r);
+    // Clips to the union of the rectangles.
+    void ClipRects(std::span<const Rect> rects);
 
     // Fills with c, blending when c is translucent; no pen, no selected brush.
     void FillRect(const Rect& r, Color c);
