@@ -1,7 +1,6 @@
 #include "platform/gfx/canvas.h"
 
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +34,6 @@ Canvas::Canvas(Bitmap& target) : target_(target) {
 
 Canvas::~Canvas() {
     // Cairo holds its own reference to the surface, so this is safe even if the Bitmap was moved meanwhile.
-    if (pango_) g_object_unref(pango_);
     if (cr_) {
         cairo_surface_flush(cairo_get_target(cr_));
         cairo_destroy(cr_);

@@ -8,10 +8,9 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/pen.h"
+#include "platform/gfx/textlayouts.h"
 
 typedef struct _cairo cairo_t;
-typedef struct _PangoContext PangoContext;
-typedef struct _PangoLayout PangoLayout;
 
 namespace gfx {
 
@@ -127,15 +126,14 @@ class Canvas {
     void FillRuns(const std::vector<Rect>& runs, Color c);
     void StrokeAA(float width, Color c);
     void CopyPixels(const Rect& dst, const Bitmap& src, const Rect& src_rect, bool blend, bool smooth);
-    PangoLayout* MakeLayout(const std::string& utf8, const Font& font);
     void LayoutText(const std::string& utf8, const Rect& r, const Font& font, Color color, unsigned flags,
                     bool opaque, Color bk);
     // Places a configured layout in r by the flags, clipped to r, and draws it.
-    void ShowLayout(PangoLayout* layout, const Rect& r, Color color, unsigned flags, bool opaque, Color bk);
+    void ShowLayout(const TextLayouts::Laid& laid, const Rect& r, Color color, unsigned flags, bool opaque,
+                    Color bk);
 
     Bitmap& target_;
     cairo_t* cr_ = nullptr;
-    PangoContext* pango_ = nullptr;  // made on the first text, shared by every layout of this canvas
     State state_;
     std::vector<State> saved_;
 };
