@@ -84,8 +84,10 @@ class SpectrumEditor {
     int FilterOff() const { return m_nFilterOff; }
     int HitTestMarker(int x, int y) const;
     const controls::GraphBaseLayer& BaseLayer() const { return m_BaseLayer; }
-    // How often a curve was stroked into the cache; the graph's tests read it to show what a change costs.
+    // How often an overlay's curve, and the current channel's, was stroked into the cache; the graph's tests
+    // read them to show what a change costs.
     int CurveStrokes() const { return m_nCurveStrokes; }
+    int CurrentStrokes() const { return m_nCurrentStrokes; }
 
   protected:
     // Window services; the window class supplies them.
@@ -102,7 +104,9 @@ class SpectrumEditor {
     void HookOnce();
     // A paint is the base (background, grid, overlays; cached) and the current channel drawn over it.
     // PaintBase and PaintCurrent draw everything from scratch; with cached strokes PaintCurrent lays the
-    // current curve from a kept stroke of the same points when there is one.
+    // current curve from a kept stroke: an overlay's of the same points, or its own, kept once a paint finds
+    // the points of the paint before (an expose during a drag strokes nothing; a drag's moves stroke as
+    // before).
     void PaintBase(gfx::Canvas& dc, const gfx::Rect& client);
     void PaintCurrent(gfx::Canvas& dc, bool cachedStrokes = false);
     // What PaintTo keeps: the grid as its own layer and each overlay laid from its kept stroke.
@@ -115,6 +119,8 @@ class SpectrumEditor {
     // other channel's curve has the same points (linked channels often do).
     const gfx::StrokeMask& OverlayStroke(int channel, int filterOff);
     const gfx::StrokeMask* FindStroke(const controls::GraphBaseLayer::Key& key) const;
+    // The kept stroke of the current channel's curve as m_Bezier holds it; null when it is to be stroked.
+    const gfx::StrokeMask* CurrentStroke();
     void DrawGrid(gfx::Canvas& dc) const;
     void DrawOverlayCurves(gfx::Canvas& dc, bool cachedStrokes = false);
     void DrawBandNumbers(gfx::Canvas& dc) const;
@@ -168,5 +174,7 @@ class SpectrumEditor {
         std::shared_ptr<const gfx::StrokeMask> mask;
     };
     KeptStroke m_Strokes[controls::kGraphChannels];
+    KeptStroke m_CurrentStroke;
     int m_nCurveStrokes = 0;
+    int m_nCurrentStrokes = 0;
 };

@@ -54,8 +54,8 @@ void SpectrumEditor::PaintBase(gfx::Canvas& dc, const gfx::Rect& client) {
 }
 
 void SpectrumEditor::PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client) {
-    const int head[] = {m_nDpi, m_Layout.left, m_Layout.top, m_Layout.right, m_Layout.bottom, m_Layout.rowHeight,
-                        m_Layout.zeroY, m_Layout.ppd};
+    const int head[] = {m_nDpi,          m_Layout.left,      m_Layout.top,   m_Layout.right,
+                        m_Layout.bottom, m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd};
     GraphBaseLayer::Key key;
     AppendKey(key, head, std::size(head));
     m_GridLayer.Paint(dc, client, std::move(key), [&](gfx::Canvas& layer) { PaintGrid(layer, client); });
@@ -71,11 +71,12 @@ void SpectrumEditor::PaintGrid(gfx::Canvas& dc, const gfx::Rect& client) const {
 
 GraphBaseLayer::Key SpectrumEditor::CurveKey(int filterOff) const {
     const GraphLayout& g = m_Layout;
-    const int head[] = {filterOff,         g.zeroY,           g.left,           g.top,
-                        g.right,           g.bottom,          m_rcClient.left,  m_rcClient.top,
-                        m_rcClient.right,  m_rcClient.bottom};
+    const int head[] = {filterOff,        g.zeroY,          g.left,          g.top,
+                        g.right,          g.bottom,         m_rcClient.left, m_rcClient.top,
+                        m_rcClient.right, m_rcClient.bottom};
     GraphBaseLayer::Key key;
-    key.reserve(sizeof head + sizeof m_Bezier.m_ptBand + sizeof m_Bezier.m_ptHighPass + sizeof m_Bezier.m_ptLowPass);
+    key.reserve(sizeof head + sizeof m_Bezier.m_ptBand + sizeof m_Bezier.m_ptHighPass +
+                sizeof m_Bezier.m_ptLowPass);
     AppendKey(key, head, std::size(head));
     AppendKey(key, &m_Bezier.m_ptBand[0][0], std::size(m_Bezier.m_ptBand) * kPointsPerBand);
     AppendKey(key, m_Bezier.m_ptHighPass, std::size(m_Bezier.m_ptHighPass));
@@ -101,6 +102,25 @@ const gfx::StrokeMask& SpectrumEditor::OverlayStroke(int channel, int filterOff)
     return *kept.mask;
 }
 
+const gfx::StrokeMask* SpectrumEditor::CurrentStroke() {
+    GraphBaseLayer::Key key = CurveKey(m_nFilterOff);
+    if (const gfx::StrokeMask* overlay = FindStroke(key)) return overlay;
+    if (key != m_CurrentStroke.key) {
+        // The curve moved since the last paint (a drag): it is stroked onto the target, which costs less than
+        // keeping a stroke that the next move makes useless.
+        m_CurrentStroke.key = std::move(key);
+        m_CurrentStroke.mask = nullptr;
+        return nullptr;
+    }
+    if (!m_CurrentStroke.mask) {
+        const GraphLayout& g = m_Layout;
+        m_CurrentStroke.mask = std::make_shared<const gfx::StrokeMask>(
+            m_Bezier.StrokeCurve(g.zeroY, g.left, g.top, g.right, g.bottom, m_nFilterOff, m_rcClient));
+        ++m_nCurrentStrokes;
+    }
+    return m_CurrentStroke.mask.get();
+}
+
 const gfx::StrokeMask* SpectrumEditor::FindStroke(const GraphBaseLayer::Key& key) const {
     for (const KeptStroke& kept : m_Strokes)
         if (kept.mask && kept.key == key) return kept.mask.get();
@@ -110,8 +130,9 @@ const gfx::StrokeMask* SpectrumEditor::FindStroke(const GraphBaseLayer::Key& key
 GraphBaseLayer::Key SpectrumEditor::BaseKey() const {
     GraphBaseLayer::Key key;
     key.reserve(8192);  // eleven overlays of 31 bands
-    const int head[] = {m_nDpi, m_Layout.left, m_Layout.top, m_Layout.right, m_Layout.bottom,
-                        m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd, m_nChannelMask, m_nChannel};
+    const int head[] = {m_nDpi,          m_Layout.left,      m_Layout.top,   m_Layout.right,
+                        m_Layout.bottom, m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd,
+                        m_nChannelMask,  m_nChannel};
     AppendKey(key, head, std::size(head));
     for (int c = 0; c < kGraphChannels; ++c) {
         if (!(m_nChannelMask & (1 << c)) || c == m_nChannel) continue;
@@ -135,8 +156,9 @@ void SpectrumEditor::PaintCurrent(gfx::Canvas& dc, bool cachedStrokes) {
     UpdateFilterCurves();
     const GraphLayout& g = m_Layout;
     m_Bezier.SetChannel(m_nChannel);
-    const gfx::StrokeMask* stroke = cachedStrokes ? FindStroke(CurveKey(m_nFilterOff)) : nullptr;
-    m_Bezier.Draw(dc, m_nSelBand, g.zeroY, g.left, g.top, g.right, g.bottom, m_nSelFilter, m_nFilterOff, stroke);
+    const gfx::StrokeMask* stroke = cachedStrokes ? CurrentStroke() : nullptr;
+    m_Bezier.Draw(dc, m_nSelBand, g.zeroY, g.left, g.top, g.right, g.bottom, m_nSelFilter, m_nFilterOff,
+                  stroke);
     DrawBandNumbers(dc);
     DrawQHandles(dc);
     DrawBandReadout(dc);
