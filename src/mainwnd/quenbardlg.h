@@ -11,20 +11,20 @@
 #include <utility>
 #include <vector>
 
-#include "device/deviceimage.h"
-#include "device/devicelink.h"
-#include "device/dispatcher.h"
-#include "device/linklistener.h"
-#include "controls/graphsync.h"
-#include "controls/spectrum.h"
 #include "controls/bandedit.h"
 #include "controls/editcutfreq.h"
 #include "controls/editdelay.h"
 #include "controls/editgain.h"
 #include "controls/editsystemvol.h"
+#include "controls/graphsync.h"
 #include "controls/mycombobox.h"
 #include "controls/newsliderctrl.h"
+#include "controls/spectrum.h"
+#include "device/deviceimage.h"
+#include "device/devicelink.h"
+#include "device/dispatcher.h"
 #include "device/eqmodel.h"
+#include "device/linklistener.h"
 #include "mainwnd/drawchoices.h"
 #include "platform/gfx/pen.h"
 #include "platform/ui/combobox.h"
@@ -264,6 +264,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     int m_LastLayoutModel = 255;  // the model of the last layout pass; 255 before the first
     int m_TcpPictureShown = 0;
     int m_UsbPictureShown = 0;
+
   public:
     // ---- Input routing matrix and mix volume ----
     // The input source a matrix label belongs to: 1 high level, 2 AUX, 3 Bluetooth (or USB), 5 optical,
@@ -436,7 +437,4 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
     // Owner-drawn captions: fonts by face and height.
     std::map<std::pair<std::string, int>, gfx::Font> m_CaptionFonts;
-    // The background skin as stretched over the client area, and its bitmap id.
-    gfx::Bitmap m_BkStretched;
-    int m_BkStretchedId = 0;
 };

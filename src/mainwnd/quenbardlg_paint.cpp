@@ -16,17 +16,10 @@ bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {
 void CQuenbarDlg::OnPaint(gfx::Canvas& canvas) {
     const int id = mainwnd::BackgroundBitmap(g_LangId);
     if (App().Skin().Contains(id)) {
-        // The skin stretched over the client area once, kept, and copied on every paint.
-        const gfx::Rect client = GetClientRect();
-        if (m_BkStretchedId != id || m_BkStretched.Width() != client.Width() ||
-            m_BkStretched.Height() != client.Height()) {
-            const gfx::Bitmap& bk = App().Skin().Get(id);
-            m_BkStretched = gfx::Bitmap(client.Width(), client.Height());
-            gfx::Canvas stretch(m_BkStretched);
-            stretch.StretchBlt(client, bk, gfx::RectFromSize(0, 0, bk.Width(), bk.Height()));
-            m_BkStretchedId = id;
-        }
-        canvas.BitBlt({0, 0}, m_BkStretched);
+        // Stretched straight from the skin, within the paint's clip: a kept stretched copy would cost a
+        // second client-sized bitmap (14 MB at 192 DPI) to save a copy of what a drag never damages.
+        const gfx::Bitmap& bk = App().Skin().Get(id);
+        canvas.StretchBlt(GetClientRect(), bk, gfx::RectFromSize(0, 0, bk.Width(), bk.Height()));
     } else {
         canvas.FillRect(GetClientRect(), m_DialogBrush);
     }
@@ -91,7 +84,8 @@ const gfx::Brush* CQuenbarDlg::OnCtlColor(gfx::Canvas& canvas, ui::Window* contr
         case ui::CTLCOLOR_STATIC:
         case ui::CTLCOLOR_BTN: {
             const int id = control ? control->GetDlgCtrlID() : 0;
-            canvas.SetTextColor(mainwnd::LabelTextColour(mainwnd::InputLabelGroup(id, g_DeviceModel), g_InputSource));
+            canvas.SetTextColor(
+                mainwnd::LabelTextColour(mainwnd::InputLabelGroup(id, g_DeviceModel), g_InputSource));
             if (SolidWhenStatic(id)) {
                 // The text's own ground matches the brush, so no light box shows behind it.
                 canvas.SetBkColor(m_DialogBrush.color);
