@@ -29,7 +29,11 @@ void PixelPath(cairo_t* cr, const std::vector<Point>& path) {
 }  // namespace
 
 Canvas::Canvas(Bitmap& target) : target_(target) {
-    if (target_.Surface()) cr_ = cairo_create(target_.Surface());
+    target_.Unshare();
+    pixels_ = target_.pixels_;
+    if (!pixels_) return;
+    ++pixels_->canvases;
+    cr_ = cairo_create(pixels_->surface);
 }
 
 Canvas::~Canvas() {
@@ -38,6 +42,7 @@ Canvas::~Canvas() {
         cairo_surface_flush(cairo_get_target(cr_));
         cairo_destroy(cr_);
     }
+    if (pixels_) --pixels_->canvases;
 }
 
 void Canvas::Save() {
@@ -240,8 +245,7 @@ void Canvas::CopyPixels(const Rect& dst, const Bitmap& src, const Rect& src_rect
     Bitmap copy;
     const Bitmap* from = &src;
     if (src.Surface() == cairo_get_target(cr_)) {
-        cairo_surface_flush(src.Surface());
-        copy = src;
+        copy = Bitmap::Clone(src);
         from = &copy;
     }
     cairo_save(cr_);

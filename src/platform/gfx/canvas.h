@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -133,6 +134,7 @@ class Canvas {
                     Color bk);
 
     Bitmap& target_;
+    std::shared_ptr<Bitmap::Pixels> pixels_;  // the target's, unshared, counted as drawn on while we live
     cairo_t* cr_ = nullptr;
     State state_;
     std::vector<State> saved_;
