@@ -109,7 +109,7 @@ class SpectrumEditor {
     // before).
     void PaintBase(gfx::Canvas& dc, const gfx::Rect& client);
     void PaintCurrent(gfx::Canvas& dc, bool cachedStrokes = false);
-    // What PaintTo keeps: the grid as its own layer and each overlay laid from its kept stroke.
+    // What PaintTo keeps in its base layer: the grid, and each overlay laid from its kept stroke.
     void PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client);
     void PaintGrid(gfx::Canvas& dc, const gfx::Rect& client) const;
     controls::GraphBaseLayer::Key BaseKey() const;
@@ -167,7 +167,6 @@ class SpectrumEditor {
     int m_nChannelMask = 0;
     int m_nChannel = 0;
     controls::GraphBaseLayer m_BaseLayer;
-    controls::GraphBaseLayer m_GridLayer;
     // One kept stroke per channel, for its overlay curve; the current curve uses any whose key matches.
     struct KeptStroke {
         controls::GraphBaseLayer::Key key;

@@ -54,11 +54,9 @@ void SpectrumEditor::PaintBase(gfx::Canvas& dc, const gfx::Rect& client) {
 }
 
 void SpectrumEditor::PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client) {
-    const int head[] = {m_nDpi,          m_Layout.left,      m_Layout.top,   m_Layout.right,
-                        m_Layout.bottom, m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd};
-    GraphBaseLayer::Key key;
-    AppendKey(key, head, std::size(head));
-    m_GridLayer.Paint(dc, client, std::move(key), [&](gfx::Canvas& layer) { PaintGrid(layer, client); });
+    // The grid is drawn again with the base, not kept as a layer of its own: one more client-sized bitmap
+    // (3 MB at 192 DPI) would save well under a millisecond of a load or a channel switch.
+    PaintGrid(dc, client);
     DrawOverlayCurves(dc, true);
 }
 
