@@ -145,16 +145,20 @@ void BM_RssAfterStart(benchmark::State& state) {
             Spawn({DSP_CONSOLE_PROGRAM, "--device", "127.0.0.1:" + std::to_string(server.Port())},
                   {"DISPLAY=" + x.Display(), "DSP_CONSOLE_DPI=" + std::to_string(dpi),
                    "DBUS_SESSION_BUS_ADDRESS=disabled:", std::string("XDG_RUNTIME_DIR=") + runtime});
-        // After start: the program talks to the device, and a whole second went by with it idle (under 5 % of
-        // a core: the status poll goes on), so the start-up's full read is over.
-        const auto giveUp = Clock::now() + 30s;
+        // After start: the program talks to the device, at least 5 s have gone by, and the last two seconds
+        // each left it idle (under 5 % of a core: the status poll goes on), so the start-up's full read and
+        // its progress dialog are over.
+        const auto start = Clock::now();
+        const auto giveUp = start + 30s;
         const long tickHz = sysconf(_SC_CLK_TCK);
         long ticks = -1;
+        int idleSeconds = 0;
         while (Clock::now() < giveUp && waitpid(pid, nullptr, WNOHANG) == 0) {
             std::this_thread::sleep_for(1s);
             const long now = CpuTicks(pid);
-            if (device.ReceivedTotal() > 0 && ticks >= 0 && (now - ticks) * 20 < tickHz) break;
+            idleSeconds = ticks >= 0 && (now - ticks) * 20 < tickHz ? idleSeconds + 1 : 0;
             ticks = now;
+            if (device.ReceivedTotal() > 0 && idleSeconds >= 2 && Clock::now() - start >= 5s) break;
         }
         status = Status(pid);
         Stop(pid);

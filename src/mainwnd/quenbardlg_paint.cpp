@@ -15,14 +15,17 @@ bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {
 
 void CQuenbarDlg::OnPaint(gfx::Canvas& canvas) {
     const int id = mainwnd::BackgroundBitmap(g_LangId);
-    if (App().Skin().Contains(id)) {
-        // Stretched straight from the skin, within the paint's clip: a kept stretched copy would cost a
-        // second client-sized bitmap (14 MB at 192 DPI) to save a copy of what a drag never damages.
-        const gfx::Bitmap& bk = App().Skin().Get(id);
-        canvas.StretchBlt(GetClientRect(), bk, gfx::RectFromSize(0, 0, bk.Width(), bk.Height()));
-    } else {
-        canvas.FillRect(GetClientRect(), m_DialogBrush);
+    if (id != m_BkRunsId && App().Skin().Contains(id)) {
+        // The skin's background is flat colour for the most part: kept as runs, it costs kilobytes instead of
+        // a bitmap (3.4 MB) or a stretched copy of the client's size (14 MB at 192 DPI).
+        m_BkRuns = gfx::RunImage(App().Skin().Get(id));
+        App().Skin().Release(id);
+        m_BkRunsId = id;
     }
+    if (id == m_BkRunsId && !m_BkRuns.IsNull())
+        m_BkRuns.StretchTo(canvas, GetClientRect());
+    else
+        canvas.FillRect(GetClientRect(), m_DialogBrush);
     DrawLinkPictures(canvas);
     DrawLogo(canvas);
     DrawMasterScale(canvas);

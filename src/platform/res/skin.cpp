@@ -48,4 +48,9 @@ const gfx::Bitmap& Skin::Get(int id) {
     return e.bitmap;
 }
 
+void Skin::Release(int id) {
+    auto it = entries_.find(id);
+    if (it != entries_.end()) it->second.bitmap = gfx::Bitmap();
+}
+
 }  // namespace res

@@ -32,6 +32,9 @@ class Skin {
     // The bitmap, painted on first use; a null bitmap (zero size) for an unknown id. The reference stays
     // valid until Clear.
     const gfx::Bitmap& Get(int id);
+    // Drops the painted bitmap of id, when a window keeps what it needs of it in a form of its own; a later
+    // Get paints it again.
+    void Release(int id);
     void Clear() { entries_.clear(); }
 
   private:
