@@ -61,6 +61,10 @@ class SpectrumEditor {
     // layout is set only the background is drawn.
     void PaintTo(gfx::Canvas& dc, const gfx::Rect& client);
 
+    // Whether the grid and the overlay curves would now be drawn otherwise than the last paint drew them
+    // (true before the first paint).
+    bool OverlaysOutdated() const { return !m_BaseLayer.Shows(m_rcClient, BaseKey()); }
+
     // --- mouse editing, in client pixels ---
     void PressAt(int x, int y);
     void MoveAt(int x, int y);
