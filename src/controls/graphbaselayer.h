@@ -25,6 +25,10 @@ class GraphBaseLayer {
     // when the key or the rectangle differ from the last drawing.
     void Paint(gfx::Canvas& dc, const gfx::Rect& client, Key key,
                const std::function<void(gfx::Canvas&)>& draw);
+    // Whether the layer holds the drawing of key at the client rectangle.
+    bool Shows(const gfx::Rect& client, const Key& key) const {
+        return valid_ && client == client_ && key == key_;
+    }
     // How often the layer was drawn; the graph's tests read it to show that a drag leaves it alone.
     int Draws() const { return draws_; }
 

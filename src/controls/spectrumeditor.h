@@ -62,6 +62,10 @@ class SpectrumEditor {
     // layout is set only the background is drawn.
     void PaintTo(gfx::Canvas& dc, const gfx::Rect& client);
 
+    // Whether the grid and the overlay curves would now be drawn otherwise than the last paint drew them
+    // (true before the first paint).
+    bool OverlaysOutdated() const { return !m_BaseLayer.Shows(m_rcClient, BaseKey()); }
+
     // --- mouse editing, in client pixels ---
     void PressAt(int x, int y);
     void MoveAt(int x, int y);
@@ -85,8 +89,10 @@ class SpectrumEditor {
     int FilterOff() const { return m_nFilterOff; }
     int HitTestMarker(int x, int y) const;
     const controls::GraphBaseLayer& BaseLayer() const { return m_BaseLayer; }
-    // How often a curve was stroked into the cache; the graph's tests read it to show what a change costs.
+    // How often an overlay's curve, and the current channel's, was stroked into the cache; the graph's tests
+    // read them to show what a change costs.
     int CurveStrokes() const { return m_nCurveStrokes; }
+    int CurrentStrokes() const { return m_nCurrentStrokes; }
 
   protected:
     // Window services; the window class supplies them.
@@ -103,10 +109,12 @@ class SpectrumEditor {
     void HookOnce();
     // A paint is the base (background, grid, overlays; cached) and the current channel drawn over it.
     // PaintBase and PaintCurrent draw everything from scratch; with cached strokes PaintCurrent lays the
-    // current curve from a kept stroke of the same points when there is one.
+    // current curve from a kept stroke: an overlay's of the same points, or its own, kept once a paint finds
+    // the points of the paint before (an expose during a drag strokes nothing; a drag's moves stroke as
+    // before).
     void PaintBase(gfx::Canvas& dc, const gfx::Rect& client);
     void PaintCurrent(gfx::Canvas& dc, bool cachedStrokes = false);
-    // What PaintTo keeps: the grid as its own layer and each overlay laid from its kept stroke.
+    // What PaintTo keeps in its base layer: the grid, and each overlay laid from its kept stroke.
     void PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client);
     void PaintGrid(gfx::Canvas& dc, const gfx::Rect& client) const;
     controls::GraphBaseLayer::Key BaseKey() const;
@@ -116,6 +124,8 @@ class SpectrumEditor {
     // other channel's curve has the same points (linked channels often do).
     const gfx::StrokeMask& OverlayStroke(int channel, int filterOff);
     const gfx::StrokeMask* FindStroke(const controls::GraphBaseLayer::Key& key) const;
+    // The kept stroke of the current channel's curve as m_Bezier holds it; null when it is to be stroked.
+    const gfx::StrokeMask* CurrentStroke();
     void DrawGrid(gfx::Canvas& dc) const;
     void DrawOverlayCurves(gfx::Canvas& dc, bool cachedStrokes = false);
     void DrawBandNumbers(gfx::Canvas& dc) const;
@@ -167,12 +177,13 @@ class SpectrumEditor {
     int m_nChannelMask = 0;
     int m_nChannel = 0;
     controls::GraphBaseLayer m_BaseLayer;
-    controls::GraphBaseLayer m_GridLayer;
     // One kept stroke per channel, for its overlay curve; the current curve uses any whose key matches.
     struct KeptStroke {
         controls::GraphBaseLayer::Key key;
         std::shared_ptr<const gfx::StrokeMask> mask;
     };
     KeptStroke m_Strokes[controls::kGraphChannels];
+    KeptStroke m_CurrentStroke;
     int m_nCurveStrokes = 0;
+    int m_nCurrentStrokes = 0;
 };

@@ -55,11 +55,9 @@ void SpectrumEditor::PaintBase(gfx::Canvas& dc, const gfx::Rect& client) {
 }
 
 void SpectrumEditor::PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client) {
-    const int head[] = {m_nDpi,          m_Layout.left,      m_Layout.top,   m_Layout.right,
-                        m_Layout.bottom, m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd};
-    GraphBaseLayer::Key key;
-    AppendKey(key, head, std::size(head));
-    m_GridLayer.Paint(dc, client, std::move(key), [&](gfx::Canvas& layer) { PaintGrid(layer, client); });
+    // The grid is drawn again with the base, not kept as a layer of its own: one more client-sized bitmap
+    // (3 MB at 192 DPI) would save well under a millisecond of a load or a channel switch.
+    PaintGrid(dc, client);
     DrawOverlayCurves(dc, true);
 }
 
@@ -103,6 +101,25 @@ const gfx::StrokeMask& SpectrumEditor::OverlayStroke(int channel, int filterOff)
     return *kept.mask;
 }
 
+const gfx::StrokeMask* SpectrumEditor::CurrentStroke() {
+    GraphBaseLayer::Key key = CurveKey(m_nFilterOff);
+    if (const gfx::StrokeMask* overlay = FindStroke(key)) return overlay;
+    if (key != m_CurrentStroke.key) {
+        // The curve moved since the last paint (a drag): it is stroked onto the target, which costs less than
+        // keeping a stroke that the next move makes useless.
+        m_CurrentStroke.key = std::move(key);
+        m_CurrentStroke.mask = nullptr;
+        return nullptr;
+    }
+    if (!m_CurrentStroke.mask) {
+        const GraphLayout& g = m_Layout;
+        m_CurrentStroke.mask = std::make_shared<const gfx::StrokeMask>(
+            m_Bezier.StrokeCurve(g.zeroY, g.left, g.top, g.right, g.bottom, m_nFilterOff, m_rcClient));
+        ++m_nCurrentStrokes;
+    }
+    return m_CurrentStroke.mask.get();
+}
+
 const gfx::StrokeMask* SpectrumEditor::FindStroke(const GraphBaseLayer::Key& key) const {
     for (const KeptStroke& kept : m_Strokes)
         if (kept.mask && kept.key == key) return kept.mask.get();
@@ -138,7 +155,7 @@ void SpectrumEditor::PaintCurrent(gfx::Canvas& dc, bool cachedStrokes) {
     UpdateFilterCurves();
     const GraphLayout& g = m_Layout;
     m_Bezier.SetChannel(m_nChannel);
-    const gfx::StrokeMask* stroke = cachedStrokes ? FindStroke(CurveKey(m_nFilterOff)) : nullptr;
+    const gfx::StrokeMask* stroke = cachedStrokes ? CurrentStroke() : nullptr;
     m_Bezier.Draw(dc, m_nSelBand, g.zeroY, g.left, g.top, g.right, g.bottom, m_nSelFilter, m_nFilterOff,
                   stroke);
     DrawBandNumbers(dc);

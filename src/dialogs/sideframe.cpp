@@ -23,7 +23,8 @@ FrameFeatures PanelFrame(gfx::Color text, EditColours edits) {
     return f;
 }
 
-FrameFeatures OkCancelFrame(int background, int pressedBitmap, int normalBitmap, gfx::Color text, bool frameFont) {
+FrameFeatures OkCancelFrame(int background, int pressedBitmap, int normalBitmap, gfx::Color text,
+                            bool frameFont) {
     FrameFeatures f;
     f.background = background;
     f.text = text;
@@ -33,12 +34,13 @@ FrameFeatures OkCancelFrame(int background, int pressedBitmap, int normalBitmap,
     return f;
 }
 
-CSideDialog::CSideDialog(res::DialogTemplate t, FrameFeatures features, ui::Window* parent, ui::Application* app)
+CSideDialog::CSideDialog(res::DialogTemplate t, FrameFeatures features, ui::Window* parent,
+                         ui::Application* app)
     : ui::TemplateDialog(std::move(t), parent, app),
       features_(std::move(features)),
       background_(features_.background),
       editBrush_(gfx::Brush::Solid(features_.edits == EditColours::kFilterOnBlack ? gfx::Rgb(0, 0, 0)
-                                                                                    : kEditBackground)),
+                                                                                  : kEditBackground)),
       otherBrush_(gfx::Brush::Solid(kFilterBackground)) {
     RegisterSideDialogStrings();
     res::RegisterSideDialogSkin(App().Skin());
@@ -76,7 +78,8 @@ ui::LRESULT CSideDialog::OnNcHitTest(gfx::Point screen) {
 }
 
 bool CSideDialog::OnEraseBkgnd(gfx::Canvas& canvas) {
-    if (background_ == 0 || !App().Skin().Contains(background_)) return ui::TemplateDialog::OnEraseBkgnd(canvas);
+    if (background_ == 0 || !App().Skin().Contains(background_))
+        return ui::TemplateDialog::OnEraseBkgnd(canvas);
     return true;  // the paint covers everything
 }
 
@@ -84,6 +87,13 @@ void CSideDialog::OnPaint(gfx::Canvas& canvas) {
     if (background_ == 0 || !App().Skin().Contains(background_)) return;
     const gfx::Bitmap& bk = App().Skin().Get(background_);
     canvas.StretchBlt(GetClientRect(), bk, gfx::RectFromSize(0, 0, bk.Width(), bk.Height()));
+}
+
+void CSideDialog::OnDestroy() {
+    // Side dialogs are short-lived (the model chooser and the load's progress are shown once): their
+    // background, up to 0.75 MB at 192 DPI, is painted again if one opens again rather than kept.
+    if (background_ != 0) App().Skin().Release(background_);
+    ui::TemplateDialog::OnDestroy();
 }
 
 const gfx::Brush* CSideDialog::OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) {
@@ -140,8 +150,9 @@ bool CSideDialog::OnDrawItem(int id, ui::DrawItemStruct& dis) {
             if (b.id != id) continue;
             DrawBitmap(dis, pressed ? b.pressedBitmap : b.normalBitmap);
             if (b.textId != 0 && dis.canvas) {
-                const gfx::Font font = b.frameFont ? FrameFont(12) : dis.hwndItem ? dis.hwndItem->GetFont()
-                                                                                   : TemplateFont();
+                const gfx::Font font = b.frameFont    ? FrameFont(12)
+                                       : dis.hwndItem ? dis.hwndItem->GetFont()
+                                                      : TemplateFont();
                 dis.canvas->DrawText(res::LoadUiString(b.textId), dis.rcItem, font, b.textColour,
                                      gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
             }

@@ -1,8 +1,8 @@
 #pragma once
 /*
- * The skinned frame that nine of the ten side dialogs share: a caption-less window dragged by any spot that is
- * not a control (labels let presses through), a background bitmap stretched over the client area, light text
- * on a transparent ground, bitmap buttons the dialog draws itself, and the small close button as Cancel.
+ * The skinned frame that nine of the ten side dialogs share: a caption-less window dragged by any spot that
+ * is not a control (labels let presses through), a background bitmap stretched over the client area, light
+ * text on a transparent ground, bitmap buttons the dialog draws itself, and the small close button as Cancel.
  *
  * What differs between the dialogs is data (FrameFeatures): the background, the text colour, how edits and
  * lists are coloured, whether the close button is resized, whether Enter accepts, and the drawn buttons with
@@ -85,6 +85,7 @@ class CSideDialog : public ui::TemplateDialog {
     ui::LRESULT OnNcHitTest(gfx::Point screen) override;
     bool OnEraseBkgnd(gfx::Canvas& canvas) override;
     void OnPaint(gfx::Canvas& canvas) override;
+    void OnDestroy() override;
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) override;
     bool OnDrawItem(int id, ui::DrawItemStruct& dis) override;
     void OnOK() override;

@@ -182,7 +182,10 @@ void CQuenbarDlg::RedrawControl(int id) {
     if (ui::Window* w = GetDlgItem(id)) w->Invalidate();
 }
 void CQuenbarDlg::RedrawGraph() {
-    m_Spectrum.Invalidate();
+    // The tick asks after taking a drag into the model and giving the model's values back to the graph's
+    // copies of every channel: of those only the overlays show, and a drag repaints the current curve
+    // itself. Without a change there a second repaint of the graph in the frame would draw the same pixels.
+    if (m_Spectrum.OverlaysOutdated()) m_Spectrum.Invalidate();
 }
 
 ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {

@@ -27,6 +27,7 @@
 #include "device/linklistener.h"
 #include "mainwnd/drawchoices.h"
 #include "platform/gfx/pen.h"
+#include "platform/gfx/runimage.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/static.h"
@@ -451,7 +452,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
     // Owner-drawn captions: fonts by face and height.
     std::map<std::pair<std::string, int>, gfx::Font> m_CaptionFonts;
-    // The background skin as stretched over the client area, and its bitmap id.
-    gfx::Bitmap m_BkStretched;
-    int m_BkStretchedId = 0;
+    // The background skin of the UI language as runs, and its bitmap id.
+    gfx::RunImage m_BkRuns;
+    int m_BkRunsId = 0;
 };

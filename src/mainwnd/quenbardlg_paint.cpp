@@ -15,18 +15,18 @@ bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {
 
 void CQuenbarDlg::OnPaint(gfx::Canvas& canvas) {
     const int id = mainwnd::BackgroundBitmap(g_LangId);
-    if (App().Skin().Contains(id)) {
-        // The skin drawn at the client area's size once, kept, and copied on every paint.
-        const gfx::Rect client = GetClientRect();
-        if (m_BkStretchedId != id || m_BkStretched.Width() != client.Width() ||
-            m_BkStretched.Height() != client.Height()) {
-            m_BkStretched = App().Skin().PaintAt(id, {client.Width(), client.Height()});
-            m_BkStretchedId = id;
-        }
-        canvas.BitBlt({0, 0}, m_BkStretched);
-    } else {
-        canvas.FillRect(GetClientRect(), m_DialogBrush);
+    const gfx::Rect client = GetClientRect();
+    if ((id != m_BkRunsId || m_BkRuns.Width() != client.Width() || m_BkRuns.Height() != client.Height()) &&
+        App().Skin().Contains(id)) {
+        // The skin drawn at the client area's size. It is flat colour for the most part: kept as runs, it costs
+        // kilobytes instead of a bitmap of the client's size (14 MB at 192 DPI).
+        m_BkRuns = gfx::RunImage(App().Skin().PaintAt(id, {client.Width(), client.Height()}));
+        m_BkRunsId = id;
     }
+    if (id == m_BkRunsId && !m_BkRuns.IsNull())
+        m_BkRuns.StretchTo(canvas, client);
+    else
+        canvas.FillRect(client, m_DialogBrush);
     DrawLinkPictures(canvas);
     DrawLogo(canvas);
     DrawMasterScale(canvas);

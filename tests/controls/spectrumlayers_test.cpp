@@ -378,6 +378,40 @@ class CountingEditor : public SpectrumEditor {
     void RequestRedraw() override { ++redraws; }
 };
 
+// The current curve is stroked onto the target while it moves, and laid from a kept stroke once a paint
+// finds it where the paint before left it (an expose during a drag): both give the very same pixels.
+TEST(SpectrumLayers, AnUnmovedCurrentCurveIsLaidFromItsKeptStroke) {
+    for (int dpi : {96, 192}) {
+        SpectrumEditor ed(dpi);
+        const int width = 1100 * dpi / 96, height = 300 * dpi / 96;
+        SetUpTwelveChannels(ed, width, height);
+        ed.SelectBand(12);
+        auto paint = [&] {
+            gfx::Bitmap bmp(width, height);
+            gfx::Canvas dc(bmp);
+            ed.PaintTo(dc, {0, 0, width, height});
+            return bmp;
+        };
+        const auto p = Peak(ed, 12);
+        ed.MoveAt(p.x, p.y);
+        ed.PressAt(p.x, p.y);
+        ASSERT_EQ(ed.DragBand(), 12);
+        for (int move = 1; move <= 3; ++move) {
+            ed.MoveAt(p.x, p.y - 7 * move);
+            const int strokes = ed.CurrentStrokes();
+            const gfx::Bitmap stroked = paint();
+            EXPECT_EQ(ed.CurrentStrokes(), strokes) << "a moved curve is stroked onto the target";
+            const gfx::Bitmap laid = paint();
+            EXPECT_EQ(ed.CurrentStrokes(), strokes + 1) << "an expose keeps the stroke";
+            const gfx::Bitmap again = paint();
+            EXPECT_EQ(ed.CurrentStrokes(), strokes + 1) << "and lays it again";
+            EXPECT_EQ(Compare(laid, stroked).pixels, 0) << dpi << " move " << move;
+            EXPECT_EQ(Compare(again, stroked).pixels, 0) << dpi << " move " << move;
+        }
+        ed.ReleaseAt(p.x, p.y - 21);
+    }
+}
+
 // A move asks for a repaint only when the hover read-out or a dragged value changes what is shown.
 TEST(SpectrumLayers, MovesThatChangeNothingAskForNoRepaint) {
     CountingEditor ed(96);

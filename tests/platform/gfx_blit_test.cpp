@@ -136,6 +136,45 @@ TEST(CanvasBlit, NullOrEmptySourcesDrawNothing) {
     EXPECT_EQ(testing::InkBox(dst, kBack), Rect{});
 }
 
+// Copies share their pixels until one is drawn on, and each side keeps what it had.
+TEST(BitmapCopy, SharesPixelsUntilOneSideIsDrawnOn) {
+    const Bitmap original = Gradient(4, 2);
+    Bitmap copy = original;
+    Bitmap assigned;
+    assigned = original;
+    EXPECT_TRUE(copy.SharesPixelsWith(original));
+    EXPECT_TRUE(assigned.SharesPixelsWith(original));
+
+    Canvas(copy).FillRect({0, 0, 1, 1}, Rgb(200, 0, 0));
+    EXPECT_FALSE(copy.SharesPixelsWith(original));
+    EXPECT_EQ(copy.PixelAt(0, 0), Rgb(200, 0, 0));
+    EXPECT_EQ(copy.PixelAt(3, 1), G(3, 1)) << "the copy started from the original's pixels";
+    EXPECT_EQ(original.PixelAt(0, 0), G(0, 0)) << "the original is untouched";
+    EXPECT_EQ(assigned.PixelAt(0, 0), G(0, 0));
+    EXPECT_TRUE(assigned.SharesPixelsWith(original));
+
+    // Drawing on the only holder, or with a second canvas on it, copies nothing.
+    Bitmap alone = Gradient(2, 2);
+    const cairo_surface_t* pixels = alone.Surface();
+    {
+        Canvas outer(alone);
+        Canvas inner(alone);
+        inner.FillRect({0, 0, 1, 1}, Rgb(0, 0, 200));
+    }
+    EXPECT_EQ(alone.Surface(), pixels);
+    EXPECT_EQ(alone.PixelAt(0, 0), Rgb(0, 0, 200));
+}
+
+TEST(BitmapCopy, ACopyTakenWhileDrawingKeepsThePixelsOfThatMoment) {
+    Bitmap b = Gradient(3, 1);
+    Canvas c(b);
+    const Bitmap snapshot = b;
+    EXPECT_FALSE(snapshot.SharesPixelsWith(b));
+    c.FillRect({0, 0, 3, 1}, Rgb(0, 200, 0));
+    EXPECT_EQ(snapshot.PixelAt(1, 0), G(1, 0));
+    EXPECT_EQ(b.PixelAt(1, 0), Rgb(0, 200, 0));
+}
+
 TEST(BitmapPng, RoundTripKeepsPixels) {
     Bitmap b = Gradient(5, 3);
     {

@@ -52,6 +52,7 @@ TEST(StrokeMask, LaysThePixelsOfAStroke) {
         Rect limit;  // of the kept stroke
         Color color;
         int tolerance;
+        Rect clip2 = {};  // a second rectangle of the clip (a paint's region)
     } cases[] = {
         {"opaque", {0, 0}, {}, {0, 0, 200, 120}, Rgb(198, 41, 41), 0},
         {"moved origin", {9, -4}, {}, {0, 0, 200, 120}, Rgb(17, 153, 153), 0},
@@ -59,6 +60,14 @@ TEST(StrokeMask, LaysThePixelsOfAStroke) {
         {"limited to the client", {0, 0}, {30, 25, 120, 80}, {30, 25, 120, 80}, Rgb(193, 204, 15), 0},
         // Cairo's own mask rounds a translucent colour a little differently from a stroke.
         {"translucent", {0, 0}, {}, {0, 0, 200, 120}, Argb(128, 69, 41, 22), 2},
+        // Nothing between the two rectangles is touched.
+        {"clipped to two rectangles",
+         {2, 1},
+         {10, 10, 70, 50},
+         {0, 0, 200, 120},
+         Rgb(94, 43, 170),
+         0,
+         {120, 60, 190, 110}},
     };
     const auto chains = Chains();
     for (const auto& c : cases) {
@@ -66,19 +75,28 @@ TEST(StrokeMask, LaysThePixelsOfAStroke) {
         const StrokeMask mask = StrokeMask::Stroke(chains, 2.0f, c.limit);
         ASSERT_FALSE(mask.Empty()) << c.name;
         {
-            Canvas dc(stroked);
+            // With two rectangles: the whole stroke, copied through them (Cairo's own stroke, clipped to a
+            // region, rounds a few edge pixels differently from the whole one).
+            Bitmap whole = Striped(210, 125);
+            Canvas dc(c.clip2.IsEmpty() ? stroked : whole);
             dc.Translate(c.origin.x, c.origin.y);
-            if (!c.clip.IsEmpty()) dc.ClipRect(c.clip);
+            if (!c.clip.IsEmpty() && c.clip2.IsEmpty()) dc.ClipRect(c.clip);
             // Overlapping translucent chains blend twice when stroked apart; the kept stroke is one mask.
             if (c.color.a == 255)
                 for (const auto& chain : chains) dc.DrawBeziers(chain, 2.0f, c.color);
             else
                 dc.DrawBeziers(chains[2], 2.0f, c.color);
+            if (!c.clip2.IsEmpty()) {
+                Canvas copy(stroked);
+                copy.Translate(c.origin.x, c.origin.y);
+                copy.ClipRects(std::vector<Rect>{c.clip, c.clip2});
+                copy.BitBlt({-c.origin.x, -c.origin.y}, whole);
+            }
         }
         {
             Canvas dc(laid);
             dc.Translate(c.origin.x, c.origin.y);
-            if (!c.clip.IsEmpty()) dc.ClipRect(c.clip);
+            if (!c.clip.IsEmpty()) dc.ClipRects(std::vector<Rect>{c.clip, c.clip2});
             if (c.color.a == 255)
                 mask.Draw(dc, c.color);
             else

@@ -1,6 +1,11 @@
 // Text: faces, heights, placement in a rectangle, ellipsis, colours and Chinese glyphs.
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <string>
+
+#include "platform/gfx/textlayouts.h"
 #include "platform/gfx_testing.h"
 
 namespace gfx {
@@ -204,6 +209,110 @@ TEST(CanvasText, WrapsWithoutSingleLine) {
     Canvas(b).DrawText("Save the data successfully!", {0, 0, 80, 100}, Font{"MS Shell Dlg", 13, 400}, kWhite,
                        kTextLeft);
     EXPECT_GT(InkBox(b, kBack).Height(), 20);
+}
+
+// What the canvas drew before it kept layouts: a layout of its own context, made on the target as it stands
+// (its origin moved), placed at p and clipped to its size as TextOut clips.
+Bitmap FreshTextOut(int w, int h, Point origin, Point p, const Font& font, const std::string& text) {
+    Bitmap b = Filled(w, h, kBack);
+    Canvas c(b);
+    c.Translate(origin.x, origin.y);
+    cairo_t* cr = c.Cairo();
+    PangoContext* context = pango_cairo_create_context(cr);
+    pango_cairo_update_context(cr, context);
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* desc = pango_font_description_from_string(InstalledFamilies(font.face));
+    pango_font_description_set_absolute_size(desc, EmPixels(font) * PANGO_SCALE);
+    pango_font_description_set_weight(desc, static_cast<PangoWeight>(font.weight));
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    int lw = 0, lh = 0;
+    pango_layout_get_pixel_size(layout, &lw, &lh);
+    cairo_rectangle(cr, p.x, p.y, lw, lh);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, p.x, p.y);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    g_object_unref(context);
+    return b;
+}
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y)) return false;
+    return true;
+}
+
+TEST(TextLayouts, AKeptLayoutDrawsWhatAFreshOneDraws) {
+    const Font fonts[] = {
+        {"MS Shell Dlg", 13, 400}, {"宋体", 16, 400}, {"黑体", 24, 500}, {"Tahoma", -10, 700}};
+    const char* texts[] = {"0.0", "CH12", "通道名称", "F:389 Q:4.32 G:15.0"};
+    for (const Font& font : fonts) {
+        for (const char* text : texts) {
+            for (Point origin : {Point{0, 0}, Point{37, 5}}) {
+                const Bitmap want = FreshTextOut(260, 50, origin, {4, 6}, font, text);
+                TextLayouts::ForThisThread().Clear();
+                for (const char* pass : {"laid out", "kept"}) {
+                    Bitmap got = Filled(260, 50, kBack);
+                    Canvas c(got);
+                    c.Translate(origin.x, origin.y);
+                    c.SetFont(font);
+                    c.SetTextColor(kWhite);
+                    c.TextOut({4, 6}, text);
+                    EXPECT_TRUE(SamePixels(got, want)) << pass << ": " << font.face << " " << font.height
+                                                       << " \"" << text << "\" at " << origin.x;
+                }
+            }
+        }
+    }
+}
+
+TEST(TextLayouts, OneLayoutPerTextFontAndFit) {
+    TextLayouts& kept = TextLayouts::ForThisThread();
+    kept.Clear();
+    Bitmap b = Filled(200, 40, kBack);
+    Canvas c(b);
+    const Font f{"MS Shell Dlg", 13, 400};
+    const size_t made = kept.Made();
+    c.SetFont(f);
+    c.TextOut({0, 0}, "Gain");
+    c.DrawText("Gain", {0, 0, 100, 20}, f, kWhite, kTextCenter | kTextSingleLine);
+    EXPECT_EQ(c.MeasureText("Gain", f).cx, c.MeasureText("Gain").cx);
+    EXPECT_EQ(kept.Made(), made + 1) << "one line, no width: measured and drawn alike";
+    c.DrawText("Gain", {0, 0, 20, 20}, f, kWhite, kTextSingleLine | kTextEndEllipsis);
+    c.DrawText("Gain", {0, 0, 30, 20}, f, kWhite, kTextSingleLine | kTextEndEllipsis);
+    c.DrawText("Gain", {0, 0, 30, 20}, f, kWhite, kTextCenter);
+    c.DrawText("Gain", {0, 0, 30, 20}, f, kWhite, kTextRight);
+    EXPECT_EQ(kept.Made(), made + 5) << "each width of an ellipsis, each wrapped alignment";
+    c.MeasureText("Gain", {"MS Shell Dlg", 14, 400});
+    c.MeasureText("Gain", {"MS Shell Dlg", 13, 700});
+    c.MeasureText("Gain", {"宋体", 13, 400});
+    c.MeasureText("Gain ", f);
+    EXPECT_EQ(kept.Made(), made + 9);
+    EXPECT_EQ(kept.Size(), 9u);
+}
+
+TEST(TextLayouts, TheLeastRecentlyUsedGoFirst) {
+    TextLayouts& kept = TextLayouts::ForThisThread();
+    kept.Clear();
+    Bitmap b(4, 4);
+    Canvas c(b);
+    const Font f{"MS Shell Dlg", 13, 400};
+    for (size_t i = 0; i < TextLayouts::kCapacity; ++i) c.MeasureText(std::to_string(i), f);
+    c.MeasureText("0", f);  // used again: now the most recent
+    const size_t made = kept.Made();
+    c.MeasureText("new", f);  // "1" goes
+    EXPECT_EQ(kept.Size(), TextLayouts::kCapacity);
+    c.MeasureText("0", f);
+    EXPECT_EQ(kept.Made(), made + 1);
+    c.MeasureText("1", f);
+    EXPECT_EQ(kept.Made(), made + 2);
+    kept.Clear();
+    EXPECT_EQ(kept.Size(), 0u);
 }
 
 }  // namespace

@@ -42,6 +42,22 @@ TEST(Skin, PaintsOnDemandOnceAtItsSize) {
     EXPECT_EQ(paints, 1) << "cached";
 }
 
+TEST(Skin, AReleasedBitmapIsPaintedAgainWhenAskedFor) {
+    Skin skin;
+    int paints = 0;
+    ASSERT_TRUE(skin.Add(7, {4, 4}, [&](gfx::Canvas& c, gfx::Size s) {
+        ++paints;
+        c.FillRect({0, 0, s.cx, s.cy}, gfx::Rgb(9, 8, 7));
+    }));
+    const gfx::Bitmap kept = skin.Get(7);
+    skin.Release(7);
+    skin.Release(8);  // unknown: nothing
+    EXPECT_EQ(kept.PixelAt(1, 1), gfx::Rgb(9, 8, 7)) << "a copy made before stays";
+    EXPECT_EQ(skin.Get(7).PixelAt(1, 1), gfx::Rgb(9, 8, 7));
+    EXPECT_EQ(paints, 2);
+    EXPECT_TRUE(skin.Contains(7));
+}
+
 TEST(Skin, UnknownIdsAndRefusals) {
     Skin skin;
     EXPECT_TRUE(skin.Get(5).IsNull());

@@ -49,6 +49,53 @@ TEST_F(UiPaintTest, InvalidationsCoalesceIntoOnePaintPerWindow) {
     EXPECT_EQ(parent.paints, 1);
 }
 
+TEST_F(UiPaintTest, DisjointInvalidationsLeaveWhatLiesBetweenThemAlone) {
+    // Three strips side by side in the parent; the outer two change, the middle one's pixels must stay.
+    Filled left(&app, kRed), middle(&app, kRed), right(&app, kRed);
+    left.Create(&parent, 4, gfx::RectFromSize(0, 100, 40, 40));
+    middle.Create(&parent, 5, gfx::RectFromSize(50, 100, 40, 40));
+    right.Create(&parent, 6, gfx::RectFromSize(100, 100, 40, 40));
+    hl.RunPending();
+    for (Filled* f : {&parent, &child, &left, &middle, &right}) f->paints = 0;
+    for (Filled* f : {&left, &middle, &right}) f->color = kGreen;
+    left.Invalidate();
+    right.Invalidate();
+    hl.RunPending();
+    EXPECT_EQ(left.paints, 1);
+    EXPECT_EQ(right.paints, 1);
+    EXPECT_EQ(parent.paints, 1) << "once, though it meets both rectangles";
+    EXPECT_EQ(middle.paints, 0);
+    EXPECT_EQ(child.paints, 0);
+    const gfx::Bitmap& back = top.BackBuffer();
+    EXPECT_EQ(back.PixelAt(10, 110), kGreen);
+    EXPECT_EQ(back.PixelAt(110, 110), kGreen);
+    EXPECT_EQ(back.PixelAt(60, 110), kRed) << "between the two";
+}
+
+TEST(UiPaintRegion, KeepsFewRectanglesAndNoneInsideAnother) {
+    std::vector<gfx::Rect> region;
+    AddToRegion(region, {0, 0, 10, 10});
+    AddToRegion(region, {2, 2, 5, 5});  // held already
+    AddToRegion(region, {20, 0, 30, 10});
+    AddToRegion(region, {5, 5, 15, 15});  // overlaps: kept as it is, a clip joins them
+    EXPECT_EQ(region, (std::vector<gfx::Rect>{{0, 0, 10, 10}, {20, 0, 30, 10}, {5, 5, 15, 15}}));
+    AddToRegion(region, {-1, -1, 40, 40});  // holds them all
+    EXPECT_EQ(region, (std::vector<gfx::Rect>{{-1, -1, 40, 40}}));
+    AddToRegion(region, {});
+    EXPECT_EQ(region.size(), 1u);
+
+    region.clear();
+    for (int i = 0; i < 12; ++i) AddToRegion(region, gfx::RectFromSize(i * 100, 0, 10, 10));
+    ASSERT_EQ(region.size(), Painter::kMaxDirtyRects);
+    // Every rectangle added is still inside the region.
+    for (int i = 0; i < 12; ++i) {
+        const gfx::Rect r = gfx::RectFromSize(i * 100, 0, 10, 10);
+        bool held = false;
+        for (const gfx::Rect& have : region) held |= Intersect(have, r) == r;
+        EXPECT_TRUE(held) << i;
+    }
+}
+
 TEST_F(UiPaintTest, ChildrenPaintClippedAndTranslatedIntoTheTopLevelBuffer) {
     parent.Invalidate();
     hl.RunPending();

@@ -9,28 +9,42 @@ namespace gfx {
 
 Bitmap::Bitmap(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface_);
-        surface_ = nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
         return;
     }
+    pixels_ = std::make_shared<Pixels>(surface);
     width_ = width;
     height_ = height;
 }
 
-Bitmap::~Bitmap() {
-    if (surface_) cairo_surface_destroy(surface_);
+Bitmap::Pixels::~Pixels() {
+    cairo_surface_destroy(surface);
 }
 
-Bitmap::Bitmap(const Bitmap& other) : Bitmap(other.width_, other.height_) {
-    if (!surface_ || !other.surface_) return;
-    cairo_surface_flush(other.surface_);
-    cairo_surface_flush(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    std::memcpy(cairo_image_surface_get_data(surface_), cairo_image_surface_get_data(other.surface_),
-                static_cast<size_t>(stride) * height_);
-    cairo_surface_mark_dirty(surface_);
+Bitmap Bitmap::Clone(const Bitmap& other) {
+    Bitmap copy(other.width_, other.height_);
+    if (copy.IsNull() || other.IsNull()) return copy;
+    cairo_surface_flush(other.Surface());
+    cairo_surface_flush(copy.Surface());
+    const int stride = cairo_image_surface_get_stride(copy.Surface());
+    std::memcpy(cairo_image_surface_get_data(copy.Surface()), cairo_image_surface_get_data(other.Surface()),
+                static_cast<size_t>(stride) * copy.height_);
+    cairo_surface_mark_dirty(copy.Surface());
+    return copy;
+}
+
+void Bitmap::Unshare() {
+    // Other holders: every reference that is not a Canvas drawing here.
+    if (pixels_ && pixels_.use_count() - pixels_->canvases > 1) *this = Clone(*this);
+}
+
+Bitmap::Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height_) {
+    if (other.pixels_ && other.pixels_->canvases > 0)
+        *this = Clone(other);
+    else
+        pixels_ = other.pixels_;
 }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
@@ -42,14 +56,13 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
 }
 
 Bitmap::Bitmap(Bitmap&& other) noexcept
-    : surface_(std::exchange(other.surface_, nullptr)),
+    : pixels_(std::move(other.pixels_)),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
-        if (surface_) cairo_surface_destroy(surface_);
-        surface_ = std::exchange(other.surface_, nullptr);
+        pixels_ = std::move(other.pixels_);
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
     }
@@ -57,10 +70,11 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 }
 
 Color Bitmap::PixelAt(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color{0, 0, 0, 0};
-    cairo_surface_flush(surface_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
+    if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color{0, 0, 0, 0};
+    cairo_surface_t* surface = Surface();
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
     uint32_t px;
     std::memcpy(&px, data + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4, 4);
     const uint8_t a = px >> 24;
@@ -71,8 +85,8 @@ Color Bitmap::PixelAt(int x, int y) const {
 }
 
 bool Bitmap::SavePng(const std::string& path) const {
-    if (!surface_) return false;
-    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    if (!pixels_) return false;
+    return cairo_surface_write_to_png(Surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 namespace {
@@ -106,12 +120,12 @@ Bitmap Bitmap::FromPng(std::span<const uint8_t> bytes) {
         // Cairo hands back RGB24 for opaque images; every Bitmap is ARGB32.
         out = Bitmap(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
         if (!out.IsNull()) {
-            cairo_t* cr = cairo_create(out.surface_);
+            cairo_t* cr = cairo_create(out.Surface());
             cairo_set_source_surface(cr, png, 0, 0);
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             cairo_paint(cr);
             cairo_destroy(cr);
-            cairo_surface_flush(out.surface_);
+            cairo_surface_flush(out.Surface());
         }
     }
     cairo_surface_destroy(png);
@@ -120,9 +134,9 @@ Bitmap Bitmap::FromPng(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> Bitmap::EncodePng() const {
     std::vector<uint8_t> out;
-    if (!surface_) return out;
-    cairo_surface_flush(surface_);
-    if (cairo_surface_write_to_png_stream(surface_, WritePng, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+    if (!pixels_) return out;
+    cairo_surface_flush(Surface());
+    if (cairo_surface_write_to_png_stream(Surface(), WritePng, &out) != CAIRO_STATUS_SUCCESS) out.clear();
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/gfx/canvas.h"
 
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,16 +29,20 @@ void PixelPath(cairo_t* cr, const std::vector<Point>& path) {
 }  // namespace
 
 Canvas::Canvas(Bitmap& target) : target_(target) {
-    if (target_.Surface()) cr_ = cairo_create(target_.Surface());
+    target_.Unshare();
+    pixels_ = target_.pixels_;
+    if (!pixels_) return;
+    ++pixels_->canvases;
+    cr_ = cairo_create(pixels_->surface);
 }
 
 Canvas::~Canvas() {
     // Cairo holds its own reference to the surface, so this is safe even if the Bitmap was moved meanwhile.
-    if (pango_) g_object_unref(pango_);
     if (cr_) {
         cairo_surface_flush(cairo_get_target(cr_));
         cairo_destroy(cr_);
     }
+    if (pixels_) --pixels_->canvases;
 }
 
 void Canvas::Save() {
@@ -62,6 +65,14 @@ void Canvas::Translate(int dx, int dy) {
 void Canvas::ClipRect(const Rect& r) {
     if (!cr_) return;
     cairo_rectangle(cr_, r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));
+    cairo_clip(cr_);
+}
+
+void Canvas::ClipRects(std::span<const Rect> rects) {
+    if (!cr_) return;
+    cairo_new_path(cr_);
+    for (const Rect& r : rects)
+        if (!r.IsEmpty()) cairo_rectangle(cr_, r.left, r.top, r.Width(), r.Height());
     cairo_clip(cr_);
 }
 
@@ -234,8 +245,7 @@ void Canvas::CopyPixels(const Rect& dst, const Bitmap& src, const Rect& src_rect
     Bitmap copy;
     const Bitmap* from = &src;
     if (src.Surface() == cairo_get_target(cr_)) {
-        cairo_surface_flush(src.Surface());
-        copy = src;
+        copy = Bitmap::Clone(src);
         from = &copy;
     }
     cairo_save(cr_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,10 +9,9 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/pen.h"
+#include "platform/gfx/textlayouts.h"
 
 typedef struct _cairo cairo_t;
-typedef struct _PangoContext PangoContext;
-typedef struct _PangoLayout PangoLayout;
 
 namespace gfx {
 
@@ -51,6 +51,8 @@ class Canvas {
     void Restore();
     void Translate(int dx, int dy);
     void ClipRect(const Rect& r);
+    // Clips to the union of the rectangles.
+    void ClipRects(std::span<const Rect> rects);
 
     // Fills with c, blending when c is translucent; no pen, no selected brush.
     void FillRect(const Rect& r, Color c);
@@ -128,15 +130,15 @@ class Canvas {
     void FillRuns(const std::vector<Rect>& runs, Color c);
     void StrokeAA(float width, Color c);
     void CopyPixels(const Rect& dst, const Bitmap& src, const Rect& src_rect, bool blend, bool smooth);
-    PangoLayout* MakeLayout(const std::string& utf8, const Font& font);
     void LayoutText(const std::string& utf8, const Rect& r, const Font& font, Color color, unsigned flags,
                     bool opaque, Color bk);
     // Places a configured layout in r by the flags, clipped to r, and draws it.
-    void ShowLayout(PangoLayout* layout, const Rect& r, Color color, unsigned flags, bool opaque, Color bk);
+    void ShowLayout(const TextLayouts::Laid& laid, const Rect& r, Color color, unsigned flags, bool opaque,
+                    Color bk);
 
     Bitmap& target_;
+    std::shared_ptr<Bitmap::Pixels> pixels_;  // the target's, unshared, counted as drawn on while we live
     cairo_t* cr_ = nullptr;
-    PangoContext* pango_ = nullptr;  // made on the first text, shared by every layout of this canvas
     State state_;
     std::vector<State> saved_;
 };

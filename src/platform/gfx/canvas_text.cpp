@@ -1,4 +1,4 @@
-// Canvas text: Pango layouts placed the way DrawText and TextOut place their text.
+// Canvas text: kept Pango layouts (textlayouts.h) placed the way DrawText and TextOut place their text.
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -16,46 +16,27 @@ void SetColor(cairo_t* cr, Color c) {
 
 }  // namespace
 
-PangoLayout* Canvas::MakeLayout(const std::string& utf8, const Font& font) {
-    if (!pango_) pango_ = pango_cairo_create_context(cr_);
-    pango_cairo_update_context(cr_, pango_);
-    PangoLayout* layout = pango_layout_new(pango_);
-    PangoFontDescription* desc = pango_font_description_from_string(InstalledFamilies(font.face));
-    pango_font_description_set_absolute_size(desc, EmPixels(font) * PANGO_SCALE);
-    pango_font_description_set_weight(desc, static_cast<PangoWeight>(std::clamp(font.weight, 100, 1000)));
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_text(layout, utf8.c_str(), -1);
-    return layout;
-}
-
 void Canvas::LayoutText(const std::string& utf8, const Rect& r, const Font& font, Color color, unsigned flags,
                         bool opaque, Color bk) {
     if (!cr_ || utf8.empty() || r.IsEmpty()) return;
-    PangoLayout* layout = MakeLayout(utf8, font);
-    const bool single = flags & kTextSingleLine;
-    if (single) {
-        pango_layout_set_single_paragraph_mode(layout, TRUE);
-        if (flags & kTextEndEllipsis) {
-            pango_layout_set_width(layout, r.Width() * PANGO_SCALE);
-            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        }
+    LayoutFit fit;
+    if (flags & kTextSingleLine) {
+        fit.ellipsis = (flags & kTextEndEllipsis) != 0;
+        if (fit.ellipsis) fit.width = r.Width();
     } else {
         // Several lines: each is aligned inside the rectangle's width.
-        pango_layout_set_width(layout, r.Width() * PANGO_SCALE);
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        if (flags & kTextCenter) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-        if (flags & kTextRight) pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+        fit.single_line = false;
+        fit.width = r.Width();
+        fit.align = (flags & kTextRight) ? 2 : (flags & kTextCenter) ? 1 : 0;
     }
-    ShowLayout(layout, r, color, flags, opaque, bk);
-    g_object_unref(layout);
+    ShowLayout(TextLayouts::ForThisThread().Get(utf8, font, fit), r, color, flags, opaque, bk);
 }
 
-void Canvas::ShowLayout(PangoLayout* layout, const Rect& r, Color color, unsigned flags, bool opaque,
-                        Color bk) {
+void Canvas::ShowLayout(const TextLayouts::Laid& laid, const Rect& r, Color color, unsigned flags,
+                        bool opaque, Color bk) {
     const bool single = flags & kTextSingleLine;
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(layout, &w, &h);
+    int w = laid.width;
+    const int h = laid.height;
     double condense = 1.0;
     if (single && (flags & kTextCondense) && w > r.Width()) {
         condense = static_cast<double>(r.Width()) / w;
@@ -78,7 +59,7 @@ void Canvas::ShowLayout(PangoLayout* layout, const Rect& r, Color color, unsigne
     cairo_translate(cr_, x, y);
     cairo_scale(cr_, condense, 1.0);
     cairo_move_to(cr_, 0, 0);
-    pango_cairo_show_layout(cr_, layout);
+    pango_cairo_show_layout(cr_, laid.layout);
     cairo_restore(cr_);
 }
 
@@ -94,25 +75,17 @@ void Canvas::DrawText(const std::string& utf8, const Rect& r, unsigned flags) {
 void Canvas::TextOut(Point p, const std::string& utf8) {
     if (!cr_ || utf8.empty()) return;
     // One layout both measures the text and draws it in the rectangle it measured.
-    PangoLayout* layout = MakeLayout(utf8, state_.font);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(layout, &w, &h);
-    const Rect r = RectFromSize(p.x, p.y, w, h);
+    const TextLayouts::Laid& laid = TextLayouts::ForThisThread().Get(utf8, state_.font, LayoutFit{});
+    const Rect r = RectFromSize(p.x, p.y, laid.width, laid.height);
     if (!r.IsEmpty())
-        ShowLayout(layout, r, state_.text_color, kTextSingleLine, state_.bk_mode == BkMode::kOpaque,
+        ShowLayout(laid, r, state_.text_color, kTextSingleLine, state_.bk_mode == BkMode::kOpaque,
                    state_.bk_color);
-    g_object_unref(layout);
 }
 
 Size Canvas::MeasureText(const std::string& utf8, const Font& font) {
     if (!cr_) return {};
-    PangoLayout* layout = MakeLayout(utf8, font);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(layout, &w, &h);
-    g_object_unref(layout);
-    return {w, h};
+    const TextLayouts::Laid& laid = TextLayouts::ForThisThread().Get(utf8, font, LayoutFit{});
+    return {laid.width, laid.height};
 }
 
 }  // namespace gfx

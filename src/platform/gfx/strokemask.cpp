@@ -71,7 +71,8 @@ class Scratch {
             cairo_surface_destroy(surface_);
         }
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-        if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS || !cairo_image_surface_get_data(surface_)) {
+        if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS ||
+            !cairo_image_surface_get_data(surface_)) {
             cairo_surface_destroy(surface_);
             surface_ = nullptr;
         }
@@ -148,15 +149,24 @@ void StrokeMask::Draw(Canvas& dc, Color c) const {
     // The canvas moves its origin by whole pixels and clips to rectangles.
     double ox = 0, oy = 0;
     cairo_user_to_device(cr, &ox, &oy);
-    double cx0, cy0, cx1, cy1;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     const int dx = static_cast<int>(std::lround(ox)), dy = static_cast<int>(std::lround(oy));
-    const int left = std::max(0, static_cast<int>(std::ceil(cx0 + ox)));
-    const int top = std::max(0, static_cast<int>(std::ceil(cy0 + oy)));
-    const int right = std::min(cairo_image_surface_get_width(surface), static_cast<int>(std::floor(cx1 + ox)));
-    const int bottom = std::min(cairo_image_surface_get_height(surface), static_cast<int>(std::floor(cy1 + oy)));
+    // The clip's rectangles in the target's pixels (a paint's clip can be several).
+    std::vector<Rect> clips;
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    const bool representable = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; representable && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        const Rect clip{std::max(0, static_cast<int>(std::ceil(r.x + ox))),
+                        std::max(0, static_cast<int>(std::ceil(r.y + oy))),
+                        std::min(cairo_image_surface_get_width(surface),
+                                 static_cast<int>(std::floor(r.x + r.width + ox))),
+                        std::min(cairo_image_surface_get_height(surface),
+                                 static_cast<int>(std::floor(r.y + r.height + oy)))};
+        if (!clip.IsEmpty()) clips.push_back(clip);
+    }
+    cairo_rectangle_list_destroy(list);
 
-    if (c.a != 255 || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
+    if (c.a != 255 || !representable || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
         // Translucent colours go through Cairo's own mask, which rounds a little differently from a stroke.
         int x0 = runs_[0].x, x1 = x0, y0 = runs_[0].y, y1 = y0;
         for (const Run& r : runs_) {
@@ -191,21 +201,24 @@ void StrokeMask::Draw(Canvas& dc, Color c) const {
     // lines a few runs ahead keeps the blend from waiting on memory at every run.
     constexpr size_t kAhead = 16;
     const int height = cairo_image_surface_get_height(surface);
-    for (size_t i = 0; i < runs_.size(); ++i) {
-        if (i + kAhead < runs_.size()) {
-            const Run& next = runs_[i + kAhead];
-            const int ny = next.y + dy, nx = next.x + dx;
-            if (ny >= 0 && ny < height && nx >= 0 && nx < right)
-                __builtin_prefetch(data + static_cast<ptrdiff_t>(ny) * stride + 4 * static_cast<ptrdiff_t>(nx), 1);
+    for (const Rect& clip : clips) {
+        for (size_t i = 0; i < runs_.size(); ++i) {
+            if (i + kAhead < runs_.size()) {
+                const Run& next = runs_[i + kAhead];
+                const int ny = next.y + dy, nx = next.x + dx;
+                if (ny >= 0 && ny < height && nx >= 0 && nx < clip.right)
+                    __builtin_prefetch(
+                        data + static_cast<ptrdiff_t>(ny) * stride + 4 * static_cast<ptrdiff_t>(nx), 1);
+            }
+            const Run& r = runs_[i];
+            const int y = r.y + dy;
+            if (y < clip.top || y >= clip.bottom) continue;
+            const int from = std::max(r.x + dx, clip.left), to = std::min(r.x + dx + r.count, clip.right);
+            if (from >= to) continue;
+            uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            const uint8_t* cov = coverage_.data() + r.at + (from - (r.x + dx));
+            for (int x = from; x < to; ++x, ++cov) row[x] = *cov == 255 ? src : Lerp(src, *cov, row[x]);
         }
-        const Run& r = runs_[i];
-        const int y = r.y + dy;
-        if (y < top || y >= bottom) continue;
-        const int from = std::max(r.x + dx, left), to = std::min(r.x + dx + r.count, right);
-        if (from >= to) continue;
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        const uint8_t* cov = coverage_.data() + r.at + (from - (r.x + dx));
-        for (int x = from; x < to; ++x, ++cov) row[x] = *cov == 255 ? src : Lerp(src, *cov, row[x]);
     }
     cairo_surface_mark_dirty(surface);
 }

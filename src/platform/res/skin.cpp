@@ -59,4 +59,9 @@ gfx::Bitmap Skin::PaintAt(int id, gfx::Size size) const {
     return Painted(it->second.paint, size);
 }
 
+void Skin::Release(int id) {
+    auto it = entries_.find(id);
+    if (it != entries_.end()) it->second.bitmap = gfx::Bitmap();
+}
+
 }  // namespace res

@@ -35,6 +35,9 @@ class Skin {
     // The picture of `id` painted afresh at another size (a background drawn to its window's size), not
     // kept; a null bitmap for an unknown id or an empty size.
     gfx::Bitmap PaintAt(int id, gfx::Size size) const;
+    // Drops the painted bitmap of id, when a window keeps what it needs of it in a form of its own; a later
+    // Get paints it again.
+    void Release(int id);
     void Clear() { entries_.clear(); }
 
   private:

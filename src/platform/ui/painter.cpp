@@ -1,6 +1,7 @@
 #include "platform/ui/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
@@ -20,9 +21,39 @@ gfx::Rect Union(const gfx::Rect& a, const gfx::Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+namespace {
+
+int64_t Area(const gfx::Rect& r) {
+    return r.IsEmpty() ? 0 : int64_t{r.Width()} * r.Height();
+}
+
+bool Holds(const gfx::Rect& outer, const gfx::Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+void AddToRegion(std::vector<gfx::Rect>& region, const gfx::Rect& r) {
+    if (r.IsEmpty()) return;
+    for (const gfx::Rect& have : region)
+        if (Holds(have, r)) return;
+    std::erase_if(region, [&](const gfx::Rect& have) { return Holds(r, have); });
+    if (region.size() < Painter::kMaxDirtyRects) {
+        region.push_back(r);
+        return;
+    }
+    auto grows = [&](const gfx::Rect& have) { return Area(Union(have, r)) - Area(have); };
+    auto best = std::min_element(region.begin(), region.end(),
+                                 [&](const gfx::Rect& a, const gfx::Rect& b) { return grows(a) < grows(b); });
+    const gfx::Rect joined = Union(*best, r);
+    region.erase(best);
+    AddToRegion(region, joined);
+}
+
 void Painter::AddDirty(Window& top, const gfx::Rect& rect) {
-    top.dirty_ = Union(top.dirty_, Intersect(rect, top.GetClientRect()));
-    if (top.dirty_.IsEmpty()) return;
+    AddToRegion(top.dirty_, Intersect(rect, top.GetClientRect()));
+    if (top.dirty_.empty()) return;
     if (std::find(dirty_.begin(), dirty_.end(), top.Handle()) == dirty_.end()) dirty_.push_back(top.Handle());
 }
 
@@ -30,13 +61,18 @@ void Painter::Forget(Window& top) {
     std::erase(dirty_, top.Handle());
 }
 
-void Painter::PaintTree(Window& w, gfx::Canvas& canvas, gfx::Point origin, const gfx::Rect& clip) {
-    const gfx::Rect own =
-        Intersect(gfx::RectFromSize(origin.x, origin.y, w.rect_.Width(), w.rect_.Height()), clip);
-    if (own.IsEmpty()) return;
+void Painter::PaintTree(Window& w, gfx::Canvas& canvas, gfx::Point origin,
+                        std::span<const gfx::Rect> region) {
+    const gfx::Rect bounds = gfx::RectFromSize(origin.x, origin.y, w.rect_.Width(), w.rect_.Height());
+    std::vector<gfx::Rect> own;
+    for (const gfx::Rect& r : region) {
+        const gfx::Rect part = Intersect(bounds, r);
+        if (!part.IsEmpty()) own.push_back(part);
+    }
+    if (own.empty()) return;
     const uint32_t handle = w.Handle();
     canvas.Save();
-    canvas.ClipRect(own);
+    canvas.ClipRects(own);
     canvas.Translate(origin.x, origin.y);
     w.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
     if (w.Handle() == handle) w.SendMessage(WM_PAINT, 0, reinterpret_cast<LPARAM>(&canvas));
@@ -54,14 +90,13 @@ void Painter::PaintTree(Window& w, gfx::Canvas& canvas, gfx::Point origin, const
 void Painter::PaintNow(Window& top) {
     if (std::find(dirty_.begin(), dirty_.end(), top.Handle()) == dirty_.end()) return;
     std::erase(dirty_, top.Handle());
-    const gfx::Rect clip = top.dirty_;
-    top.dirty_ = {};
-    if (!top.IsWindowVisible() || clip.IsEmpty()) return;
+    const std::vector<gfx::Rect> damage = std::exchange(top.dirty_, {});
+    if (!top.IsWindowVisible() || damage.empty()) return;
     if (top.back_buffer_.Width() != top.rect_.Width() || top.back_buffer_.Height() != top.rect_.Height())
         top.back_buffer_ = gfx::Bitmap(top.rect_.Width(), top.rect_.Height());
     {
         gfx::Canvas canvas(top.back_buffer_);
-        PaintTree(top, canvas, {0, 0}, clip);
+        PaintTree(top, canvas, {0, 0}, damage);
     }
     if (top.native_) app_.GetBackend().Present(*top.native_, top.back_buffer_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/gfx/canvas.h"
@@ -10,10 +11,11 @@ namespace ui {
 class Application;
 class Window;
 
-// Coalesced painting. Invalidations add to their top-level window's invalid rectangle; a paint pass then
-// draws, once per window, every visible window that meets that rectangle into the top-level's back buffer
-// (parents before children, each clipped to itself and translated to its client origin) and presents the
-// buffer.
+// Coalesced painting. Invalidations add to their top-level window's invalid region, a few rectangles (a drag
+// on the graph and the band's edit below it stay two, so the controls between them are not drawn); a paint
+// pass then draws, once per window, every visible window that meets the region into the top-level's back
+// buffer (parents before children, each clipped to itself and to the region, and translated to its client
+// origin) and presents the buffer.
 class Painter {
   public:
     explicit Painter(Application& app) : app_(app) {}
@@ -28,8 +30,12 @@ class Painter {
     void Forget(Window& top);
 
     // Paints w and its visible children onto canvas, with w's client origin at `origin` and everything
-    // clipped to `clip` (both in the canvas's coordinates).
-    static void PaintTree(Window& w, gfx::Canvas& canvas, gfx::Point origin, const gfx::Rect& clip);
+    // clipped to the rectangles of `region` (both in the canvas's coordinates).
+    static void PaintTree(Window& w, gfx::Canvas& canvas, gfx::Point origin,
+                          std::span<const gfx::Rect> region);
+
+    // The most rectangles an invalid region keeps; beyond, the new one joins the one it grows least.
+    static constexpr size_t kMaxDirtyRects = 8;
 
   private:
     Application& app_;
@@ -38,5 +44,8 @@ class Painter {
 
 gfx::Rect Intersect(const gfx::Rect& a, const gfx::Rect& b);
 gfx::Rect Union(const gfx::Rect& a, const gfx::Rect& b);
+// Adds r to a region of at most Painter::kMaxDirtyRects rectangles: nothing when one holds it already, and
+// the rectangles it holds go.
+void AddToRegion(std::vector<gfx::Rect>& region, const gfx::Rect& r);
 
 }  // namespace ui

@@ -375,7 +375,8 @@ gfx::Bitmap Window::Render() {
     gfx::Bitmap bitmap(rect_.Width(), rect_.Height());
     if (!IsCreated() || bitmap.IsNull()) return bitmap;
     gfx::Canvas canvas(bitmap);
-    Painter::PaintTree(*this, canvas, {0, 0}, GetClientRect());
+    const gfx::Rect client = GetClientRect();
+    Painter::PaintTree(*this, canvas, {0, 0}, {&client, 1});
     return bitmap;
 }
 

@@ -274,7 +274,7 @@ class Window {
     bool wants_double_clicks_ = false;
     int setfocus_notice_ = -1;
     int killfocus_notice_ = -1;
-    gfx::Rect dirty_;  // top-level only: the union of invalid rectangles, in client coordinates
+    std::vector<gfx::Rect> dirty_;  // top-level only: the invalid region, in client coordinates
     gfx::Bitmap back_buffer_;
     std::vector<CommandRange> command_ranges_;
     std::vector<MenuItem> system_menu_;  // the program's entries, after Close
