@@ -9,7 +9,8 @@
 // program's wake-ups would cost if each were bare.
 //
 // Needs Xvfb and xdotool (the smoke tests' tools). DSP_XVFB_DISPLAY picks the display number (else Xvfb picks
-// a free one), DSP_BENCH_CPU the core (else the first this process may use), DSP_BENCH_DPI the DPI (192).
+// a free one), DSP_BENCH_CPU the core (else the first this process may use), DSP_BENCH_DPI the DPI (192),
+// DSP_BENCH_PROGRAM another build of the program to compare.
 // Run by hand: build/bench/bench_app_idle_cpu [--benchmark_filter=chooser]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -240,7 +241,9 @@ class Session {
     bool StartProgram(int cpu, int dpi) {
         std::vector<std::string> env = Env();
         env.push_back("DSP_CONSOLE_DPI=" + std::to_string(dpi));
-        program_ = Spawn({DSP_CONSOLE_PROGRAM, "--device", "127.0.0.1:" + std::to_string(port_)}, env, cpu);
+        program_ = Spawn({EnvOr("DSP_BENCH_PROGRAM", DSP_CONSOLE_PROGRAM), "--device",
+                          "127.0.0.1:" + std::to_string(port_)},
+                         env, cpu);
         return program_ > 0 ? true : Fail("cannot start the program");
     }
 

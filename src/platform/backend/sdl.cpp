@@ -133,7 +133,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
 }
 
 std::string SdlBackend::GetClipboardText() const {
-    const_cast<SdlBackend*>(this)->display_touched_ = true;
+    const_cast<SdlBackend*>(this)->read_display_ = true;
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);
@@ -141,7 +141,7 @@ std::string SdlBackend::GetClipboardText() const {
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
-    display_touched_ = true;
+    read_display_ = true;
     SDL_SetClipboardText(text.c_str());
 }
 
@@ -185,13 +185,17 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
         if (g_quit_signal.exchange(false) && app_) app_->RequestQuit();
         return;
     }
-    // Events that came in with a reply sit in Xlib's queue, where the poll would not see them.
+    // Events that came in with a reply to one of our calls sit in Xlib's queue, where the poll would not see
+    // them.
     PumpIfNeeded();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     pollfd fds[2] = {{x11, POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}};
-    if (poll(fds, 2, timeout) <= 0) return;  // the deadline (or a signal): nothing to read
-    if (fds[0].revents != 0) display_touched_ = true;
-    if (fds[1].revents != 0) {
+    const int ready = poll(fds, 2, timeout);
+    const int64_t now = Now();
+    if (ready > 0 && fds[0].revents != 0) read_display_until_ = now + kFollowDisplayMs;
+    // While text input is on, an input method may talk to SDL over the desktop's bus rather than the display.
+    if (now < read_display_until_ || text_input_on_) read_display_ = true;
+    if (ready > 0 && fds[1].revents != 0) {
         // Cleared before the read: a wake-up after it writes again, one before it is read now.
         wake_pending_.store(false);
         char buf[64];
@@ -201,10 +205,8 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
 
 void SdlBackend::PumpIfNeeded() {
     if (g_quit_signal.exchange(false) && app_) app_->RequestQuit();
-    // An input method may talk to SDL over the desktop's bus rather than the display: while text input is
-    // on, every wake looks.
-    if (!display_touched_ && !text_input_on_) return;
-    display_touched_ = false;
+    if (!read_display_) return;
+    read_display_ = false;
     SDL_PumpEvents();
 }
 
@@ -223,7 +225,7 @@ void SdlBackend::Wake() {
 }
 
 NativeWindow* SdlBackend::CreateNative(const NativeWindowSpec& spec, std::string* error) {
-    display_touched_ = true;
+    read_display_ = true;
     const gfx::Rect& r = spec.screen;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (!spec.framed) flags |= SDL_WINDOW_BORDERLESS;
@@ -248,7 +250,7 @@ unsigned long SdlBackend::X11WindowId(const NativeWindow& native) const {
 }
 
 void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
-    display_touched_ = true;
+    read_display_ = true;
     // SDL places the candidate window of the window with the keyboard focus, which is the caret's.
     SDL_Rect r{caret.left, caret.top, caret.Width(), caret.Height()};
     SDL_SetTextInputRect(&r);
@@ -256,7 +258,7 @@ void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
 
 void SdlBackend::SetTextInputEnabled(bool on) {
     // Keys make SDL_TEXTINPUT (and reach an input method) only while it is on, decided as SDL reads them.
-    display_touched_ = true;
+    read_display_ = true;
     text_input_on_ = on;
     if (on)
         SDL_StartTextInput();
@@ -265,7 +267,7 @@ void SdlBackend::SetTextInputEnabled(bool on) {
 }
 
 void SdlBackend::DestroyNative(NativeWindow* native) {
-    display_touched_ = true;
+    read_display_ = true;
     std::erase_if(natives_, [&](const std::unique_ptr<NativeWindow>& n) { return n.get() == native; });
     FocusTopmostShown();
 }
@@ -285,12 +287,12 @@ void SdlBackend::FocusTopmostShown() {
 }
 
 void SdlBackend::MinimizeNative(NativeWindow& native) {
-    display_touched_ = true;
+    read_display_ = true;
     SDL_MinimizeWindow(Native(native));
 }
 
 void SdlBackend::ShowNative(NativeWindow& native, bool show) {
-    display_touched_ = true;
+    read_display_ = true;
     SDL_Window* w = Native(native);
     // An unmapped window's contents are gone: the next present puts all of it.
     MarkWhole(native);
@@ -305,7 +307,7 @@ void SdlBackend::ShowNative(NativeWindow& native, bool show) {
 }
 
 void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
-    display_touched_ = true;
+    read_display_ = true;
     SDL_Window* w = Native(native);
     int x, y, cw, ch;
     SDL_GetWindowPosition(w, &x, &y);
@@ -318,13 +320,13 @@ void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
 }
 
 void SdlBackend::SetNativeTitle(NativeWindow& native, const std::string& title) {
-    display_touched_ = true;
+    read_display_ = true;
     SDL_SetWindowTitle(Native(native), title.c_str());
 }
 
 void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
     if (icon.IsNull()) return;
-    display_touched_ = true;
+    read_display_ = true;
     // Cairo keeps premultiplied alpha; SDL wants it straight.
     std::vector<uint32_t> pixels(static_cast<std::size_t>(icon.Width()) * icon.Height());
     for (int y = 0; y < icon.Height(); ++y) {
@@ -344,7 +346,7 @@ void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
 void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) {
     auto& n = static_cast<SdlNative&>(native);
     if (back.IsNull()) return;
-    display_touched_ = true;
+    read_display_ = true;
     SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
     if (!dst) return;
     cairo_surface_t* cs = back.Surface();
@@ -393,7 +395,7 @@ void SdlBackend::Reexpose(Window& top) {
     // The surface still holds what the window showed: put it again rather than paint it all anew.
     auto* n = top.Native() ? static_cast<SdlNative*>(top.Native()) : nullptr;
     SDL_Surface* now = n ? SDL_GetWindowSurface(n->sdl) : nullptr;
-    display_touched_ = true;
+    read_display_ = true;
     if (!n || n->whole || !now || n->shown != now || n->shown_pixels != now->pixels) {
         top.Invalidate();
         return;

@@ -17,8 +17,9 @@ class Window;
 //
 // An idle program wakes for its timers many times a second, so a wake costs one system call: the wait is one
 // poll of the display connection and our wake-up pipe until the loop's deadline, and the display is read only
-// when that poll saw it readable, or after we talked to it ourselves (a reply read then may have brought
-// events along, which a poll would not see). A present copies to the window only the pixels that differ from
+// when that poll saw it readable (and on the wakes of the next half second), or after we talked to it
+// ourselves (a reply read then may have brought events along, which a poll would not see). A timer's wake
+// in a program at rest reads nothing. A present copies to the window only the pixels that differ from
 // what it shows, and puts only those rectangles on the screen; a paint that changed nothing puts nothing.
 class SdlBackend : public Backend {
   public:
@@ -71,7 +72,11 @@ class SdlBackend : public Backend {
     std::atomic<int> x11_fd_{-1};            // the X connection, once a window exists
     // UI thread: whether the display must be read before the next wait (see above). It starts true: the
     // connection was used to open the display.
-    bool display_touched_ = true;
+    bool read_display_ = true;
+    // For a moment after the display spoke, every wake reads it: SDL hands on some of what it heard (a focus
+    // change) only on a later read, about 200 ms on.
+    static constexpr int64_t kFollowDisplayMs = 500;
+    int64_t read_display_until_ = 0;
     bool text_input_on_ = false;
 };
 

@@ -108,7 +108,7 @@ void SdlBackend::Translate(const void* event) {
             in.type = InputEvent::Type::kWheel;
             in.wheel_delta = notches * WHEEL_DELTA;
             int x = 0, y = 0;
-            display_touched_ = true;  // a round trip, which may read events
+            read_display_ = true;  // a round trip, which may read events
             SDL_GetGlobalMouseState(&x, &y);
             in.screen = {x, y};
             break;
