@@ -74,5 +74,29 @@ TEST(ChangedPixels, ManyScatteredChangesBecomeOneRectangle) {
     }
 }
 
+// Painted in place: the rows whose hash the paint changed, as wide as the painted area.
+TEST(ChangedPixels, RowsPaintedInPlaceAreToldByTheirHashes) {
+    const gfx::Rect area{4, 2, 61, 40};  // 57 pixels wide
+    struct Case {
+        const char* what;
+        std::vector<std::pair<gfx::Rect, uint32_t>> paints;
+        std::vector<gfx::Rect> put;
+    } cases[] = {
+        {"nothing changed", {}, {}},
+        {"the same colour again", {{{4, 2, 61, 40}, 0xFF203040}}, {}},
+        {"one pixel", {{{59, 39, 60, 40}, 1}}, {{4, 39, 61, 40}}},
+        {"two bands", {{{10, 3, 11, 5}, 1}, {{10, 30, 11, 31}, 2}}, {{4, 3, 61, 5}, {4, 30, 61, 31}}},
+        {"the last pixel of a row whose width is no multiple of eight",
+         {{{60, 10, 61, 11}, 3}},
+         {{4, 10, 61, 11}}},
+    };
+    for (const Case& c : cases) {
+        Images im;
+        const std::vector<uint64_t> before = RowHashes(im.Back(), area);
+        for (const auto& [r, colour] : c.paints) im.Paint(r, colour);
+        EXPECT_EQ(ChangedRows(before, im.Back(), area), c.put) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ui

@@ -64,8 +64,15 @@ class Backend {
     virtual void SetNativeTitle(NativeWindow& native, const std::string& title) = 0;
     // The window's icon, which the desktop shows in its title bar, task bar and window menu.
     virtual void SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) { (void)native, (void)icon; }
-    // Puts a painted back buffer on the screen; `changed` (in the buffer's coordinates) holds every pixel
-    // painted since the last present.
+    // Where the next paint of a top-level window of this size goes: memory the backend shows the window
+    // from, so that the window is not kept twice; a null bitmap when the backend has none (the window's own
+    // back buffer is painted then). It may widen `dirty`: memory made anew holds nothing yet.
+    virtual gfx::Bitmap PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) {
+        (void)native, (void)size, (void)dirty;
+        return {};
+    }
+    // Puts a painted buffer (the paint target, or the window's back buffer) on the screen; `changed` (in the
+    // buffer's coordinates) holds every pixel painted since the last present.
     virtual void Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) = 0;
     // Where the input method puts its candidate window: the caret of the edit that takes typed text, in the
     // native window's coordinates. Set again when the caret or the window moves.

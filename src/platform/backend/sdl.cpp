@@ -36,6 +36,11 @@ struct SdlNative : NativeWindow {
     SDL_Surface* shown = nullptr;
     void* shown_pixels = nullptr;
     bool whole = true;
+    // Whether paints go straight into the window surface (see PaintTarget), and the hashes of the rows about
+    // to be painted there.
+    bool in_place = false;
+    gfx::Rect hashed;
+    std::vector<uint64_t> row_hashes;
 };
 
 SDL_Window* Native(NativeWindow& native) {
@@ -343,6 +348,31 @@ void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
     SDL_FreeSurface(s);
 }
 
+gfx::Bitmap SdlBackend::PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) {
+    auto& n = static_cast<SdlNative&>(native);
+    read_display_ = true;
+    SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
+    gfx::Bitmap target;
+    if (dst && dst->w == size.cx && dst->h == size.cy && TakesCairoPixels(dst) && !SDL_MUSTLOCK(dst))
+        target = gfx::Bitmap::Over(static_cast<unsigned char*>(dst->pixels), dst->w, dst->h, dst->pitch);
+    const bool in_place = !target.IsNull();
+    // A surface made anew holds nothing, and one painted elsewhere meanwhile (or a back buffer, while the
+    // surface was painted) is out of date: the whole window is painted, and put.
+    if (in_place != n.in_place || n.whole || n.shown != dst || (dst && n.shown_pixels != dst->pixels)) {
+        dirty = {0, 0, size.cx, size.cy};
+        n.whole = true;
+    }
+    n.in_place = in_place;
+    n.hashed = {};
+    n.row_hashes.clear();
+    if (in_place && !n.whole) {
+        n.hashed = {std::max(dirty.left, 0), std::max(dirty.top, 0), std::min(dirty.right, size.cx),
+                    std::min(dirty.bottom, size.cy)};
+        n.row_hashes = RowHashes({static_cast<uint32_t*>(dst->pixels), dst->pitch / 4}, n.hashed);
+    }
+    return target;
+}
+
 void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) {
     auto& n = static_cast<SdlNative&>(native);
     if (back.IsNull()) return;
@@ -359,7 +389,12 @@ void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back, const gf
                           std::min(changed.right, all.right), std::min(changed.bottom, all.bottom)};
     if (area.IsEmpty()) return;
     std::vector<gfx::Rect> put;
-    if (TakesCairoPixels(dst) && !SDL_MUSTLOCK(dst)) {
+    if (cairo_image_surface_get_data(cs) == dst->pixels) {
+        // Painted in place: the rows whose hash the paint changed.
+        put = whole || area != n.hashed
+                  ? std::vector<gfx::Rect>{area}
+                  : ChangedRows(n.row_hashes, {static_cast<uint32_t*>(dst->pixels), dst->pitch / 4}, area);
+    } else if (TakesCairoPixels(dst) && !SDL_MUSTLOCK(dst)) {
         const PixelRows from{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cs)),
                              cairo_image_surface_get_stride(cs) / 4};
         const PixelRows to{static_cast<uint32_t*>(dst->pixels), dst->pitch / 4};
@@ -380,6 +415,7 @@ void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back, const gf
     n.shown = dst;
     n.shown_pixels = dst->pixels;
     n.whole = false;
+    n.row_hashes.clear();
     if (put.empty()) return;  // no pixel changed
     std::vector<SDL_Rect> rects;
     rects.reserve(put.size());

@@ -19,8 +19,13 @@ class Window;
 // poll of the display connection and our wake-up pipe until the loop's deadline, and the display is read only
 // when that poll saw it readable (and on the wakes of the next half second), or after we talked to it
 // ourselves (a reply read then may have brought events along, which a poll would not see). A timer's wake
-// in a program at rest reads nothing. A present copies to the window only the pixels that differ from
-// what it shows, and puts only those rectangles on the screen; a paint that changed nothing puts nothing.
+// in a program at rest reads nothing.
+//
+// A window is kept once: paints go straight into SDL's window surface (where the display takes the pixels
+// from), not into a back buffer that is then copied there. A present puts on the screen only the rows the
+// paint changed (told by a hash of each painted row before and after); a paint that changed nothing puts
+// nothing. Where the surface cannot take Cairo's pixels, the window's back buffer is painted and only the
+// pixels that differ are copied over.
 class SdlBackend : public Backend {
   public:
     // Initialises SDL video; null with a reason when there is no display. dpi_variable: AppConfig's.
@@ -41,6 +46,7 @@ class SdlBackend : public Backend {
     void MoveNative(NativeWindow& native, const gfx::Rect& screen) override;
     void SetNativeTitle(NativeWindow& native, const std::string& title) override;
     void SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) override;
+    gfx::Bitmap PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) override;
     void Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) override;
     void SetTextInputRect(NativeWindow& native, const gfx::Rect& caret) override;
     void SetTextInputEnabled(bool on) override;

@@ -19,6 +19,23 @@ Bitmap::Bitmap(int width, int height) {
     height_ = height;
 }
 
+Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, int stride) {
+    Bitmap b;
+    if (!pixels || width <= 0 || height <= 0 ||
+        stride != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
+        return b;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return b;
+    }
+    b.surface_ = s;
+    b.width_ = width;
+    b.height_ = height;
+    return b;
+}
+
 Bitmap::~Bitmap() {
     if (surface_) cairo_surface_destroy(surface_);
 }

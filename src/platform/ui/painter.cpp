@@ -54,16 +54,21 @@ void Painter::PaintTree(Window& w, gfx::Canvas& canvas, gfx::Point origin, const
 void Painter::PaintNow(Window& top) {
     if (std::find(dirty_.begin(), dirty_.end(), top.Handle()) == dirty_.end()) return;
     std::erase(dirty_, top.Handle());
-    const gfx::Rect clip = top.dirty_;
+    gfx::Rect clip = top.dirty_;
     top.dirty_ = {};
     if (!top.IsWindowVisible() || clip.IsEmpty()) return;
-    if (top.back_buffer_.Width() != top.rect_.Width() || top.back_buffer_.Height() != top.rect_.Height())
+    Backend& backend = app_.GetBackend();
+    const gfx::Size size{top.rect_.Width(), top.rect_.Height()};
+    gfx::Bitmap target = top.native_ ? backend.PaintTarget(*top.native_, size, clip) : gfx::Bitmap();
+    if (target.IsNull() &&
+        (top.back_buffer_.Width() != top.rect_.Width() || top.back_buffer_.Height() != top.rect_.Height()))
         top.back_buffer_ = gfx::Bitmap(top.rect_.Width(), top.rect_.Height());
+    gfx::Bitmap& into = target.IsNull() ? top.back_buffer_ : target;
     {
-        gfx::Canvas canvas(top.back_buffer_);
+        gfx::Canvas canvas(into);
         PaintTree(top, canvas, {0, 0}, clip);
     }
-    if (top.native_) app_.GetBackend().Present(*top.native_, top.back_buffer_, clip);
+    if (top.native_) backend.Present(*top.native_, into, clip);
 }
 
 bool Painter::PaintAll() {
