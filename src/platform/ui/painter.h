@@ -13,7 +13,8 @@ class Window;
 // Coalesced painting. Invalidations add to their top-level window's invalid rectangle; a paint pass then
 // draws, once per window, every visible window that meets that rectangle into the top-level's back buffer
 // (parents before children, each clipped to itself and translated to its client origin) and presents the
-// buffer.
+// buffer. Where the backend shows the window from memory of its own (the SDL window surface), the paint goes
+// there instead, so the window is not kept twice.
 class Painter {
   public:
     explicit Painter(Application& app) : app_(app) {}
