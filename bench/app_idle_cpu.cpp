@@ -4,9 +4,9 @@
 // beside the target, and its wake-ups per second (voluntary context switches of all its threads).
 //
 // On a loaded machine a wake-up costs far more than on a quiet one, and the idle program is mostly wake-ups
-// (the chooser's pace alone is 200 a second). So a probe thread on the same core waits the same way meanwhile
-// (a bare poll every 5 ms) and reports what one bare wake-up costs there now, and `floor_percent` is what the
-// program's wake-ups would cost if each were bare.
+// (the chooser's pace alone is 200 a second). So just before the measurement a probe thread on the same core
+// waits for 5 s (a bare poll every 5 ms) and reports what one bare wake-up costs there now (`bare_wake_us`),
+// and `floor_percent` is what the program's wake-ups would cost if each were bare.
 //
 // Needs Xvfb and xdotool (the smoke tests' tools). DSP_XVFB_DISPLAY picks the display number (else Xvfb picks
 // a free one), DSP_BENCH_CPU the core (else the first this process may use), DSP_BENCH_DPI the DPI (192),
@@ -357,13 +357,16 @@ void BM_IdleCpu(benchmark::State& state, Situation situation) {
             state.SkipWithError(s.error.c_str());
             return;
         }
+        // The probe runs just before the measurement, not during it: on the same core it would slow the
+        // program's own wake-ups.
         WakeProbe probe(cpu);
+        std::this_thread::sleep_for(5s);
+        const double bare_us = probe.Finish();
         const double cpu0 = ProcessCpuSeconds(s.Program());
         const long wakes0 = Wakeups(s.Program());
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         const double cpu1 = ProcessCpuSeconds(s.Program());
         const long wakes1 = Wakeups(s.Program());
-        const double bare_us = probe.Finish();
         if (!Alive(s.Program())) {
             state.SkipWithError("the program ended during the measurement");
             return;
