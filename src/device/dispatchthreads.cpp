@@ -5,6 +5,7 @@
 #include "device/linkevents.h"
 #include "device/rings.h"
 #include "platform/sys/event.h"
+#include "platform/sys/pacer.h"
 
 namespace device {
 
@@ -12,16 +13,20 @@ namespace {
 
 constexpr auto kPacing = std::chrono::milliseconds(5);
 
+// One message per 5 ms; a thread with nothing to take waits on its event.
 template <typename Ring, typename Dispatch>
 void Run(std::stop_token stop, Ring& ring, sys::Event& ready, const std::function<bool()>& linkUp,
          Dispatch dispatch) {
+    sys::Pacer pacer(kPacing);
     while (!stop.stop_requested()) {
         ring.TakeDrainRequest();
-        if (!linkUp() || !ring.PopWith(dispatch)) {
+        if (!linkUp() || ring.Empty()) {
             ready.Wait(stop);
             continue;
         }
-        sys::SleepFor(kPacing, stop);
+        if (pacer.Hold(stop)) continue;
+        ring.PopWith(dispatch);
+        pacer.Done();
     }
 }
 

@@ -9,6 +9,7 @@ sys::Event g_TcpTx(Mode::kAutoReset);
 sys::Event g_UsbRx(Mode::kAutoReset);
 sys::Event g_TcpRx(Mode::kAutoReset);
 sys::Event g_UsbOpened(Mode::kAutoReset);
+sys::Event g_LinkDown(Mode::kAutoReset);
 }  // namespace
 
 sys::Event& UsbTxReady() {
@@ -25,6 +26,9 @@ sys::Event& TcpRxReady() {
 }
 sys::Event& UsbOpened() {
     return g_UsbOpened;
+}
+sys::Event& LinkDown() {
+    return g_LinkDown;
 }
 
 }  // namespace device

@@ -10,5 +10,6 @@ sys::Event& TcpTxReady();  // g_TcpTxRing got an entry, or a firmware frame is p
 sys::Event& UsbRxReady();  // g_UsbRxRing got an entry
 sys::Event& TcpRxReady();  // g_TcpRxRing got an entry
 sys::Event& UsbOpened();   // the discovery thread opened a device (wakes the USB read thread)
+sys::Event& LinkDown();    // a link went down: the TCP client closed, or the USB device left
 
 }  // namespace device

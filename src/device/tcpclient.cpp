@@ -1,5 +1,7 @@
 #include "device/tcpclient.h"
 
+#include "device/linkevents.h"
+
 namespace device {
 
 bool CTcpClient::Connect(std::stop_token stop) {
@@ -20,6 +22,7 @@ int CTcpClient::CheckNetwork() {
 void CTcpClient::Close() {
     state_ = 0;
     socket_.Shutdown();
+    LinkDown().Set();
 }
 
 }  // namespace device

@@ -6,6 +6,7 @@
 #include "device/rings.h"
 #include "device/status.h"
 #include "device/upgradeblocks.h"
+#include "platform/sys/pacer.h"
 
 namespace device {
 
@@ -114,11 +115,17 @@ bool TcpTransport::Send(const void* data, std::size_t size) {
 }
 
 void TcpTransport::SendThread(std::stop_token stop) {
+    sys::Pacer pacer(kSendPacing);  // one frame per 5 ms
     while (!stop.stop_requested()) {
         if (client_.GetState() == 0) {
             connected_.WaitFor(kIdleCheck, stop);
             continue;
         }
+        if (!TcpUpgradeFramePending() && g_TcpTxRing.Empty()) {
+            TcpTxReady().Wait(stop);
+            continue;
+        }
+        if (pacer.Hold(stop)) continue;
         UpgradeFrameTcp upgrade;
         TcpFrame frame;
         if (TakeTcpUpgradeFrame(upgrade)) {
@@ -126,11 +133,8 @@ void TcpTransport::SendThread(std::stop_token stop) {
         } else if (g_TcpTxRing.Pop(frame)) {
             if (frame.length > 0)
                 Send(frame.bytes, std::size_t(frame.length));  // on an error the frame is lost
-        } else {
-            TcpTxReady().Wait(stop);
-            continue;
         }
-        sys::SleepFor(kSendPacing, stop);
+        pacer.Done();
     }
 }
 

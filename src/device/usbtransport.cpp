@@ -7,6 +7,7 @@
 #include "device/rings.h"
 #include "device/status.h"
 #include "platform/sys/event.h"
+#include "platform/sys/pacer.h"
 
 namespace device {
 
@@ -33,11 +34,25 @@ void UsbTransport::Start(sys::WorkerGroup& group) {
     group.Start("usb-discovery", [this](std::stop_token stop) { DiscoveryThread(stop); });
 }
 
+bool UsbTransport::MayScan() const {
+    return g_UsbConnected.load() == 0 && tcpState_() == 0 && !unknownReported_;
+}
+
 void UsbTransport::DiscoveryThread(std::stop_token stop) {
     while (!stop.stop_requested()) {
-        // Scans run at most every 100 ms, and not at all while a link is up or after an unknown product.
-        if (g_UsbConnected.load() == 0 && tcpState_() == 0 && !unknownReported_) Scan(stop);
-        sys::SleepFor(kScanPeriod, stop);
+        // No scan while a link is up or after an unknown product: the thread sleeps until a link goes down,
+        // and then a scan period more, as it would have slept anyway; the window's poll sees the link down
+        // before a device can be opened again.
+        if (!MayScan()) {
+            if (LinkDown().Wait(stop) == sys::WaitResult::kStopped) return;
+            if (!sys::SleepFor(kScanPeriod, stop)) return;
+            continue;
+        }
+        Scan(stop);
+        // Scans run at most every 100 ms, and then only once a device may have arrived (where the backend
+        // can tell).
+        if (!sys::SleepFor(kScanPeriod, stop)) return;
+        if (MayScan()) backend_.WaitForArrival(stop);
     }
 }
 
@@ -94,6 +109,7 @@ void UsbTransport::Removed() {
         device_.reset();
     }
     g_UsbConnected = 0;
+    LinkDown().Set();
     g_Progress = kProgressDone;
     g_DeviceIdentified = 0;
     g_MediaVersionReceived = 0;
@@ -124,6 +140,7 @@ void UsbTransport::ReadThread(std::stop_token stop) {
 
 void UsbTransport::WriteThread(std::stop_token stop) {
     std::optional<UsbReport> pending;
+    sys::Pacer pacer(kWritePacing);  // one report per 5 ms
     while (!stop.stop_requested()) {
         if (g_UsbTxRing.DrainPending()) {
             pending.reset();
@@ -137,6 +154,7 @@ void UsbTransport::WriteThread(std::stop_token stop) {
             UsbTxReady().Wait(stop);
             continue;
         }
+        if (pacer.Hold(stop)) continue;
         bool written = false;
         if (g_UsbConnected.load() == 1) {
             hid::Report report;
@@ -146,7 +164,7 @@ void UsbTransport::WriteThread(std::stop_token stop) {
         }
         if (written) {
             pending.reset();
-            sys::SleepFor(kWritePacing, stop);
+            pacer.Done();
         } else {
             // Kept and tried again: the device refused it, or it is gone until the next connection.
             UsbTxReady().WaitFor(g_UsbConnected.load() == 1 ? kWritePacing : kScanPeriod, stop);

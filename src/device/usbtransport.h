@@ -38,6 +38,8 @@ class UsbTransport {
     void DiscoveryThread(std::stop_token stop);
     void ReadThread(std::stop_token stop);
     void WriteThread(std::stop_token stop);
+    // Whether discovery looks for a device now: no link is up and no unknown product was met.
+    bool MayScan() const;
     // One pass over the present devices; true when one was opened.
     bool Scan(std::stop_token stop);
     bool WaitForDrains(std::stop_token stop);

@@ -166,6 +166,26 @@ TEST(LoopbackHid, DeviceComesBackInUpgradeMode) {
                                               {Notice::Kind::kArrival, boot->Info().path}}));
 }
 
+// A thread looking for a device sleeps until one is plugged in; a plug it was not waiting for yet counts.
+TEST(LoopbackHid, WaitForArrivalReturnsOncePerPlugAndOnStop) {
+    LoopbackBackend backend;
+    auto early = backend.Plug(kVendor, kNormal);
+    backend.WaitForArrival({});  // the plug before the wait
+    std::atomic<bool> returned{false};
+    std::stop_source stop;
+    std::thread waiter([&] {
+        backend.WaitForArrival(stop.get_token());
+        returned = true;
+        backend.WaitForArrival(stop.get_token());
+    });
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(returned) << "no plug since the last wait";
+    auto later = backend.Plug(kVendor, kBoot);
+    while (!returned) std::this_thread::sleep_for(1ms);
+    stop.request_stop();  // ends the second wait
+    waiter.join();
+}
+
 TEST(LoopbackHid, ClearedHandlerHearsNothing) {
     LoopbackBackend backend;
     NoticeLog log;

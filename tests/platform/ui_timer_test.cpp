@@ -160,5 +160,36 @@ TEST(UiTimerRealClock, AdvanceClockJumpsWithATickPerPeriod) {
     EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(50));
 }
 
+// On a real display the loop may sleep past a deadline by an eighth of the period, so timers due close
+// together share a wake; each keeps its own schedule.
+TEST(TimerQueueCoalescing, TimersDueCloseTogetherShareOneWakeAndKeepTheirSchedules) {
+    TimerQueue q;
+    q.Set(1, 1, 10, 0);   // the fast poll: due at 10, 20, 30, ...
+    q.Set(1, 2, 100, 3);  // due at 103, 203, ...
+    q.Set(1, 3, 5, 0);    // an eighth of 5 ms is nothing: due at 5, 10, ...
+    EXPECT_EQ(q.NextWake(false), q.NextDeadline());
+    EXPECT_EQ(q.NextWake(true), 5);
+    q.Kill(1, 3);
+    EXPECT_EQ(q.NextWake(true), 11);  // 10 + 10 / 8
+    // Woken at 110 for the poll, the 100 ms timer (due at 103, at most 12 late) ticks in the same wake.
+    for (int64_t t = 10; t < 110; t += 10) {
+        while (q.TakeDue(t)) {
+        }
+    }
+    EXPECT_EQ(q.NextWake(true), 111);
+    std::vector<UINT_PTR> woken;
+    while (auto due = q.TakeDue(110)) woken.push_back(due->id);
+    EXPECT_EQ(woken, (std::vector<UINT_PTR>{2, 1}));  // in deadline order
+    EXPECT_EQ(q.NextDeadline(), 120);
+    q.Kill(1, 1);
+    EXPECT_EQ(q.NextDeadline(), 203) << "the late tick did not move its schedule";
+    EXPECT_EQ(q.NextWake(true), 215);
+}
+
+TEST(TimerQueueCoalescing, OnlyARealDisplayCoalesces) {
+    EXPECT_FALSE(HeadlessBackend().CoalescesTimers());
+    EXPECT_FALSE(HeadlessBackend(HeadlessBackend::Clock::kReal).CoalescesTimers());
+}
+
 }  // namespace
 }  // namespace ui::testing

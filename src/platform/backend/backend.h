@@ -67,8 +67,16 @@ class Backend {
     virtual void SetNativeTitle(NativeWindow& native, const std::string& title) = 0;
     // The window's icon, which the desktop shows in its title bar, task bar and window menu.
     virtual void SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) { (void)native, (void)icon; }
-    // Puts a painted back buffer on the screen.
-    virtual void Present(NativeWindow& native, const gfx::Bitmap& back) = 0;
+    // Where the next paint of a top-level window of this size goes: memory the backend shows the window
+    // from, so that the window is not kept twice; a null bitmap when the backend has none (the window's own
+    // back buffer is painted then). It may widen `dirty`: memory made anew holds nothing yet.
+    virtual gfx::Bitmap PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) {
+        (void)native, (void)size, (void)dirty;
+        return {};
+    }
+    // Puts a painted buffer (the paint target, or the window's back buffer) on the screen; `changed` (in the
+    // buffer's coordinates) holds every pixel painted since the last present.
+    virtual void Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) = 0;
     // Where the input method puts its candidate window: the caret of the edit that takes typed text, in the
     // native window's coordinates. Set again when the caret or the window moves.
     virtual void SetTextInputRect(NativeWindow& native, const gfx::Rect& caret) { (void)native, (void)caret; }
@@ -76,6 +84,9 @@ class Backend {
     // window that takes typed text has the focus, so that elsewhere an input method leaves the keys alone.
     // Changes take effect for the events moved into the queue after the call.
     virtual void SetTextInputEnabled(bool on) { (void)on; }
+    // Whether the loop may wait past a timer's deadline by a little of its period, so that timers falling due
+    // close together share one wake. A real display's clock does; a test's clock keeps every tick exact.
+    virtual bool CoalescesTimers() const { return false; }
     // The X11 id of the window, or 0 where it is not an X11 window (no display, Wayland).
     virtual unsigned long X11WindowId(const NativeWindow& native) const { return (void)native, 0; }
 

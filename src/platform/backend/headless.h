@@ -63,7 +63,7 @@ class HeadlessBackend : public Backend {
         Record(native).title = title;
     }
     void SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) override { Record(native).icon = icon; }
-    void Present(NativeWindow&, const gfx::Bitmap&) override { ++presents_; }
+    void Present(NativeWindow&, const gfx::Bitmap&, const gfx::Rect&) override { ++presents_; }
     void SetTextInputRect(NativeWindow& native, const gfx::Rect& caret) override {
         Record(native).text_input_rects.push_back(caret);
     }

@@ -7,11 +7,16 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/backend/changedpixels.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window.h"
@@ -26,10 +31,68 @@ struct SdlNative : NativeWindow {
     ~SdlNative() override { SDL_DestroyWindow(sdl); }
     SDL_Window* const sdl;
     unsigned long x11 = 0;  // the X window, where SDL runs on X11
+    // The window surface as the last present left it, which then held what the window shows. A surface made
+    // anew (a resize) or a window whose contents the display dropped (unmapped) gets the whole buffer.
+    SDL_Surface* shown = nullptr;
+    void* shown_pixels = nullptr;
+    bool whole = true;
+    // Whether paints go straight into the window surface (see PaintTarget), and the hashes of the rows about
+    // to be painted there.
+    bool in_place = false;
+    gfx::Rect hashed;
+    std::vector<uint64_t> row_hashes;
 };
 
 SDL_Window* Native(NativeWindow& native) {
     return static_cast<SdlNative&>(native).sdl;
+}
+
+// SIGTERM and SIGINT (a logout, a kill) end the program through RequestQuit. The handler only notes the
+// signal and wakes the loop's wait; the loop does the rest.
+std::atomic<bool> g_quit_signal{false};
+std::atomic<int> g_quit_wake_fd{-1};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+void OnQuitSignal(int) {
+    g_quit_signal.store(true);
+    const int fd = g_quit_wake_fd.load();
+    if (fd < 0) return;
+    const int saved = errno;  // the interrupted code may be about to read it
+    const char c = 2;
+    [[maybe_unused]] const ssize_t n = write(fd, &c, 1);
+    errno = saved;
+}
+
+// The actions the signals had before we took them, given back when the backend goes.
+struct QuitSignals {
+    struct sigaction old_int = {};
+    struct sigaction old_term = {};
+    bool int_set = false;
+    bool term_set = false;
+};
+QuitSignals g_quit_signals;
+
+// Only where the signal still has its default action, as SDL does it: a program that ignores or handles it
+// keeps its choice.
+void TakeQuitSignal(int sig, struct sigaction& old, bool& set) {
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+    struct sigaction act {};
+    act.sa_handler = OnQuitSignal;
+    sigemptyset(&act.sa_mask);
+    act.sa_flags = SA_RESTART;
+    set = sigaction(sig, &act, nullptr) == 0;
+}
+
+void GiveBackQuitSignal(int sig, const struct sigaction& old, bool& set) {
+    if (set) sigaction(sig, &old, nullptr);
+    set = false;
+}
+
+// Cairo's ARGB32 in the machine's byte order: the window surfaces of a 24- or 32-bit display take its
+// pixels as they are.
+bool TakesCairoPixels(const SDL_Surface* s) {
+    return s->format->BytesPerPixel == 4 && s->format->Rmask == 0x00FF0000 &&
+           s->format->Gmask == 0x0000FF00 && s->format->Bmask == 0x000000FF;
 }
 
 }  // namespace
@@ -48,6 +111,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // An input method's long composition arrives whole, not cut to SDL's fixed buffer.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // SDL would turn SIGTERM and SIGINT into a quit event only when it next reads the display; our handler
+    // wakes the wait as well.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
@@ -62,10 +128,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
     b->dpi_ = DpiFromEnvironment(dpi_variable, fallback);
     // SDL starts with text input on; the application turns it on while an edit takes text.
     SDL_StopTextInput();
+    if (b->wake_pipe_[1] >= 0) {
+        g_quit_signal.store(false);
+        g_quit_wake_fd.store(b->wake_pipe_[1]);
+        TakeQuitSignal(SIGINT, g_quit_signals.old_int, g_quit_signals.int_set);
+        TakeQuitSignal(SIGTERM, g_quit_signals.old_term, g_quit_signals.term_set);
+    }
     return b;
 }
 
 std::string SdlBackend::GetClipboardText() const {
+    const_cast<SdlBackend*>(this)->read_display_ = true;
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);
@@ -73,12 +146,21 @@ std::string SdlBackend::GetClipboardText() const {
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
+    read_display_ = true;
     SDL_SetClipboardText(text.c_str());
 }
 
 SdlBackend::~SdlBackend() {
+    if (g_quit_wake_fd.load() == wake_pipe_[1] && wake_pipe_[1] >= 0) {
+        GiveBackQuitSignal(SIGINT, g_quit_signals.old_int, g_quit_signals.int_set);
+        GiveBackQuitSignal(SIGTERM, g_quit_signals.old_term, g_quit_signals.term_set);
+        g_quit_wake_fd.store(-1);
+    }
     natives_.clear();  // the windows go before the video subsystem
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    for (int fd : wake_pipe_) {
+        if (fd >= 0) close(fd);
+    }
 }
 
 int64_t SdlBackend::Now() const {
@@ -116,22 +198,41 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
     if (timeout == 0) return;
     const int x11 = x11_fd_.load();
     if (x11 < 0 || wake_pipe_[0] < 0) {
-        SDL_WaitEventTimeout(nullptr, timeout);
+        // No window yet: SDL's own wait, which hears of a quit signal only when it looks again.
+        SDL_WaitEventTimeout(nullptr, timeout < 0 || timeout > 100 ? 100 : timeout);
+        if (g_quit_signal.exchange(false) && app_) app_->RequestQuit();
         return;
     }
-    SDL_PumpEvents();
+    // Events that came in with a reply to one of our calls sit in Xlib's queue, where the poll would not see
+    // them.
+    PumpIfNeeded();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     pollfd fds[2] = {{x11, POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}};
-    poll(fds, 2, timeout);
-    char buf[64];
-    while (read(wake_pipe_[0], buf, sizeof buf) > 0) {
+    const int ready = poll(fds, 2, timeout);
+    const int64_t now = Now();
+    if (ready > 0 && fds[0].revents != 0) read_display_until_ = now + kFollowDisplayMs;
+    // While text input is on, an input method may talk to SDL over the desktop's bus rather than the display.
+    if (now < read_display_until_ || text_input_on_) read_display_ = true;
+    if (ready > 0 && fds[1].revents != 0) {
+        // Cleared before the read: a wake-up after it writes again, one before it is read now.
+        wake_pending_.store(false);
+        char buf[64];
+        [[maybe_unused]] const ssize_t n = read(wake_pipe_[0], buf, sizeof buf);
     }
+}
+
+void SdlBackend::PumpIfNeeded() {
+    if (g_quit_signal.exchange(false) && app_) app_->RequestQuit();
+    if (!read_display_) return;
+    read_display_ = false;
+    SDL_PumpEvents();
 }
 
 void SdlBackend::Wake() {
     // The UI thread looks at the queue before it waits; only other threads need to interrupt a wait.
     if (app_ && app_->IsUiThread()) return;
     if (x11_fd_.load() >= 0 && wake_pipe_[1] >= 0) {
+        if (wake_pending_.exchange(true)) return;  // the wait ends anyway
         const char c = 1;
         [[maybe_unused]] const ssize_t n = write(wake_pipe_[1], &c, 1);  // a full pipe is awake already
         return;
@@ -142,6 +243,7 @@ void SdlBackend::Wake() {
 }
 
 NativeWindow* SdlBackend::CreateNative(const NativeWindowSpec& spec, std::string* error) {
+    read_display_ = true;
     const gfx::Rect& r = spec.screen;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (!spec.framed) flags |= SDL_WINDOW_BORDERLESS;
@@ -166,6 +268,7 @@ unsigned long SdlBackend::X11WindowId(const NativeWindow& native) const {
 }
 
 void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
+    read_display_ = true;
     // SDL places the candidate window of the window with the keyboard focus, which is the caret's.
     SDL_Rect r{caret.left, caret.top, caret.Width(), caret.Height()};
     SDL_SetTextInputRect(&r);
@@ -173,6 +276,8 @@ void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
 
 void SdlBackend::SetTextInputEnabled(bool on) {
     // Keys make SDL_TEXTINPUT (and reach an input method) only while it is on, decided as SDL reads them.
+    read_display_ = true;
+    text_input_on_ = on;
     if (on)
         SDL_StartTextInput();
     else
@@ -180,6 +285,7 @@ void SdlBackend::SetTextInputEnabled(bool on) {
 }
 
 void SdlBackend::DestroyNative(NativeWindow* native) {
+    read_display_ = true;
     std::erase_if(natives_, [&](const std::unique_ptr<NativeWindow>& n) { return n.get() == native; });
     FocusTopmostShown();
 }
@@ -199,11 +305,15 @@ void SdlBackend::FocusTopmostShown() {
 }
 
 void SdlBackend::MinimizeNative(NativeWindow& native) {
+    read_display_ = true;
     SDL_MinimizeWindow(Native(native));
 }
 
 void SdlBackend::ShowNative(NativeWindow& native, bool show) {
+    read_display_ = true;
     SDL_Window* w = Native(native);
+    // An unmapped window's contents are gone: the next present puts all of it.
+    MarkWhole(native);
     if (show) {
         SDL_ShowWindow(w);
         SDL_RaiseWindow(w);
@@ -215,20 +325,26 @@ void SdlBackend::ShowNative(NativeWindow& native, bool show) {
 }
 
 void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
+    read_display_ = true;
     SDL_Window* w = Native(native);
     int x, y, cw, ch;
     SDL_GetWindowPosition(w, &x, &y);
     SDL_GetWindowSize(w, &cw, &ch);
     if (x != screen.left || y != screen.top) SDL_SetWindowPosition(w, screen.left, screen.top);
-    if (cw != screen.Width() || ch != screen.Height()) SDL_SetWindowSize(w, screen.Width(), screen.Height());
+    if (cw != screen.Width() || ch != screen.Height()) {
+        SDL_SetWindowSize(w, screen.Width(), screen.Height());
+        MarkWhole(native);
+    }
 }
 
 void SdlBackend::SetNativeTitle(NativeWindow& native, const std::string& title) {
+    read_display_ = true;
     SDL_SetWindowTitle(Native(native), title.c_str());
 }
 
 void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
     if (icon.IsNull()) return;
+    read_display_ = true;
     // Cairo keeps premultiplied alpha; SDL wants it straight.
     std::vector<uint32_t> pixels(static_cast<std::size_t>(icon.Width()) * icon.Height());
     for (int y = 0; y < icon.Height(); ++y) {
@@ -245,21 +361,95 @@ void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
     SDL_FreeSurface(s);
 }
 
-void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back) {
-    SDL_Window* w = Native(native);
+gfx::Bitmap SdlBackend::PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) {
+    auto& n = static_cast<SdlNative&>(native);
+    read_display_ = true;
+    SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
+    gfx::Bitmap target;
+    if (dst && dst->w == size.cx && dst->h == size.cy && TakesCairoPixels(dst) && !SDL_MUSTLOCK(dst))
+        target = gfx::Bitmap::Over(static_cast<unsigned char*>(dst->pixels), dst->w, dst->h, dst->pitch);
+    const bool in_place = !target.IsNull();
+    // A surface made anew holds nothing, and one painted elsewhere meanwhile (or a back buffer, while the
+    // surface was painted) is out of date: the whole window is painted, and put.
+    if (in_place != n.in_place || n.whole || n.shown != dst || (dst && n.shown_pixels != dst->pixels)) {
+        dirty = {0, 0, size.cx, size.cy};
+        n.whole = true;
+    }
+    n.in_place = in_place;
+    n.hashed = {};
+    n.row_hashes.clear();
+    if (in_place && !n.whole) {
+        n.hashed = {std::max(dirty.left, 0), std::max(dirty.top, 0), std::min(dirty.right, size.cx),
+                    std::min(dirty.bottom, size.cy)};
+        n.row_hashes = RowHashes({static_cast<uint32_t*>(dst->pixels), dst->pitch / 4}, n.hashed);
+    }
+    return target;
+}
+
+void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) {
+    auto& n = static_cast<SdlNative&>(native);
     if (back.IsNull()) return;
-    SDL_Surface* dst = SDL_GetWindowSurface(w);
+    read_display_ = true;
+    SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
     if (!dst) return;
     cairo_surface_t* cs = back.Surface();
     cairo_surface_flush(cs);
-    SDL_Surface* src =
-        SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(cs), back.Width(), back.Height(), 32,
-                                           cairo_image_surface_get_stride(cs), SDL_PIXELFORMAT_ARGB8888);
-    if (!src) return;
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(src, nullptr, dst, nullptr);
-    SDL_FreeSurface(src);
-    SDL_UpdateWindowSurface(w);
+    const gfx::Rect all{0, 0, std::min(back.Width(), dst->w), std::min(back.Height(), dst->h)};
+    const bool whole = n.whole || n.shown != dst || n.shown_pixels != dst->pixels;
+    gfx::Rect area =
+        whole ? all
+              : gfx::Rect{std::max(changed.left, 0), std::max(changed.top, 0),
+                          std::min(changed.right, all.right), std::min(changed.bottom, all.bottom)};
+    if (area.IsEmpty()) return;
+    std::vector<gfx::Rect> put;
+    if (cairo_image_surface_get_data(cs) == dst->pixels) {
+        // Painted in place: the rows whose hash the paint changed.
+        put = whole || area != n.hashed
+                  ? std::vector<gfx::Rect>{area}
+                  : ChangedRows(n.row_hashes, {static_cast<uint32_t*>(dst->pixels), dst->pitch / 4}, area);
+    } else if (TakesCairoPixels(dst) && !SDL_MUSTLOCK(dst)) {
+        const PixelRows from{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cs)),
+                             cairo_image_surface_get_stride(cs) / 4};
+        const PixelRows to{static_cast<uint32_t*>(dst->pixels), dst->pitch / 4};
+        put = CopyChangedPixels(from, to, area);
+        if (whole) put.assign(1, area);  // the window shows none of it yet, equal or not
+    } else {
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(cs), back.Width(), back.Height(), 32,
+            cairo_image_surface_get_stride(cs), SDL_PIXELFORMAT_ARGB8888);
+        if (!src) return;
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_Rect r{area.left, area.top, area.Width(), area.Height()};
+        SDL_Rect d = r;
+        SDL_BlitSurface(src, &r, dst, &d);
+        SDL_FreeSurface(src);
+        put.assign(1, area);
+    }
+    n.shown = dst;
+    n.shown_pixels = dst->pixels;
+    n.whole = false;
+    n.row_hashes.clear();
+    if (put.empty()) return;  // no pixel changed
+    std::vector<SDL_Rect> rects;
+    rects.reserve(put.size());
+    for (const gfx::Rect& r : put) rects.push_back({r.left, r.top, r.Width(), r.Height()});
+    SDL_UpdateWindowSurfaceRects(n.sdl, rects.data(), static_cast<int>(rects.size()));
+}
+
+void SdlBackend::MarkWhole(NativeWindow& native) {
+    static_cast<SdlNative&>(native).whole = true;
+}
+
+void SdlBackend::Reexpose(Window& top) {
+    // The surface still holds what the window showed: put it again rather than paint it all anew.
+    auto* n = top.Native() ? static_cast<SdlNative*>(top.Native()) : nullptr;
+    SDL_Surface* now = n ? SDL_GetWindowSurface(n->sdl) : nullptr;
+    read_display_ = true;
+    if (!n || n->whole || !now || n->shown != now || n->shown_pixels != now->pixels) {
+        top.Invalidate();
+        return;
+    }
+    SDL_UpdateWindowSurface(n->sdl);
 }
 
 Window* SdlBackend::FromSdlWindow(uint32_t window_id) const {
@@ -269,8 +459,10 @@ Window* SdlBackend::FromSdlWindow(uint32_t window_id) const {
 }
 
 void SdlBackend::PollEvents() {
+    PumpIfNeeded();
+    // What is queued already; SDL_PollEvent would read the display each time.
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (e.type == wake_event_) continue;
         Translate(&e);
     }

@@ -13,7 +13,19 @@ class Window;
 
 // A real display through SDL2: one SDL window per top-level window, the monotonic clock, keyboard (with SDL
 // text input for characters), mouse (held buttons capture the pointer, so moves outside the window still
-// arrive), wheel, and the display's DPI. Waits block in SDL until an event, a wake-up or the timer deadline.
+// arrive), wheel, and the display's DPI.
+//
+// An idle program wakes for its timers many times a second, so a wake costs one system call: the wait is one
+// poll of the display connection and our wake-up pipe until the loop's deadline, and the display is read only
+// when that poll saw it readable (and on the wakes of the next half second), or after we talked to it
+// ourselves (a reply read then may have brought events along, which a poll would not see). A timer's wake
+// in a program at rest reads nothing.
+//
+// A window is kept once: paints go straight into SDL's window surface (where the display takes the pixels
+// from), not into a back buffer that is then copied there. A present puts on the screen only the rows the
+// paint changed (told by a hash of each painted row before and after); a paint that changed nothing puts
+// nothing. Where the surface cannot take Cairo's pixels, the window's back buffer is painted and only the
+// pixels that differ are copied over.
 class SdlBackend : public Backend {
   public:
     // Initialises SDL video; null with a reason when there is no display. dpi_variable: AppConfig's.
@@ -35,10 +47,12 @@ class SdlBackend : public Backend {
     void MoveNative(NativeWindow& native, const gfx::Rect& screen) override;
     void SetNativeTitle(NativeWindow& native, const std::string& title) override;
     void SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) override;
-    void Present(NativeWindow& native, const gfx::Bitmap& back) override;
+    gfx::Bitmap PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) override;
+    void Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) override;
     void SetTextInputRect(NativeWindow& native, const gfx::Rect& caret) override;
     void SetTextInputEnabled(bool on) override;
     unsigned long X11WindowId(const NativeWindow& native) const override;
+    bool CoalescesTimers() const override { return true; }
     std::string GetClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
 
@@ -49,12 +63,28 @@ class SdlBackend : public Backend {
 
     // Hands X's keyboard focus to the top shown window.
     void FocusTopmostShown();
+    // Reads the display into SDL's queue when it may hold something, and turns a quit signal into
+    // RequestQuit.
+    void PumpIfNeeded();
+    // The window shows again what it showed before it was covered or unmapped.
+    void Reexpose(Window& top);
+    // The next present puts the whole buffer.
+    static void MarkWhole(NativeWindow& native);
 
     int dpi_ = 96;
     std::vector<std::unique_ptr<NativeWindow>> natives_;
     uint32_t wake_event_ = 0;
     int wake_pipe_[2] = {-1, -1};
-    std::atomic<int> x11_fd_{-1};  // the X connection, once a window exists
+    std::atomic<bool> wake_pending_{false};  // a byte is in the pipe, or about to be
+    std::atomic<int> x11_fd_{-1};            // the X connection, once a window exists
+    // UI thread: whether the display must be read before the next wait (see above). It starts true: the
+    // connection was used to open the display.
+    bool read_display_ = true;
+    // For a moment after the display spoke, every wake reads it: SDL hands on some of what it heard (a focus
+    // change) only on a later read, about 200 ms on.
+    static constexpr int64_t kFollowDisplayMs = 500;
+    int64_t read_display_until_ = 0;
+    bool text_input_on_ = false;
 };
 
 // SDL key symbol to virtual key code (0 when it has none).

@@ -108,6 +108,7 @@ void SdlBackend::Translate(const void* event) {
             in.type = InputEvent::Type::kWheel;
             in.wheel_delta = notches * WHEEL_DELTA;
             int x = 0, y = 0;
+            read_display_ = true;  // a round trip, which may read events
             SDL_GetGlobalMouseState(&x, &y);
             in.screen = {x, y};
             break;
@@ -145,7 +146,11 @@ void SdlBackend::Translate(const void* event) {
                     top->PostMessage(WM_CLOSE);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    top->Invalidate();
+                    Reexpose(*top);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // SDL makes a new window surface, which shows nothing yet.
+                    if (top->Native()) MarkWhole(*top->Native());
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     in.type = InputEvent::Type::kPointerLeft;

@@ -23,6 +23,24 @@ Bitmap::Pixels::~Pixels() {
     cairo_surface_destroy(surface);
 }
 
+Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, int stride) {
+    Bitmap b;
+    if (!pixels || width <= 0 || height <= 0 ||
+        stride != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
+        return b;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return b;
+    }
+    b.pixels_ = std::make_shared<Pixels>(s);
+    b.pixels_->borrowed = true;
+    b.width_ = width;
+    b.height_ = height;
+    return b;
+}
+
 Bitmap Bitmap::Clone(const Bitmap& other) {
     Bitmap copy(other.width_, other.height_);
     if (copy.IsNull() || other.IsNull()) return copy;
@@ -41,7 +59,7 @@ void Bitmap::Unshare() {
 }
 
 Bitmap::Bitmap(const Bitmap& other) : width_(other.width_), height_(other.height_) {
-    if (other.pixels_ && other.pixels_->canvases > 0)
+    if (other.pixels_ && (other.pixels_->canvases > 0 || other.pixels_->borrowed))
         *this = Clone(other);
     else
         pixels_ = other.pixels_;

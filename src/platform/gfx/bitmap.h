@@ -34,6 +34,10 @@ class Bitmap {
 
     bool SavePng(const std::string& path) const;
 
+    // A bitmap over ARGB32 pixels that someone else owns (rows of `stride` bytes, as Cairo lays them out),
+    // valid while they are; a copy of it owns its pixels. Null when Cairo cannot take that layout.
+    static Bitmap Over(unsigned char* pixels, int width, int height, int stride);
+
     // Decodes a PNG held in memory; a null Bitmap when the bytes are not a PNG Cairo can read.
     static Bitmap FromPng(std::span<const uint8_t> bytes);
     // The bitmap as PNG bytes; empty for a null bitmap.
@@ -52,7 +56,8 @@ class Bitmap {
         Pixels(const Pixels&) = delete;
         Pixels& operator=(const Pixels&) = delete;
         cairo_surface_t* surface;
-        int canvases = 0;  // Canvases drawing on these pixels now
+        int canvases = 0;      // Canvases drawing on these pixels now
+        bool borrowed = false;  // someone else's (Over): a copy takes pixels of its own at once
     };
     // A copy of the pixels of its own.
     static Bitmap Clone(const Bitmap& other);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ class Backend {
     virtual std::vector<DeviceInfo> Enumerate(std::uint16_t vendor_id, std::uint16_t product_id = 0) = 0;
     // Opens a device by its path; nullptr when it cannot be opened.
     virtual std::unique_ptr<Device> Open(const std::string& path) = 0;
+    // Blocks until a device may have arrived or become openable since the last call (or since the backend
+    // was made), or until stop is requested, so that a thread looking for a device need not enumerate over
+    // and over. A backend that cannot tell returns at once, and the caller's own pace decides. One waiter
+    // at a time.
+    virtual void WaitForArrival(std::stop_token stop) { (void)stop; }
 
     // Sets who hears of arrivals and removals (nullptr: nobody). See NoticeHub::SetHandler.
     void SetNoticeHandler(NoticeHandler handler) { notices_->SetHandler(std::move(handler)); }

@@ -1,11 +1,17 @@
 #include "platform/hid/hidapibackend.h"
 
 #include <hidapi.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstring>
 #include <mutex>
 
 namespace hid {
@@ -68,7 +74,61 @@ class HidapiDevice : public Device {
     std::atomic<bool> gone_{false};
 };
 
+// A change that went unseen is found this late at most.
+constexpr auto kRescanPeriod = std::chrono::seconds(2);
+
+// Reads what the watch queued; true when a hidraw node came or changed, or events were lost.
+bool HidrawChanged(int watch_fd) {
+    alignas(inotify_event) char buf[4096];
+    bool changed = false;
+    for (;;) {
+        const ssize_t n = read(watch_fd, buf, sizeof buf);
+        if (n <= 0) return changed;
+        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            if ((e->mask & IN_Q_OVERFLOW) || (e->len > 0 && std::strncmp(e->name, "hidraw", 6) == 0))
+                changed = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
+}
+
 }  // namespace
+
+HidapiBackend::HidapiBackend() {
+    watch_fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch_fd_ >= 0 && inotify_add_watch(watch_fd_, "/dev", IN_CREATE | IN_ATTRIB | IN_MOVED_TO) < 0) {
+        close(watch_fd_);
+        watch_fd_ = -1;
+    }
+    stop_fd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+HidapiBackend::~HidapiBackend() {
+    if (watch_fd_ >= 0) close(watch_fd_);
+    if (stop_fd_ >= 0) close(stop_fd_);
+}
+
+void HidapiBackend::WaitForArrival(std::stop_token stop) {
+    if (watch_fd_ < 0 || stop_fd_ < 0) return;
+    std::stop_callback on_stop(stop, [this] {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = write(stop_fd_, &one, sizeof one);
+    });
+    const auto end = std::chrono::steady_clock::now() + kRescanPeriod;
+    while (!stop.stop_requested()) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        pollfd fds[2] = {{watch_fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+        const int n = poll(fds, 2, static_cast<int>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || fds[1].revents != 0) break;
+        if (HidrawChanged(watch_fd_)) break;
+    }
+    uint64_t count;
+    [[maybe_unused]] const ssize_t n = read(stop_fd_, &count, sizeof count);
+}
 
 std::vector<DeviceInfo> HidapiBackend::Enumerate(std::uint16_t vendor_id, std::uint16_t product_id) {
     std::vector<DeviceInfo> found;

@@ -12,12 +12,22 @@ namespace hid {
 // Notices: hidraw gives no arrival notices without udev; the removal of an open device is reported by its
 // first failed read (a notice of kind kRemoval with its path), which is also how the reading thread learns of
 // it.
+//
+// Arrivals: the backend watches /dev (inotify) for hidraw nodes that appear or change their access rights (a
+// udev rule sets them just after the node appears), so WaitForArrival sleeps until one does. It also returns
+// every few seconds, in case a change went unseen; where /dev cannot be watched it returns at once.
 class HidapiBackend : public Backend {
   public:
-    HidapiBackend() = default;
+    HidapiBackend();
+    ~HidapiBackend() override;
 
     std::vector<DeviceInfo> Enumerate(std::uint16_t vendor_id, std::uint16_t product_id = 0) override;
     std::unique_ptr<Device> Open(const std::string& path) override;
+    void WaitForArrival(std::stop_token stop) override;
+
+  private:
+    int watch_fd_ = -1;  // inotify on /dev
+    int stop_fd_ = -1;   // an eventfd that a stop request makes readable
 };
 
 }  // namespace hid

@@ -51,9 +51,17 @@ std::shared_ptr<LoopbackDevice> LoopbackBackend::Plug(std::uint16_t vendor_id, s
         // Ports of unplugged devices are dropped here, so the list does not grow with every replug.
         std::erase_if(ports_, [](const std::shared_ptr<LoopbackPort>& p) { return !p->Plugged(); });
         ports_.push_back(port);
+        arrived_ = true;
     }
+    arrival_.notify_all();
     Notices()->Notify({Notice::Kind::kArrival, port->info.path});
     return std::make_shared<LoopbackDevice>(port, Notices());
+}
+
+void LoopbackBackend::WaitForArrival(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    arrival_.wait(lock, stop, [this] { return arrived_; });
+    arrived_ = false;
 }
 
 std::vector<DeviceInfo> LoopbackBackend::Enumerate(std::uint16_t vendor_id, std::uint16_t product_id) {

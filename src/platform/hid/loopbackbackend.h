@@ -1,4 +1,5 @@
 #pragma once
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/hid/backend.h"
@@ -21,9 +22,13 @@ class LoopbackBackend : public Backend {
 
     std::vector<DeviceInfo> Enumerate(std::uint16_t vendor_id, std::uint16_t product_id = 0) override;
     std::unique_ptr<Device> Open(const std::string& path) override;
+    // Returns once a device was plugged in since the last call.
+    void WaitForArrival(std::stop_token stop) override;
 
   private:
     std::mutex mutex_;
+    std::condition_variable_any arrival_;
+    bool arrived_ = false;  // a plug that no wait has seen yet
     int next_id_ = 0;
     std::vector<std::shared_ptr<LoopbackPort>> ports_;
 };

@@ -226,7 +226,7 @@ void Application::SyncTextInputRect() {
 }
 
 void Application::Idle(WaitKind kind) {
-    backend_->Wait(timers_.NextDeadline(), kind);
+    backend_->Wait(timers_.NextWake(backend_->CoalescesTimers()), kind);
 }
 
 void Application::RunModalLoop(const std::function<bool()>& done) {

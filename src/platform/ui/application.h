@@ -33,7 +33,9 @@ class Window;
  * events are moved into the queue; the oldest queue item runs (a posted message, a send from another thread,
  * a task, or input); invalid windows are painted; the earliest due timer ticks. When there is nothing to do
  * the loop waits in the backend until the nearest timer deadline or a wake-up, so an idle program blocks
- * instead of spinning.
+ * instead of spinning. On a real display the wait may run past a deadline by up to an eighth of that timer's
+ * period, so that timers falling due close together share one wake (every wake costs the idle program CPU
+ * time); a late tick does not move the timer's schedule.
  *
  * Timers belong to windows and fire on the UI thread inside whatever loop runs, nested modal loops included.
  * A tick is made when the loop finds its timer due, so KillTimer drops a pending tick and there is never more

@@ -92,13 +92,20 @@ void Painter::PaintNow(Window& top) {
     std::erase(dirty_, top.Handle());
     const std::vector<gfx::Rect> damage = std::exchange(top.dirty_, {});
     if (!top.IsWindowVisible() || damage.empty()) return;
-    if (top.back_buffer_.Width() != top.rect_.Width() || top.back_buffer_.Height() != top.rect_.Height())
+    gfx::Rect bounds = damage.front();
+    for (const gfx::Rect& r : damage) bounds = Union(bounds, r);
+    Backend& backend = app_.GetBackend();
+    const gfx::Size size{top.rect_.Width(), top.rect_.Height()};
+    gfx::Bitmap target = top.native_ ? backend.PaintTarget(*top.native_, size, bounds) : gfx::Bitmap();
+    if (target.IsNull() &&
+        (top.back_buffer_.Width() != top.rect_.Width() || top.back_buffer_.Height() != top.rect_.Height()))
         top.back_buffer_ = gfx::Bitmap(top.rect_.Width(), top.rect_.Height());
+    gfx::Bitmap& into = target.IsNull() ? top.back_buffer_ : target;
     {
-        gfx::Canvas canvas(top.back_buffer_);
+        gfx::Canvas canvas(into);
         PaintTree(top, canvas, {0, 0}, damage);
     }
-    if (top.native_) app_.GetBackend().Present(*top.native_, top.back_buffer_);
+    if (top.native_) backend.Present(*top.native_, into, bounds);
 }
 
 bool Painter::PaintAll() {

@@ -15,7 +15,8 @@ class Window;
 // on the graph and the band's edit below it stay two, so the controls between them are not drawn); a paint
 // pass then draws, once per window, every visible window that meets the region into the top-level's back
 // buffer (parents before children, each clipped to itself and to the region, and translated to its client
-// origin) and presents the buffer.
+// origin) and presents the buffer. Where the backend shows the window from memory of its own (the SDL window
+// surface), the paint goes there instead, so the window is not kept twice.
 class Painter {
   public:
     explicit Painter(Application& app) : app_(app) {}

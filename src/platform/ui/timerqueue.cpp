@@ -44,6 +44,16 @@ std::optional<int64_t> TimerQueue::NextDeadline() const {
     return best;
 }
 
+std::optional<int64_t> TimerQueue::NextWake(bool coalesce) const {
+    if (!coalesce) return NextDeadline();
+    std::optional<int64_t> wake;
+    for (const Timer& t : timers_) {
+        const int64_t latest = t.deadline + t.period / 8;
+        if (!wake || latest < *wake) wake = latest;
+    }
+    return wake;
+}
+
 std::optional<TimerQueue::Timer> TimerQueue::TakeDue(int64_t now) {
     Timer* best = nullptr;
     for (Timer& t : timers_) {

@@ -29,6 +29,10 @@ class TimerQueue {
     bool Has(uint32_t window, UINT_PTR id) const;
 
     std::optional<int64_t> NextDeadline() const;
+    // When the loop must wake at the latest. With `coalesce`, a timer may be served up to an eighth of its
+    // period late, so that timers falling due close together share one wake; each keeps its own schedule, so
+    // its pace over time is unchanged. Without, this is NextDeadline.
+    std::optional<int64_t> NextWake(bool coalesce) const;
     // Takes the earliest due timer and schedules its next tick one period later (or a period from now when
     // the loop fell behind by more than a period, so ticks never pile up).
     std::optional<Timer> TakeDue(int64_t now);

@@ -191,7 +191,8 @@ class Window {
     // method's candidate window is placed there.
     virtual std::optional<gfx::Rect> TextInputCaret() { return std::nullopt; }
 
-    // Top-level back buffer (children paint into their top-level's).
+    // Top-level back buffer (children paint into their top-level's), unless the backend gives a paint target
+    // of its own (see Painter).
     gfx::Bitmap& BackBuffer() { return back_buffer_; }
     // The backend's record of a top-level window (null for a child, and before and after the window).
     NativeWindow* Native() const { return native_; }
