@@ -14,11 +14,11 @@
 #include "controls/graphsync.h"
 #include "controls/spectrum.h"
 #include "controls/spectrumeditor.h"
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "graphscene.h"
 #include "platform/backend/headless.h"
 #include "platform/gfx/canvas.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "controls/graphsync.h"
 #include "controls/spectrumeditor.h"
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 
 namespace bench {
 

@@ -12,7 +12,7 @@
 #include "mainwnd/quenbardlg.h"
 #include "platform/backend/headless.h"
 #include "platform/hid/loopbackbackend.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 namespace {
 

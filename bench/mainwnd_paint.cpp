@@ -12,13 +12,13 @@
 #include <functional>
 #include <memory>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "graphscene.h"
 #include "mainwnd/quenbardlg.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/messages.h"
 
 namespace {
 

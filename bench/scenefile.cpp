@@ -2,8 +2,8 @@
 // load (the disk aside).
 #include <benchmark/benchmark.h>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "files/scenedata.h"
 #include "files/scenereader.h"
 #include "files/scenewriter.h"

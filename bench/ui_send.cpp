@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/window.h"
 
 namespace {
 

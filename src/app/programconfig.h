@@ -1,6 +1,6 @@
 #pragma once
 // The names the platform layer is given for this program.
-#include "platform/ui/appconfig.h"
+#include "platform/ui/core/appconfig.h"
 
 namespace app {
 

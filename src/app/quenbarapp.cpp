@@ -9,7 +9,7 @@
 #include "platform/hid/hidapibackend.h"
 #include "platform/res/stringtable.h"
 #include "platform/sys/language.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/programstrings.h"
 #include "res/stringids.h"
 #include "res/uilanguage.h"

@@ -9,8 +9,8 @@
 #include <array>
 
 #include "controls/valueedit.h"
-#include "device/eqmodel.h"
-#include "platform/ui/trackbar.h"
+#include "device/model/eqmodel.h"
+#include "platform/ui/controls/trackbar.h"
 
 namespace controls {
 

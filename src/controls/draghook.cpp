@@ -1,7 +1,7 @@
 #include "controls/draghook.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/window.h"
 
 int g_hDragHook = 0;
 ui::Window* g_hDragHookWnd = nullptr;

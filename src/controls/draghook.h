@@ -3,7 +3,7 @@
 // and the left-button release that happen outside the graph rectangle to the graph window, so the drag goes
 // on (and ends) when the pointer leaves the control. Only one graph window uses it at a time.
 #include "platform/gfx/geometry.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/messages.h"
 
 namespace ui {
 class Window;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controls/editmessages.h"
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 #include "editing/freqtext.h"
 #include "editing/indexes.h"
 #include "editing/propagation.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The messages the value edits send and take. Their owners (the main window, the side dialogs) answer them.
-#include "platform/ui/messages.h"
+#include "platform/ui/core/messages.h"
 
 // To an edit: wParam 0, lParam 0 takes the focus and selects all. To a window that moves the focus: wParam
 // the virtual key.

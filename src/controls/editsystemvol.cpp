@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controls/editmessages.h"
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/indexes.h"
 #include "editing/mastervolumetext.h"
 

@@ -4,7 +4,7 @@
 // text) in step on the release of Up, Down or Enter and after a wheel step. It sends no messages and is in no
 // focus ring.
 #include "controls/valueedit.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/controls/trackbar.h"
 
 namespace controls {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "controls/spectrumeditor.h"
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/eqgaintext.h"
 #include "editing/propagation.h"
 

@@ -7,7 +7,7 @@
 // neither a change nor a drag.
 #include <string>
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 
 class SpectrumEditor;
 

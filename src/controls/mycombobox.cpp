@@ -2,8 +2,8 @@
 
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
-#include "platform/ui/application.h"
-#include "platform/ui/listbox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/listbox.h"
 
 namespace controls {
 

@@ -12,7 +12,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/font.h"
-#include "platform/ui/combobox.h"
+#include "platform/ui/controls/combobox.h"
 
 namespace controls {
 

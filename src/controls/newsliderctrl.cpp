@@ -1,6 +1,6 @@
 #include "controls/newsliderctrl.h"
 
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 namespace controls {
 

@@ -8,7 +8,7 @@
 
 #include "controls/newslideritem.h"
 #include "controls/newsliderwnd.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/controls/trackbar.h"
 
 namespace controls {
 

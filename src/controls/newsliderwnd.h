@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "controls/newslideritem.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/window.h"
 
 namespace controls {
 

@@ -1,7 +1,7 @@
 #include "controls/spectrum.h"
 
 #include "controls/draghook.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 CSpectrum::CSpectrum(ui::Application* app) : ui::Window(app), SpectrumEditor(App().Dpi()) {}
 

@@ -4,7 +4,7 @@
 // mouse, and keeps a drag alive outside the control through the drag hook, which it removes again on
 // release and when the window goes away.
 #include "controls/spectrumeditor.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/window.h"
 
 class CSpectrum : public ui::Window, public SpectrumEditor {
   public:

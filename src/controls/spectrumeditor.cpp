@@ -1,6 +1,6 @@
 #include "controls/spectrumeditor.h"
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 
 using namespace controls;
 

@@ -1,7 +1,7 @@
 #include "controls/valueedit.h"
 
 #include "controls/editmessages.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 namespace controls {
 

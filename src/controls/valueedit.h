@@ -5,7 +5,7 @@
 // the release of Up or Down selects all; pre-translate sees the edit's own key-downs and key-ups, acts, and
 // consumes nothing, so Enter still reaches the dialog's IDOK. A value too wide for its box draws condensed
 // rather than losing its last characters.
-#include "platform/ui/edit.h"
+#include "platform/ui/controls/edit.h"
 
 namespace controls {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/inputvolids.h"
 #include "editing/mixcell.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/skin/inputvolskin.h"
 
 namespace iv = dialogs::inputvol;

@@ -10,13 +10,13 @@
 
 #include "controls/editgain.h"
 #include "controls/newsliderctrl.h"
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "dialogs/inputvollayout.h"
 #include "dialogs/inputvoltemplate.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/pen.h"
-#include "platform/ui/templatedialog.h"
+#include "platform/ui/dialogs/templatedialog.h"
 
 class CDialogChInputVol : public ui::TemplateDialog {
   public:

@@ -1,13 +1,13 @@
 // The input-volume dialog's handlers: a stepped, committed or slid cell brings only its own edit and slider
 // in step; the page and arrow keys move between the cells the user can see; the colour step, the close
 // button, the background and dragging by the body.
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
 #include "editing/mixcell.h"
 #include "mainwnd/shellmessages.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 namespace iv = dialogs::inputvol;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
 #include "editing/delaytext.h"

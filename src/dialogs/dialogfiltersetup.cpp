@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "dialogs/sidetemplates.h"
 #include "mainwnd/shellmessages.h"
 #include "mainwnd/shellstrings.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
 

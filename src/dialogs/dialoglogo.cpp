@@ -1,11 +1,11 @@
 #include "dialogs/dialoglogo.h"
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
 #include "editing/modelrouting.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
 

@@ -3,14 +3,14 @@
 #include <cctype>
 #include <optional>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/languagefile.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
 #include "mainwnd/shellmessages.h"
 #include "mainwnd/shellstrings.h"
 #include "platform/sys/language.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
 

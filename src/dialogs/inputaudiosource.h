@@ -7,7 +7,7 @@
 
 #include "dialogs/sideframe.h"
 #include "dialogs/sideids.h"
-#include "platform/ui/combobox.h"
+#include "platform/ui/controls/combobox.h"
 
 class CInputAudioSource : public dialogs::CSideDialog {
   public:

@@ -3,8 +3,8 @@
 // order); every cell has an edit and a slider. All three templates of the dialog use these ids.
 #include <array>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 
 using MixIdTable = std::array<std::array<int, kInputs>, kChannels>;
 

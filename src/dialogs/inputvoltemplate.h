@@ -4,7 +4,7 @@
 // models that open 308 and 558 are always laid out by the dialog; 559's grid is what model 7 shows.
 #include <array>
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "platform/res/dialogtable.h"
 #include "platform/res/dialogtemplate.h"
 #include "platform/sys/langid.h"

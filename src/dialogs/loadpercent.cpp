@@ -1,6 +1,6 @@
 #include "dialogs/loadpercent.h"
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/sideids.h"
 #include "dialogs/sidetemplates.h"
 

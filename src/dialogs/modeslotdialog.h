@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "device/names.h"
+#include "device/model/names.h"
 #include "dialogs/sideframe.h"
-#include "platform/ui/combobox.h"
-#include "platform/ui/edit.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/controls/edit.h"
 
 class CModeSlotDialog : public dialogs::CSideDialog {
   public:

@@ -4,9 +4,9 @@
 // after IDOK.
 #include <string>
 
-#include "device/names.h"
+#include "device/model/names.h"
 #include "dialogs/sideframe.h"
-#include "platform/ui/edit.h"
+#include "platform/ui/controls/edit.h"
 
 class CSaveChannelName : public dialogs::CSideDialog {
   public:

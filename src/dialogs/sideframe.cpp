@@ -4,7 +4,7 @@
 
 #include "dialogs/sidestrings.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
 

@@ -17,8 +17,8 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/pen.h"
 #include "platform/res/dialogtemplate.h"
-#include "platform/ui/controlmessages.h"
-#include "platform/ui/templatedialog.h"
+#include "platform/ui/controls/controlmessages.h"
+#include "platform/ui/dialogs/templatedialog.h"
 
 namespace dialogs {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dialogs/sideids.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/uilanguage.h"
+#include "platform/ui/core/messages.h"
+#include "platform/ui/core/uilanguage.h"
 
 namespace dialogs {
 

@@ -1,7 +1,7 @@
 #include "dialogs/standintemplate.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/window.h"
 
 namespace dialogs {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/res/dialogtemplate.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/messages.h"
 
 namespace ui {
 class Application;

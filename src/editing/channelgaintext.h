@@ -27,7 +27,7 @@ void SyncChannelGainSlider(Slider* slider, std::string& text, int channel);
 
 }  // namespace editing
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/indexes.h"
 
 namespace editing {

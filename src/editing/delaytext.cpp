@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "device/channelmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/status.h"
 #include "editing/indexes.h"
 #include "editing/textscan.h"
 

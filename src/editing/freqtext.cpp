@@ -1,6 +1,6 @@
 #include "editing/freqtext.h"
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/indexes.h"
 #include "editing/propagation.h"
 #include "editing/textscan.h"

@@ -1,6 +1,6 @@
 #include "editing/indexes.h"
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 
 namespace editing {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bounds of the model's indexes and the keys the steppers take. Every entry point checks what it is handed
 // before it indexes a table.
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 
 namespace editing {
 

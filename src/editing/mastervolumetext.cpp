@@ -1,6 +1,6 @@
 #include "editing/mastervolumetext.h"
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/textscan.h"
 
 namespace editing {

@@ -1,6 +1,6 @@
 #include "editing/mixcell.h"
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/indexes.h"
 #include "editing/textscan.h"
 

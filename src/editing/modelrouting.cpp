@@ -1,7 +1,7 @@
 #include "editing/modelrouting.h"
 
-#include "device/channelmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/status.h"
 
 namespace editing {
 

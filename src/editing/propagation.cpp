@@ -1,6 +1,6 @@
 #include "editing/propagation.h"
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/indexes.h"
 
 namespace editing {

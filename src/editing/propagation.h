@@ -1,5 +1,5 @@
 #pragma once
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 // How an edit of one channel reaches the channels tied to it. Three kinds of tie exist: link groups, the quad
 // link of CH1..CH4 and the six bridge pairs. Which of them an edit follows depends on what was edited, and
 // TiedChannels is the one place that decides it; every copy goes through it.

@@ -1,6 +1,6 @@
 #include "editing/qtext.h"
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 #include "editing/indexes.h"
 #include "editing/textscan.h"
 #include "editing/valueshape.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <mutex>
 
-#include "device/firmwarestate.h"
-#include "device/status.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/status.h"
 #include "platform/sys/regularfile.h"
 
 namespace files {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "device/frames.h"
+#include "device/protocol/frames.h"
 
 namespace files {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <mutex>
 
-#include "device/deviceimage.h"
-#include "device/images.h"
-#include "device/names.h"
-#include "device/routingimage.h"
+#include "device/protocol/deviceimage.h"
+#include "device/protocol/images.h"
+#include "device/model/names.h"
+#include "device/protocol/routingimage.h"
 #include "files/numbertext.h"
 
 namespace files {

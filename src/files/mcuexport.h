@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 #include "files/replacingfile.h"
 
 namespace files {

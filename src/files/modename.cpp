@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "device/names.h"
+#include "device/model/names.h"
 #include "platform/sys/textcodec.h"
 
 namespace files {

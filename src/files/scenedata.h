@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "device/channelmodel.h"
-#include "device/names.h"
+#include "device/model/channelmodel.h"
+#include "device/model/names.h"
 
 namespace files {
 

@@ -1,6 +1,6 @@
 #include "files/scenefile.h"
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "files/replacingfile.h"
 #include "files/scenewriter.h"
 #include "platform/sys/regularfile.h"

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "device/channelmodel.h"
-#include "device/names.h"
+#include "device/model/channelmodel.h"
+#include "device/model/names.h"
 
 namespace files {
 

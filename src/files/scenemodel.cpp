@@ -3,7 +3,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 
 namespace files {
 

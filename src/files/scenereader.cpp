@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 #include "files/numbertext.h"
 #include "files/scenelayout.h"
 

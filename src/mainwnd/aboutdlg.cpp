@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "mainwnd/aboutdlgtemplate.h"
 #include "mainwnd/shellstrings.h"
 #include "platform/sys/textcodec.h"

@@ -1,7 +1,7 @@
 #include "mainwnd/aboutdlgtemplate.h"
 
 #include "mainwnd/quenbarids.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/messages.h"
 
 namespace mainwnd {
 

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "device/channelmodel.h"
-#include "device/names.h"
+#include "device/model/channelmodel.h"
+#include "device/model/names.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/shellstrings.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's messages and timers that the device link uses.
-#include "platform/ui/messages.h"
+#include "platform/ui/core/messages.h"
 
 constexpr ui::UINT WM_UPGRADE_REQUEST = ui::WM_USER + 101;
 constexpr ui::UINT WM_ROUTING_IMAGE_LOADED = ui::WM_USER + 111;

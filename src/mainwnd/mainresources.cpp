@@ -7,7 +7,7 @@
 #include "mainwnd/quenbartemplate.h"
 #include "mainwnd/shellstrings.h"
 #include "platform/res/pngimages.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/programstrings.h"
 #include "res/skin/programimages.h"
 #include "res/skin/programskin.h"

@@ -20,8 +20,8 @@
 // The window's client area is the extent of the shown controls plus the skin's margin (kSkinMargin96).
 #include <array>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "platform/gfx/geometry.h"
 
 namespace mainwnd::layout {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/linkstate.h"
-#include "device/status.h"
+#include "device/link/linkstate.h"
+#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
@@ -15,7 +15,7 @@
 #include "mainwnd/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/skinids.h"
 #include "res/stringids.h"
 #include "res/uilanguage.h"

@@ -3,8 +3,8 @@
 // channel's changed values at its next sync tick, and the change push takes every change to the device.
 #include <string>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "editing/eqgaintext.h"
 #include "editing/freqtext.h"
 #include "editing/propagation.h"
@@ -14,7 +14,7 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/shellstrings.h"
-#include "platform/ui/controlmessages.h"
+#include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <string>
 
-#include "device/channelmodel.h"
-#include "device/commandbuilders.h"
-#include "device/names.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/model/names.h"
 #include "dialogs/savechannelname.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"

@@ -5,13 +5,13 @@
 #include <mutex>
 
 #include "controls/draghook.h"
-#include "device/channelmodel.h"
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/eqmodel.h"
-#include "device/firmwarestate.h"
-#include "device/status.h"
-#include "device/upgradeblocks.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/model/eqmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/status.h"
+#include "device/protocol/upgradeblocks.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"
@@ -21,8 +21,8 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/shellmessages.h"
-#include "platform/ui/application.h"
-#include "platform/ui/combobox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/combobox.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // graph's sync tick, which finds the changed corner.
 #include <string>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "editing/freqtext.h"
 #include "editing/propagation.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "platform/ui/combobox.h"
+#include "platform/ui/controls/combobox.h"
 
 namespace {
 constexpr int kHighPassMarker = 0;

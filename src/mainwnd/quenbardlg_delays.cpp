@@ -2,7 +2,7 @@
 // a load writes it. A delay follows only the bridge pair.
 #include <string>
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/delaytext.h"
 #include "editing/propagation.h"
 #include "mainwnd/quenbardlg.h"

@@ -3,14 +3,14 @@
 // skin painted once and keeps, so a draw is a blit and, for captioned kinds, one line of text.
 #include <mutex>
 
-#include "device/channelmodel.h"
-#include "device/names.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/uilanguage.h"
 
 using mainwnd::ButtonKind;

@@ -4,13 +4,13 @@
 // shadows are left alone, so the next sync tick still compares the model with what it last exchanged.
 #include <string>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "editing/eqgaintext.h"
 #include "editing/textscan.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "platform/ui/combobox.h"
+#include "platform/ui/controls/combobox.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The firmware file choice and the start of a transfer. The transfer itself runs on the dispatch threads.
 #include <mutex>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/firmwarestate.h"
-#include "device/linkstate.h"
-#include "device/status.h"
-#include "device/upgradeblocks.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/model/firmwarestate.h"
+#include "device/link/linkstate.h"
+#include "device/model/status.h"
+#include "device/protocol/upgradeblocks.h"
 #include "dialogs/loadpercent.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/quenbardlg.h"
-#include "platform/ui/application.h"
-#include "platform/ui/filedialog.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/filedialog.h"
 #include "res/uilanguage.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The layout pass by device model: the strips of the outputs the model has, its routing matrix and input
 // labels, and the graph's overlay bits of the outputs it lacks. Every pass sets every control's state, so a
 // pass for one model leaves nothing of the model before it.
-#include "device/channelmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/status.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/shellstrings.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/skinids.h"
 #include "res/uilanguage.h"
 

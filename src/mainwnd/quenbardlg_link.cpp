@@ -2,16 +2,16 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/diffsync.h"
-#include "device/firmwarestate.h"
-#include "device/linkstate.h"
-#include "device/readrequests.h"
-#include "device/routingimage.h"
-#include "device/status.h"
-#include "device/storerequest.h"
-#include "device/upgradeblocks.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/link/diffsync.h"
+#include "device/model/firmwarestate.h"
+#include "device/link/linkstate.h"
+#include "device/link/readrequests.h"
+#include "device/protocol/routingimage.h"
+#include "device/model/status.h"
+#include "device/link/storerequest.h"
+#include "device/protocol/upgradeblocks.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/linkmessages.h"
@@ -19,7 +19,7 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/sys/textcodec.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/uilanguage.h"
 
 namespace {

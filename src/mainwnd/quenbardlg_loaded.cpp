@@ -3,7 +3,7 @@
 // to match the masks, so the buttons' next clicks read the loaded state.
 #include <string>
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/mastervolumetext.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"

@@ -1,12 +1,12 @@
 // The window's own paint: the background skin of the UI language drawn to the client area's size, then the
 // link pictures, the logo and the master volume's scale ticks, all on the window's canvas.
-#include "device/status.h"
+#include "device/model/status.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbargeometry.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 #include "res/uilanguage.h"
 
 bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {

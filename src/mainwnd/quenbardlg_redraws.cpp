@@ -1,8 +1,8 @@
 // Redraws several handlers share, the link buttons' bitmaps, the graph's overlay buttons and the input labels
 // that follow the source. The owner-draw decides how a control looks from the model; these only say when it
 // draws again.
-#include "device/channelmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/status.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbarids.h"
@@ -10,8 +10,8 @@
 #include "mainwnd/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/res/skin.h"
-#include "platform/ui/application.h"
-#include "platform/ui/combobox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/combobox.h"
 #include "res/skinids.h"
 #include "res/uilanguage.h"
 

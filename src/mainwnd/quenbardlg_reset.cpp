@@ -3,8 +3,8 @@
 #include <string>
 
 #include "controls/graphsync.h"
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "editing/channelgaintext.h"
 #include "editing/delaytext.h"
 #include "editing/mastervolumetext.h"
@@ -13,7 +13,7 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/shellstrings.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/controls/trackbar.h"
 #include "res/uilanguage.h"
 
 namespace {

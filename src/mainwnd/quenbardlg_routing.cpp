@@ -2,8 +2,8 @@
 // routing mask. A click changes the mask only (and, on a bridged pair, the partner's same bit); the change
 // push takes it to the device at its next tick. The labels beside the matrix are coloured by the input
 // source that feeds them. Also the mix volume that the settings dialog reports.
-#include "device/channelmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/status.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"

@@ -6,12 +6,12 @@
 #include <mutex>
 #include <string>
 
-#include "device/channelmodel.h"
-#include "device/commandbuilders.h"
-#include "device/eqmodel.h"
-#include "device/names.h"
-#include "device/status.h"
-#include "device/storerequest.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/model/eqmodel.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
+#include "device/link/storerequest.h"
 #include "dialogs/dialogfiltersetup.h"
 #include "dialogs/modeslotdialog.h"
 #include "dialogs/sidestrings.h"
@@ -27,10 +27,10 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/shellstrings.h"
-#include "platform/ui/application.h"
-#include "platform/ui/combobox.h"
-#include "platform/ui/filedialog.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/dialogs/filedialog.h"
+#include "platform/ui/controls/trackbar.h"
 #include "res/uilanguage.h"
 
 namespace {

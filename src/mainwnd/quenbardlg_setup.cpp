@@ -3,8 +3,8 @@
 // on the band alone.
 #include <algorithm>
 
-#include "device/channelmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/status.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbardlg.h"
@@ -14,8 +14,8 @@
 #include "mainwnd/shellstrings.h"
 #include "platform/res/dialogunits.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
-#include "platform/ui/combobox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/combobox.h"
 #include "res/skin/skinsizes.h"
 #include "res/skinids.h"
 #include "res/uilanguage.h"

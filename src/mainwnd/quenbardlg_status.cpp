@@ -2,14 +2,14 @@
 // state; the start-up, the status timer and the paint decide when they run.
 #include <string>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/shellstrings.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
-#include "platform/ui/picture.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/picture.h"
 #include "res/skinids.h"
 #include "res/uilanguage.h"
 

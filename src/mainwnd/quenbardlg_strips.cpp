@@ -3,7 +3,7 @@
 // link and the bridge pair, phase only the pair; link groups take no part.
 #include <string>
 
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/channelgaintext.h"
 #include "editing/mastervolumetext.h"
 #include "editing/propagation.h"
@@ -11,7 +11,7 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/shellmessages.h"
 #include "mainwnd/shellstrings.h"
-#include "platform/ui/controlmessages.h"
+#include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"
 
 int g_MasterVolumeBeforeMute = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "controls/graphsync.h"
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "editing/channelgaintext.h"
 #include "editing/propagation.h"
 #include "mainwnd/editstrings.h"
@@ -12,8 +12,8 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/shellstrings.h"
-#include "platform/ui/combobox.h"
-#include "platform/ui/controlmessages.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // is the only place that knows. The routing matrix's tables are in routingids.h.
 #include <array>
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 
 // The EQ graph and the status texts.
 constexpr int IDC_SPECTRUM = 1233;          // the EQ graph, m_Spectrum

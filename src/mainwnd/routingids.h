@@ -4,8 +4,8 @@
 // The layout, the painting, the colour step and the cell handlers all find a matrix control here.
 #include <array>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 
 using RoutingIdTable = std::array<std::array<int, kInputs>, kChannels>;
 

@@ -4,7 +4,7 @@
 // while their own modal run is still on the stack; the main window carries the request out before the send
 // returns.
 #include "controls/editmessages.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/messages.h"
 
 // wParam a combo box of the main window; nothing sends it.
 constexpr ui::UINT WM_COMBO_CHANGED = ui::WM_USER + 102;

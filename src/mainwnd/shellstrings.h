@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "platform/res/stringtable.h"
 
 constexpr int IDS_ABOUT = 101;  // the system menu's About entry

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/uilanguage.h"
+#include "platform/ui/core/uilanguage.h"
 
 // 1033 (English) or 2052 (Simplified Chinese). The layer's UI language itself under the program's name: the
 // dialogs built from templates and the file dialog follow what is set here.

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbardlg.h"
 #include "platform/backend/headless.h"
 #include "platform/res/dialogtemplate.h"
 #include "platform/sys/instancelock.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/filedialog.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/templatedialog.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/filedialog.h"
+#include "platform/ui/dialogs/messagebox.h"
+#include "platform/ui/core/messages.h"
+#include "platform/ui/dialogs/templatedialog.h"
 #include "res/programstrings.h"
 #include "res/uilanguage.h"
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "controls/editmessages.h"
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/status.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/edit.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/edit.h"
 
 struct SentMessage {
     ui::UINT message;

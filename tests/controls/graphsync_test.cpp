@@ -6,7 +6,7 @@
 #include <set>
 
 #include "controls/spectrumeditor.h"
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 
 namespace controls {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device/eqmodel.h"
+#include "device/model/eqmodel.h"
 
 namespace {
 

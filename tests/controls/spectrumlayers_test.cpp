@@ -15,11 +15,11 @@
 #include "controls/graphsync.h"
 #include "controls/spectrum.h"
 #include "controls/spectrumeditor.h"
-#include "device/channelmodel.h"
-#include "device/deviceimage.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/deviceimage.h"
 #include "platform/backend/headless.h"
 #include "platform/gfx/canvas.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 namespace {
 

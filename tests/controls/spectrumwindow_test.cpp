@@ -7,9 +7,9 @@
 #include "controls/draghook.h"
 #include "controls/graphsync.h"
 #include "controls/spectrum.h"
-#include "device/channelmodel.h"
+#include "device/model/channelmodel.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
+#include "platform/ui/core/application.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "device/commandbuilders.h"
+#include "device/protocol/commandbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/firmwarestate.h"
-#include "device/images.h"
-#include "device/names.h"
+#include "device/model/channelmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/protocol/images.h"
+#include "device/model/names.h"
 #include "linktest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "device/deviceimage.h"
+#include "device/protocol/deviceimage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "device/devicemodel.h"
+#include "device/model/devicemodel.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "linktest.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "device/diffsync.h"
+#include "device/link/diffsync.h"
 
 #include <cstring>
 
-#include "device/commands.h"
-#include "device/images.h"
-#include "device/sendtodevice.h"
+#include "device/protocol/commands.h"
+#include "device/protocol/images.h"
+#include "device/link/sendtodevice.h"
 #include "linktest.h"
 
 namespace {

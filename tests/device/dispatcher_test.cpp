@@ -1,12 +1,12 @@
-#include "device/dispatcher.h"
+#include "device/protocol/dispatcher.h"
 
 #include <cstring>
 #include <string>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/deviceimage.h"
-#include "device/readrequests.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/protocol/deviceimage.h"
+#include "device/link/readrequests.h"
 #include "dispatchtarget.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "device/blocktracker.h"
-#include "device/dispatcher.h"
-#include "device/firmwarestate.h"
-#include "device/images.h"
-#include "device/linkstate.h"
-#include "device/names.h"
-#include "device/upgradeblocks.h"
+#include "device/protocol/blocktracker.h"
+#include "device/protocol/dispatcher.h"
+#include "device/model/firmwarestate.h"
+#include "device/protocol/images.h"
+#include "device/link/linkstate.h"
+#include "device/model/names.h"
+#include "device/protocol/upgradeblocks.h"
 #include "linktest.h"
 
 struct RecordingTarget : device::DispatchTarget {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "device/notice.h"
-#include "device/rings.h"
-#include "device/status.h"
+#include "device/link/notice.h"
+#include "device/link/rings.h"
+#include "device/model/status.h"
 
 class LinkTest : public ::testing::Test {
   protected:

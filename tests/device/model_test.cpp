@@ -4,12 +4,12 @@
 #include <cstring>
 #include <set>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
-#include "device/firmwarestate.h"
-#include "device/images.h"
-#include "device/names.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/protocol/images.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 
 namespace {
 

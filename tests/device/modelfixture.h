@@ -2,11 +2,11 @@
 // A model with a distinct value in every field the images carry, and a clean model for each test.
 #include <gtest/gtest.h>
 
-#include "device/channelmodel.h"
-#include "device/deviceimage.h"
-#include "device/eqmodel.h"
-#include "device/images.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/deviceimage.h"
+#include "device/model/eqmodel.h"
+#include "device/protocol/images.h"
+#include "device/model/status.h"
 
 class ModelTest : public ::testing::Test {
   protected:

@@ -1,11 +1,11 @@
-#include "device/packetring.h"
+#include "device/link/packetring.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <thread>
 
-#include "device/rings.h"
+#include "device/link/rings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "device/routingimage.h"
+#include "device/protocol/routingimage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "device/rxcountdown.h"
+#include "device/link/rxcountdown.h"
 
 #include <gtest/gtest.h>
 

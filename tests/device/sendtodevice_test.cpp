@@ -1,11 +1,11 @@
-#include "device/sendtodevice.h"
+#include "device/link/sendtodevice.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <vector>
 
-#include "device/commands.h"
+#include "device/protocol/commands.h"
 #include "linktest.h"
 
 namespace {

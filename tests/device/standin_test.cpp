@@ -11,9 +11,9 @@
 
 #include "device-stand-in/tcpserver.h"
 #include "device-stand-in/usbplayer.h"
-#include "device/commands.h"
-#include "device/devicemodel.h"
-#include "device/frames.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
+#include "device/protocol/frames.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "device/storerequest.h"
+#include "device/link/storerequest.h"
 
 #include <gtest/gtest.h>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/linkstate.h"
-#include "device/readrequests.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/link/linkstate.h"
+#include "device/link/readrequests.h"
 #include "dispatchtarget.h"
 
 namespace {

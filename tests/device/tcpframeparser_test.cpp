@@ -1,4 +1,4 @@
-#include "device/tcpframeparser.h"
+#include "device/protocol/tcpframeparser.h"
 
 #include <gtest/gtest.h>
 

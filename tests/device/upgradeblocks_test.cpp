@@ -1,8 +1,8 @@
-#include "device/upgradeblocks.h"
+#include "device/protocol/upgradeblocks.h"
 
 #include <gtest/gtest.h>
 
-#include "device/firmwarestate.h"
+#include "device/model/firmwarestate.h"
 #include "linktest.h"
 
 namespace {

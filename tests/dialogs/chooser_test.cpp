@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/status.h"
 #include "dialogs/dialogfiltersetup.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/sidetemplates.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialogdelaycale.h"
 #include "sidedialogfixture.h"
 

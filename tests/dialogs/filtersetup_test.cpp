@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "dialogs/dialogfiltersetup.h"
 #include "platform/gfx/canvas.h"
-#include "platform/ui/listbox.h"
+#include "platform/ui/controls/listbox.h"
 #include "sidedialogfixture.h"
 
 namespace {

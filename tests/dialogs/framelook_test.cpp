@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"

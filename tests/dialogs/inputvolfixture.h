@@ -6,15 +6,15 @@
 #include <functional>
 #include <memory>
 
-#include "device/channelmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
 #include "mainwnd/shellmessages.h"
 #include "platform/backend/headless.h"
 #include "platform/gfx/canvas.h"
-#include "platform/ui/application.h"
-#include "platform/ui/uilanguage.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/uilanguage.h"
 
 // The dialog with its colour step and owner draw reachable.
 class ProbeInputVol : public CDialogChInputVol {

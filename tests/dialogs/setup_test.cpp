@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialogsetup.h"
 #include "dialogs/languagefile.h"
 #include "dialogs/sidestrings.h"

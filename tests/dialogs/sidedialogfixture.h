@@ -13,10 +13,10 @@
 #include "mainwnd/shellmessages.h"
 #include "mainwnd/shellstrings.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/uilanguage.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/messagebox.h"
+#include "platform/ui/core/uilanguage.h"
 #include "res/programstrings.h"
 
 // A main window that records the side dialogs' requests and WM_CLOSE (which it does not act on).

@@ -1,7 +1,7 @@
 // The smaller side dialogs: the input source, the channel name and the scene menu.
 #include <string>
 
-#include "device/names.h"
+#include "device/model/names.h"
 #include "dialogs/dialogfile.h"
 #include "dialogs/inputaudiosource.h"
 #include "dialogs/savechannelname.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "device/names.h"
-#include "device/status.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"
 #include "dialogs/dialogfiltersetup.h"

@@ -12,7 +12,7 @@
 #include "controls/editdelay.h"
 #include "controls/editgain.h"
 #include "controls/editsystemvol.h"
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"

@@ -3,8 +3,8 @@
 // nothing else changes there.
 #include <cstring>
 
-#include "device/commands.h"
-#include "device/devicemodel.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
 #include "dialogs/savechannelname.h"
 #include "dialogs/sideids.h"
 #include "mainwnd/quenbarids.h"

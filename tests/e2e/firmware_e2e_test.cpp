@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/devicemodel.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/linkmessages.h"
-#include "platform/ui/filedialogresponder.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
 #include "windowfixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <thread>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/devicemodel.h"
-#include "device/frames.h"
-#include "device/sendtodevice.h"
-#include "device/storerequest.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
+#include "device/protocol/frames.h"
+#include "device/link/sendtodevice.h"
+#include "device/link/storerequest.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbarids.h"

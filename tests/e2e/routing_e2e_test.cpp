@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "device/commands.h"
-#include "device/devicemodel.h"
-#include "device/routingimage.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
+#include "device/protocol/routingimage.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
 #include "mainwnd/quenbarids.h"

@@ -7,19 +7,19 @@
 #include <fstream>
 #include <string>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/devicemodel.h"
-#include "device/eqmodel.h"
-#include "device/frames.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
+#include "device/model/eqmodel.h"
+#include "device/protocol/frames.h"
 #include "dialogs/dialogfile.h"
 #include "dialogs/dialogsetup.h"
 #include "dialogs/modeslotdialog.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/shellmessages.h"
-#include "platform/ui/filedialogresponder.h"
-#include "platform/ui/uilanguage.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
+#include "platform/ui/core/uilanguage.h"
 #include "windowfixture.h"
 
 namespace {

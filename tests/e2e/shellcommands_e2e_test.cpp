@@ -5,14 +5,14 @@
 #include <fstream>
 #include <string>
 
-#include "device/commandbuilders.h"
-#include "device/commands.h"
-#include "device/devicemodel.h"
-#include "device/frames.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
+#include "device/protocol/frames.h"
 #include "dialogs/inputaudiosource.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/shellmessages.h"
-#include "platform/ui/filedialogresponder.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
 #include "windowfixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // A typed band gain on the real main window reaches the device stand-in byte for byte, over both links.
 #include <cstring>
 
-#include "device/commands.h"
-#include "device/devicemodel.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
 #include "mainwnd/quenbarids.h"
 #include "windowfixture.h"
 

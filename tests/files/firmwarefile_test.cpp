@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "device/firmwarestate.h"
-#include "device/status.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/status.h"
 #include "testsupport.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/images.h"
-#include "device/names.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/images.h"
+#include "device/model/names.h"
 #include "files/modename.h"
 #include "testsupport.h"
 

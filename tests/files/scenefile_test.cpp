@@ -8,8 +8,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "device/names.h"
-#include "device/status.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 #include "files/scenewriter.h"
 #include "testsupport.h"
 

@@ -7,12 +7,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
-#include "device/firmwarestate.h"
-#include "device/images.h"
-#include "device/names.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/protocol/images.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 #include "files/mcuexport.h"
 #include "files/scenemodel.h"
 

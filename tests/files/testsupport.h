@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/names.h"
+#include "device/model/channelmodel.h"
+#include "device/model/names.h"
 #include "files/scenedata.h"
 
 namespace files_test {

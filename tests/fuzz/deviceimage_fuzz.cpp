@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "device/channelmodel.h"
-#include "device/deviceimage.h"
-#include "device/eqmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/deviceimage.h"
+#include "device/model/eqmodel.h"
+#include "device/model/status.h"
 #include "loadchecks.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "controls/curvecolumns.h"
 #include "controls/spectrumeditor.h"
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "editing/textscan.h"
 #include "editing/valuetext.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "device/channelmodel.h"
-#include "device/routingimage.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/routingimage.h"
+#include "device/model/status.h"
 #include "loadchecks.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "device/frames.h"
-#include "device/tcpframeparser.h"
+#include "device/protocol/frames.h"
+#include "device/protocol/tcpframeparser.h"
 #include "linkfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,22 +13,22 @@
 #include <vector>
 
 #include "controls/editmessages.h"
-#include "device/channelmodel.h"
-#include "device/commands.h"
-#include "device/deviceimage.h"
-#include "device/eqmodel.h"
-#include "device/images.h"
-#include "device/rings.h"
-#include "device/routingimage.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/commands.h"
+#include "device/protocol/deviceimage.h"
+#include "device/model/eqmodel.h"
+#include "device/protocol/images.h"
+#include "device/link/rings.h"
+#include "device/protocol/routingimage.h"
+#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/trackbar.h"
 
 // The window with the edits' messages written into a log.
 class RecordingDlg : public CQuenbarDlg {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/quenbardlg.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/messagebox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "res/uilanguage.h"
 
 class LayoutDlg : public CQuenbarDlg {

@@ -5,8 +5,8 @@
 
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/quenbardlg.h"
-#include "platform/ui/application.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/messages.h"
 
 // Runs dlg (made on app) through its start-up: the model chooser is confirmed (its preselected model 4) or
 // cancelled; shown runs once the window shows, which is then closed with WM_CLOSE. DoModal's result. The link

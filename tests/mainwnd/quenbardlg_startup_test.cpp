@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/graphgeometry.h"
-#include "device/status.h"
+#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwindowrun.h"
 #include "mainwnd/modellayout.h"
@@ -14,8 +14,8 @@
 #include "mainwnd/quenbargeometry.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/messages.h"
 #include "res/skin/skinsizes.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "mainwindowrun.h"
-#include "device/channelmodel.h"
-#include "device/names.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
@@ -18,10 +18,10 @@
 #include "platform/gfx/canvas.h"
 #include "platform/res/pngimages.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
-#include "platform/ui/control.h"
-#include "platform/ui/controlmessages.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/controls/controlmessages.h"
+#include "platform/ui/core/messages.h"
 #include "res/uilanguage.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "editing/eqgaintext.h"
 #include "editing/textscan.h"
 #include "editsfixture.h"
-#include "platform/ui/combobox.h"
-#include "platform/ui/listbox.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/controls/listbox.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <optional>
 
-#include "device/eqmodel.h"
-#include "device/firmwarestate.h"
-#include "device/names.h"
+#include "device/model/eqmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/names.h"
 #include "dialogs/modeslotdialog.h"
 #include "dialogs/sidestrings.h"
 #include "files/mcuexport.h"

@@ -1,7 +1,7 @@
 // Bridges, link groups, overlays, the source labels and channel naming on the real main window.
 #include <cstring>
 
-#include "device/names.h"
+#include "device/model/names.h"
 #include "dialogs/savechannelname.h"
 #include "dialogs/sideids.h"
 #include "editingfixture.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/images.h"
-#include "device/routingimage.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/protocol/images.h"
+#include "device/protocol/routingimage.h"
+#include "device/model/status.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
@@ -21,8 +21,8 @@
 #include "mainwnd/shellmessages.h"
 #include "mainwnd/shellstrings.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/button.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/button.h"
 #include "res/programstrings.h"
 
 namespace {

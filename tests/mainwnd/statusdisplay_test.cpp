@@ -10,7 +10,7 @@
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/picture.h"
+#include "platform/ui/controls/picture.h"
 #include "res/skinids.h"
 
 namespace {

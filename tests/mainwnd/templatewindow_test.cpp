@@ -8,11 +8,11 @@
 #include "mainwnd/routingids.h"
 #include "platform/res/dialogtable.h"
 #include "platform/res/dialogunits.h"
-#include "platform/ui/button.h"
-#include "platform/ui/combobox.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/templatedialog.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/dialogs/templatedialog.h"
+#include "platform/ui/controls/trackbar.h"
 #include "platform/ui_fixture.h"
 
 namespace ui::testing {

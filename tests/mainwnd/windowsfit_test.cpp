@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "device/channelmodel.h"
-#include "device/eqmodel.h"
-#include "device/names.h"
-#include "device/status.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"
@@ -36,9 +36,9 @@
 #include "mainwnd/routingids.h"
 #include "platform/backend/headless.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/application.h"
-#include "platform/ui/filedialog.h"
-#include "platform/ui/messagebox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/filedialog.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "res/programstrings.h"
 #include "res/uilanguage.h"
 

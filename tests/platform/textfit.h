@@ -9,8 +9,8 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/static.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/static.h"
 
 namespace textfit {
 

@@ -9,8 +9,8 @@
 
 #include "platform/backend/headless.h"
 #include "platform/sys/textcodec.h"
-#include "platform/ui/application.h"
-#include "platform/ui/edit.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/edit.h"
 
 namespace ui {
 namespace {

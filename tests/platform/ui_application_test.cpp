@@ -6,9 +6,9 @@
 
 #include "platform/backend/headless.h"
 #include "platform/res/language.h"
-#include "platform/ui/application.h"
-#include "platform/ui/templatedialog.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/templatedialog.h"
+#include "platform/ui/core/window.h"
 
 namespace ui {
 namespace {

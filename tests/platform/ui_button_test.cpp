@@ -1,8 +1,8 @@
 // Buttons, statics and pictures: clicks, double clicks, owner draw with its colour step, hit testing.
-#include "platform/ui/button.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/picture.h"
-#include "platform/ui/static.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/picture.h"
+#include "platform/ui/controls/static.h"
 #include "ui_controls_fixture.h"
 
 namespace ui::testing {

@@ -1,6 +1,6 @@
 // The clipboard keys of the edit: Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V and Shift+Insert, from key presses, on the
 // headless backend's clipboard.
-#include "platform/ui/edit.h"
+#include "platform/ui/controls/edit.h"
 #include "ui_controls_fixture.h"
 
 namespace ui::testing {

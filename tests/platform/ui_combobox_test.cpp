@@ -1,6 +1,6 @@
 // The drop-down list combo box: selection from code, opening, following the mouse, picking, keys, owner draw.
-#include "platform/ui/combobox.h"
-#include "platform/ui/listbox.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/controls/listbox.h"
 #include "ui_controls_fixture.h"
 
 namespace ui::testing {

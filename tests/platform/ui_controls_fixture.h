@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/controlmessages.h"
+#include "platform/ui/controls/controlmessages.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

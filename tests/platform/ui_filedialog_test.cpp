@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/ui/combobox.h"
-#include "platform/ui/filedialog.h"
-#include "platform/ui/filedialogresponder.h"
-#include "platform/ui/listbox.h"
-#include "platform/ui/messagebox.h"
-#include "platform/ui/uilanguage.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/dialogs/filedialog.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
+#include "platform/ui/controls/listbox.h"
+#include "platform/ui/dialogs/messagebox.h"
+#include "platform/ui/core/uilanguage.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

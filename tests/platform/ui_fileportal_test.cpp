@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/filedialog.h"
-#include "platform/ui/filedialogresponder.h"
-#include "platform/ui/fileportal.h"
-#include "platform/ui/messagebox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/filedialog.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
+#include "platform/ui/dialogs/fileportal.h"
+#include "platform/ui/dialogs/messagebox.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/backend/headless.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/core/window.h"
 
 namespace ui::testing {
 

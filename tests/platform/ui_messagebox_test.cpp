@@ -1,5 +1,5 @@
 // Message boxes: the test responder and the drawn box (boxes posted from workers: ui_send_tsan_test.cpp).
-#include "platform/ui/messagebox.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

@@ -1,7 +1,7 @@
 // The popup menu and the system menu of a top-level window: Alt+Space, keys, clicks, and WM_SYSCOMMAND's
 // default handling.
-#include "platform/ui/inputevent.h"
-#include "platform/ui/popupmenu.h"
+#include "platform/ui/input/inputevent.h"
+#include "platform/ui/controls/popupmenu.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

@@ -2,8 +2,8 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/ui/filedialog.h"
-#include "platform/ui/messagebox.h"
+#include "platform/ui/dialogs/filedialog.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

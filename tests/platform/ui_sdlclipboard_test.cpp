@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "platform/backend/sdl.h"
-#include "platform/ui/application.h"
-#include "platform/ui/button.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/inputevent.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/input/inputevent.h"
 
 namespace ui {
 namespace {

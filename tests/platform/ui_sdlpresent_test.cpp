@@ -13,8 +13,8 @@
 
 #include "platform/backend/sdl.h"
 #include "platform/gfx/canvas.h"
-#include "platform/ui/application.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/window.h"
 
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include <X11/Xlib.h>

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/backend/sdl.h"
-#include "platform/ui/application.h"
-#include "platform/ui/fileportal.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/fileportal.h"
+#include "platform/ui/core/window.h"
 
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include <SDL.h>

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/ui/messagebox.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

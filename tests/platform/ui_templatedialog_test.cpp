@@ -3,14 +3,14 @@
 #include <cstdlib>
 
 #include "platform/res/dialogunits.h"
-#include "platform/ui/button.h"
-#include "platform/ui/combobox.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/listbox.h"
-#include "platform/ui/picture.h"
-#include "platform/ui/progressbar.h"
-#include "platform/ui/templatedialog.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/combobox.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/listbox.h"
+#include "platform/ui/controls/picture.h"
+#include "platform/ui/controls/progressbar.h"
+#include "platform/ui/dialogs/templatedialog.h"
+#include "platform/ui/controls/trackbar.h"
 #include "ui_controls_fixture.h"
 
 namespace ui::testing {

@@ -1,7 +1,7 @@
 // Track bars: clamped positions, keyboard steps, thumb drags, channel pages, and the progress bar's range.
-#include "platform/ui/edit.h"
-#include "platform/ui/progressbar.h"
-#include "platform/ui/trackbar.h"
+#include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/progressbar.h"
+#include "platform/ui/controls/trackbar.h"
 #include "ui_controls_fixture.h"
 
 namespace ui::testing {

@@ -1,6 +1,6 @@
 // The one dispatch entry: each message is cracked once into its typed handler; the command-range table.
-#include "platform/ui/control.h"
-#include "platform/ui/controlmessages.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/controls/controlmessages.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "device-stand-in/standin.h"
-#include "device/deviceimage.h"
-#include "device/imagebytes.h"
+#include "device/protocol/deviceimage.h"
+#include "device/protocol/imagebytes.h"
 
 namespace standin {
 

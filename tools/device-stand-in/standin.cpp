@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "device/commands.h"
-#include "device/devicemodel.h"
-#include "device/frames.h"
+#include "device/protocol/commands.h"
+#include "device/model/devicemodel.h"
+#include "device/protocol/frames.h"
 
 namespace standin {
 

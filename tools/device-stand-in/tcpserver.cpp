@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "device/frames.h"
+#include "device/protocol/frames.h"
 
 namespace standin {
 

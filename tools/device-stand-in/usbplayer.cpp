@@ -3,7 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "device/frames.h"
+#include "device/protocol/frames.h"
 
 namespace standin {
 

@@ -19,17 +19,17 @@
 
 #include "app/commandline.h"
 #include "app/quenbarapp.h"
-#include "device/linkstate.h"
-#include "device/status.h"
+#include "device/link/linkstate.h"
+#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/shellmessages.h"
 #include "platform/backend/backend.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/core/messages.h"
 
 namespace {
 

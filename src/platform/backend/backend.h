@@ -6,7 +6,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
-#include "platform/ui/appconfig.h"
+#include "platform/ui/core/appconfig.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/sys/textcodec.h"
-#include "platform/ui/application.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/window.h"
 
 namespace ui {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/ui/inputevent.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/input/inputevent.h"
+#include "platform/ui/core/messages.h"
 
 namespace ui {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/backend/changedpixels.h"
-#include "platform/ui/application.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/messages.h"
+#include "platform/ui/core/window.h"
 
 namespace ui {
 

@@ -3,9 +3,9 @@
 
 #include "platform/backend/sdl.h"
 #include "platform/backend/textinput.h"
-#include "platform/ui/application.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/window.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/messages.h"
+#include "platform/ui/core/window.h"
 
 namespace ui {
 

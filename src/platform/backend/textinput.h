@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/inputevent.h"
+#include "platform/ui/input/inputevent.h"
 
 namespace ui {
 

@@ -1,0 +1,91 @@
+#include "device/link/linkstate.h"
+
+#include <mutex>
+
+#include "device/model/status.h"
+
+std::atomic<int> g_LoadWatchdogTicks{0};
+
+namespace device {
+
+namespace {
+std::atomic<int> g_PendingRead{int(PendingRead::None)};
+std::atomic<std::int64_t> g_UpgradeActivityMs{0};
+std::atomic<bool> g_UpgradeDataSent{false};
+std::atomic<int> g_UpgradeEnds{0};
+std::atomic<std::int64_t> g_StoreAwaitedSinceMs{-1};
+std::mutex g_ClockMutex;
+LinkClock g_Clock;
+}  // namespace
+
+PendingRead GetPendingRead() {
+    return PendingRead(g_PendingRead.load());
+}
+
+void SetPendingRead(PendingRead read) {
+    g_PendingRead = int(read);
+}
+
+void SetLinkClock(LinkClock clock) {
+    std::lock_guard lock(g_ClockMutex);
+    g_Clock = std::move(clock);
+}
+
+std::int64_t LinkNowMs() {
+    std::lock_guard lock(g_ClockMutex);
+    return g_Clock ? g_Clock() : 0;
+}
+
+std::int64_t UpgradeActivityMs() {
+    return g_UpgradeActivityMs.load();
+}
+
+void MarkUpgradeActivity() {
+    g_UpgradeActivityMs = LinkNowMs();
+}
+
+void BeginUpgradeTransfer() {
+    g_UpgradeLastBlock = 0;
+    g_UpgradeDataSent = false;
+    MarkUpgradeActivity();
+    g_UpgradeRunning = 1;
+}
+
+bool UpgradeDataSent() {
+    return g_UpgradeDataSent.load();
+}
+
+void MarkUpgradeDataSent() {
+    g_UpgradeDataSent = true;
+}
+
+int UpgradeEnds() {
+    return g_UpgradeEnds.load();
+}
+
+void MarkUpgradeEnd() {
+    ++g_UpgradeEnds;
+}
+
+std::int64_t StoreAwaitedSinceMs() {
+    return g_StoreAwaitedSinceMs.load();
+}
+
+void MarkStoreSent() {
+    g_StoreAwaitedSinceMs = LinkNowMs();
+}
+
+void MarkStoreAnswered() {
+    g_StoreAwaitedSinceMs = -1;
+}
+
+void ResetLinkState() {
+    g_LoadWatchdogTicks = 0;
+    g_PendingRead = int(PendingRead::None);
+    g_UpgradeActivityMs = 0;
+    g_UpgradeDataSent = false;
+    g_UpgradeEnds = 0;
+    g_StoreAwaitedSinceMs = -1;
+}
+
+}  // namespace device

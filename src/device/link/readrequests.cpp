@@ -1,0 +1,60 @@
+#include "device/link/readrequests.h"
+
+#include "device/protocol/blocktracker.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/link/linkstate.h"
+#include "device/model/status.h"
+#include "device/link/storerequest.h"
+
+namespace device {
+
+namespace {
+
+bool Request(PendingRead read) {
+    switch (read) {
+        case PendingRead::FullRead:
+            g_DeviceImageRead.Begin();
+            return RequestModeImage(false);
+        case PendingRead::Recall:
+            g_DeviceImageRead.Begin();
+            return RequestModeImage(true);
+        case PendingRead::RoutingImage:
+            g_RoutingImageRead.Begin();
+            return RequestRoutingImage();
+        case PendingRead::None:
+            return false;
+    }
+    return false;
+}
+
+bool Start(PendingRead read) {
+    SetPendingRead(read);
+    g_LoadWatchdogTicks = 0;
+    return Request(read);
+}
+
+}  // namespace
+
+bool StartFullRead() {
+    CancelStore();
+    return Start(PendingRead::FullRead);
+}
+
+bool StartRecall() {
+    CancelStore();
+    return Start(PendingRead::Recall);
+}
+
+bool StartRoutingRead() {
+    return Start(PendingRead::RoutingImage);
+}
+
+bool ResendPendingRead() {
+    return Request(GetPendingRead());
+}
+
+void EndPendingRead() {
+    SetPendingRead(PendingRead::None);
+}
+
+}  // namespace device

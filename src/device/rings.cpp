@@ -1,6 +1,0 @@
-#include "device/rings.h"
-
-UsbTxRing g_UsbTxRing;
-UsbRxRing g_UsbRxRing;
-TcpTxRing g_TcpTxRing;
-TcpRxRing g_TcpRxRing;
