@@ -17,7 +17,10 @@ endif()
 
 add_library(dsp_options INTERFACE)
 target_compile_options(dsp_options INTERFACE -Wall -Wextra)
-target_include_directories(dsp_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+# Everything under src/, for the programs that look at the whole tree: tests, benchmarks and tools. The areas
+# see less (dsp_area).
+add_library(dsp_whole_tree INTERFACE)
+target_include_directories(dsp_whole_tree INTERFACE ${CMAKE_SOURCE_DIR}/src)
 # DSP_SANITIZE and DSP_FUZZ together make one clang tree: the sources compile once with the fuzzer's coverage hooks
 # (without its main) and AddressSanitizer with UndefinedBehaviorSanitizer; the test programs link the usual GoogleTest
 # main, the fuzz targets link the fuzzer itself.
@@ -38,11 +41,24 @@ if(DSP_TSAN)
   target_link_options(dsp_options INTERFACE -fsanitize=thread)
 endif()
 
-# dsp_area(NAME DEPS...): a static library from every .cpp below src/NAME.
+# dsp_area(NAME DEPS...): a static library from every .cpp below src/NAME, which sees only its own headers and
+# those of the areas it uses, so an include of an area above it fails to compile. Each area has an include
+# folder of its own in the build tree holding one link, NAME -> src/NAME; the folder is a public include
+# directory of the library, so an area sees its own link and, through the libraries it links, those of every
+# area below it.
 function(dsp_area name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${srcs})
+  dsp_area_view(${name})
   target_link_libraries(${name} PUBLIC dsp_options ${ARGN})
+endfunction()
+
+# dsp_area_view(NAME): the include folder of area NAME's library (dsp_area).
+function(dsp_area_view name)
+  set(view ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${view})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${view}/${name} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${view})
 endfunction()
 
 # The headers every test file pulls in, precompiled once per build tree: test_pch owns them and each test program
@@ -61,13 +77,13 @@ function(dsp_test_program target labels)
     add_custom_target(test_programs)  # every test program, without the other programs of the tree
   endif()
   add_dependencies(test_programs ${target})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ARGN} dsp_whole_tree GTest::gtest GTest::gtest_main Threads::Threads)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${dsp_test_compile_options})
   if(NOT TARGET test_pch)
     file(WRITE ${CMAKE_BINARY_DIR}/test_pch.cpp "// Owns the precompiled header of the test programs.\n")
     add_library(test_pch OBJECT ${CMAKE_BINARY_DIR}/test_pch.cpp)
-    target_link_libraries(test_pch PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(test_pch PRIVATE ${ARGN} dsp_whole_tree GTest::gtest GTest::gtest_main Threads::Threads)
     target_include_directories(test_pch PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(test_pch PRIVATE ${dsp_test_compile_options})
     target_precompile_headers(test_pch PRIVATE ${dsp_test_pch_headers})
@@ -131,7 +147,7 @@ endfunction()
 # dsp_all_libs(VAR): every library target defined so far, for test and benchmark programs.
 function(dsp_all_libs var)
   set(libs platform)
-  foreach(lib device res files editing controls dialogs mainwnd app standin)
+  foreach(lib device res files editing controls shell dialogs mainwnd app standin)
     if(TARGET ${lib})
       list(APPEND libs ${lib})
     endif()

@@ -5,7 +5,7 @@
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
 #include "editing/mixcell.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
 

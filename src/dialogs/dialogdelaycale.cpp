@@ -7,7 +7,7 @@
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
 #include "editing/delaytext.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "res/skin/sidedialogskin.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "mainwnd/shellmessages.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
 

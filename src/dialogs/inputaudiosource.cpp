@@ -2,7 +2,7 @@
 
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
 

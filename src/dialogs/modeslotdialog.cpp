@@ -3,7 +3,7 @@
 #include "dialogs/sideids.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/sys/textcodec.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"

@@ -5,7 +5,7 @@
 
 #include "device/model/status.h"
 #include "mainwnd/aboutdlgtemplate.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/sys/textcodec.h"
 
 CAboutDlg::CAboutDlg(ui::Application* app) : ui::TemplateDialog(IDD_ABOUTBOX, nullptr, app) {}

@@ -6,7 +6,7 @@
 #include "device/model/names.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/gfx/canvas.h"
 #include "platform/sys/langid.h"
 #include "platform/sys/textcodec.h"

@@ -5,7 +5,7 @@
 #include "mainwnd/editstrings.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/quenbartemplate.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/res/pngimages.h"
 #include "platform/ui/core/application.h"
 #include "res/programstrings.h"

@@ -12,7 +12,7 @@
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
 #include "platform/ui/core/application.h"

@@ -13,7 +13,7 @@
 #include "mainwnd/editstrings.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"
 

@@ -20,7 +20,7 @@
 #include "mainwnd/aboutdlg.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/controls/combobox.h"
 

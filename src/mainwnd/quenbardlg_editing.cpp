@@ -3,7 +3,7 @@
 // calculator send.
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 
 void CQuenbarDlg::AddEditingHandlers() {
     using ui::BN_CLICKED;

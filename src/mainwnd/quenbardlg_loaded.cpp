@@ -7,7 +7,7 @@
 #include "editing/mastervolumetext.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "res/uilanguage.h"
 
 void CQuenbarDlg::RefreshLoadedControls() {

@@ -7,7 +7,7 @@
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/res/skin.h"
 #include "platform/ui/core/application.h"

@@ -26,7 +26,7 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/dialogs/filedialog.h"

@@ -11,7 +11,7 @@
 #include "mainwnd/quenbargeometry.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/res/dialogunits.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"

@@ -6,7 +6,7 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/controls/picture.h"

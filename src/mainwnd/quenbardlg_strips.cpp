@@ -9,8 +9,8 @@
 #include "editing/propagation.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellmessages.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"
 

@@ -11,7 +11,7 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"

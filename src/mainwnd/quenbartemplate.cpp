@@ -7,7 +7,7 @@
 #include "mainwnd/aboutdlgtemplate.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 
 namespace mainwnd {
 

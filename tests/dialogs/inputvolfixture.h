@@ -10,7 +10,7 @@
 #include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "platform/backend/headless.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/core/application.h"

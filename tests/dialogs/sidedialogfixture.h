@@ -10,8 +10,8 @@
 
 #include "dialogs/sidestrings.h"
 #include "mainwnd/linkstrings.h"
-#include "mainwnd/shellmessages.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 #include "platform/backend/headless.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/dialogs/dialog.h"

@@ -11,7 +11,7 @@
 #include "dialogs/inputvolids.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "windowfixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "dialogs/modeslotdialog.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "platform/ui/dialogs/filedialogresponder.h"
 #include "platform/ui/core/uilanguage.h"
 #include "windowfixture.h"

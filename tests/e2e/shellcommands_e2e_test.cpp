@@ -11,7 +11,7 @@
 #include "device/protocol/frames.h"
 #include "dialogs/inputaudiosource.h"
 #include "files/firmwarefile.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "platform/ui/dialogs/filedialogresponder.h"
 #include "windowfixture.h"
 

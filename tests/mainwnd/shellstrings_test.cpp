@@ -1,5 +1,5 @@
 // The shell's texts in both string tables, and the string-id tables the window takes them by.
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "controls/valueedit.h"
 #include "layoutfixture.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 
 namespace {
 

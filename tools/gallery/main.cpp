@@ -25,7 +25,7 @@
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "mainwnd/shellmessages.h"
+#include "shell/shellmessages.h"
 #include "platform/backend/backend.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/dialogs/dialog.h"

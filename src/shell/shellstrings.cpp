@@ -1,4 +1,4 @@
-#include "mainwnd/shellstrings.h"
+#include "shell/shellstrings.h"
 
 namespace mainwnd {
 
