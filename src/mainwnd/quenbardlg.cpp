@@ -34,8 +34,12 @@ constexpr unsigned kStatusMs = 300;
 constexpr gfx::Color kBackground = gfx::Rgb(0x21, 0x2C, 0x3D);
 }  // namespace
 
-CQuenbarDlg::CQuenbarDlg(ui::Application* app)
-    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app), m_Link(*this, *this), m_Spectrum(&App()) {
+CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
+    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app),
+      m_LinkStatus(*this),
+      m_Scenes(*this, m_LinkStatus),
+      m_SceneSteps(sceneSteps ? sceneSteps : &m_Scenes),
+      m_Spectrum(&App()) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
@@ -111,18 +115,18 @@ bool CQuenbarDlg::OnInitDialog() {
     SetupStaticTexts();
     PlaceFilterPanel();
     Trace("set-up");
-    UpdateCurrentModeText();
-    UpdateSaveModeText();
-    UpdateSourceText();
+    m_LinkStatus.Bar().UpdateCurrentModeText();
+    m_LinkStatus.Bar().UpdateSaveModeText();
+    m_LinkStatus.Bar().UpdateSourceText();
     Trace("status texts");
     ResetAllControls();
     Trace("reset");
-    StartLinkThreads();
+    m_LinkStatus.StartThreads();
     Trace("threads");
     SizeStatusPictures();
     FitClientToControls();
-    DrawUsbStatus();
-    DrawTcpStatus();
+    m_LinkStatus.Bar().DrawUsbStatus();
+    m_LinkStatus.Bar().DrawTcpStatus();
     Trace("pictures");
     SetTimer(TIMER_POLL, kPollMs);
     SetTimer(TIMER_GRAPH_SYNC, kGraphSyncMs);
@@ -149,26 +153,6 @@ void CQuenbarDlg::ReadScreenDpi() {
     g_ScreenDpiX = g_ScreenDpiY = dpi > 0 ? dpi : 96;
 }
 
-void CQuenbarDlg::StartLinkThreads() {
-    // The link's timed rules run on the application's clock, like the window's timers.
-    m_UpgradeEndsSeen = device::UpgradeEnds();
-    m_Link.Start(m_LinkConfig, [&app = App()] { return app.Now(); });
-}
-
-void CQuenbarDlg::StartLink() {
-    StartLinkThreads();
-    SetTimer(TIMER_POLL, kPollMs);
-    SetTimer(TIMER_STATUS, kStatusMs);
-}
-
-void CQuenbarDlg::StopLink() {
-    if (!m_Link.Running()) return;
-    // A dispatch thread may wait in a send to this window: release it, then join.
-    App().ReleasePendingSends();
-    m_Link.Stop();
-    App().AcceptSends();
-}
-
 // TIMER_GRAPH_SYNC's view of the window.
 void CQuenbarDlg::SetEditText(int id, const std::string& text) {
     SetDlgItemText(id, text);
@@ -177,6 +161,12 @@ void CQuenbarDlg::SetGainSlider(int band, int code) {
     if (band < 0 || band >= kBands) return;
     m_SliderBand[band].SetPos(code);
     m_SliderBand[band].Invalidate();
+}
+void CQuenbarDlg::InvalidateControl(int id) {
+    ui::Window* w = GetDlgItem(id);
+    if (!w || !w->IsWindowEnabled()) return;
+    const gfx::Rect r = w->RectInParent();
+    InvalidateRect(&r, true);
 }
 void CQuenbarDlg::RedrawControl(int id) {
     if (ui::Window* w = GetDlgItem(id)) w->Invalidate();
@@ -190,66 +180,21 @@ void CQuenbarDlg::RedrawGraph() {
 
 ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
     switch (message) {
-        case WM_DEVICE_IDENTIFIED:
-            return OnDeviceIdentified(wParam, lParam);
-        case WM_DEVICE_DISCONNECTED:
-            return OnDeviceDisconnected(wParam, lParam);
-        case WM_DEVICE_IMAGE_LOADED:
-            return OnDeviceImageLoaded(wParam, lParam);
-        case WM_ROUTING_IMAGE_LOADED:
-            return OnRoutingImageLoaded(wParam, lParam);
-        case WM_UPGRADE_REQUEST:
-            return OnUpgradeRequest(wParam, lParam);
         case WM_CHANNEL_NAME_CHANGED:
             OnChannelNameChanged(int(wParam));
             return 0;
-        case WM_USB_REMOVED:
-            KillTimer(TIMER_PUSH_CHANGES);
-            return 0;
         default:
+            if (m_LinkStatus.OnLinkMessage(message)) return 0;
             if (OnShellMessage(message, wParam, lParam)) return 0;
             if (OnEditingMessage(message, wParam, lParam)) return 0;
             return ui::TemplateDialog::WindowProc(message, wParam, lParam);
     }
 }
 
-// Dispatch threads: the three steps the UI must finish before the next message are sends.
-void CQuenbarDlg::DeviceIdentified() {
-    SendMessage(WM_DEVICE_IDENTIFIED);
-}
-void CQuenbarDlg::DeviceImageLoaded() {
-    SendMessage(WM_DEVICE_IMAGE_LOADED);
-}
-void CQuenbarDlg::RoutingImageLoaded() {
-    SendMessage(WM_ROUTING_IMAGE_LOADED);
-}
-void CQuenbarDlg::ChannelNameChanged(int channel) {
-    PostMessage(WM_CHANNEL_NAME_CHANGED, ui::WPARAM(channel), ui::LPARAM(channel));
-}
-void CQuenbarDlg::UpgradeRequested() {
-    PostMessage(WM_UPGRADE_REQUEST);
-}
-void CQuenbarDlg::SaveDone() {
-    // Shown on the UI thread; the dispatch thread goes on at once.
-    App().PostMessageBox(res::LoadUiString(IDS_SAVE_DONE), g_MsgCaption, ui::MB_OK);
-}
-
-// Transport threads.
-void CQuenbarDlg::UsbUnknownProduct() {
-    const std::uint32_t self = Handle();
-    ui::Application& app = App();
-    app.PostMessageBox("USBD_PID_FS", "", ui::MB_OK, [&app, self](int) {
-        if (ui::Window* w = app.FromHandle(self)) w->PostMessage(ui::WM_CLOSE);
-    });
-}
-void CQuenbarDlg::UsbUpgradeDeviceOpened() {
-    PostMessage(WM_UPGRADE_REQUEST);
-}
-void CQuenbarDlg::UsbRemoved() {
-    PostMessage(WM_USB_REMOVED);
-}
-// Any thread, the UI thread included: a plain box, shown later by the UI loop, so the queuing thread never
-// waits for it.
-void CQuenbarDlg::LinkNotice(const device::Notice& notice) {
-    App().PostMessageBox(notice.text, "", ui::MB_OK);
+void CQuenbarDlg::OnTimer(ui::UINT_PTR id) {
+    if (id == TIMER_GRAPH_SYNC)
+        controls::GraphSyncTick(m_Spectrum, *this);
+    else
+        m_LinkStatus.OnTimer(id);
+    ui::Dialog::OnTimer(id);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The main dialog, on template 102. Its start-up runs in one fixed order (OnInitDialog); the link's threads
-// are started with the window and stopped and joined before its members go. The dispatch threads reach it
-// through DispatchTarget and LinkListener; every call that must finish on the UI thread is a send, every
-// notice a post.
+// are started with the window and stopped and joined before its members go. The parts it owns (the link and
+// status, the scene commands) reach it through mainwnd::WindowHost.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,11 +20,11 @@
 #include "controls/newsliderctrl.h"
 #include "controls/spectrum.h"
 #include "device/protocol/deviceimage.h"
-#include "device/link/devicelink.h"
-#include "device/protocol/dispatcher.h"
 #include "device/model/eqmodel.h"
-#include "device/link/linklistener.h"
 #include "mainwnd/drawchoices.h"
+#include "mainwnd/linkstatus.h"
+#include "mainwnd/scenecommands.h"
+#include "mainwnd/windowhost.h"
 #include "platform/gfx/pen.h"
 #include "platform/gfx/runimage.h"
 #include "platform/ui/controls/combobox.h"
@@ -42,16 +41,12 @@ int DpiScale(int x);
 // The master volume the master mute button saved for its next unmute (0 until then, never reset).
 extern int g_MasterVolumeBeforeMute;
 
-namespace files {
-struct SceneApplyResult;
-}
-
 class CQuenbarDlg : public ui::TemplateDialog,
-                    public device::DispatchTarget,
-                    public device::LinkListener,
+                    public mainwnd::WindowHost,
                     public controls::GraphSyncControls {
   public:
-    explicit CQuenbarDlg(ui::Application* app = nullptr);
+    // sceneSteps: where the scene buttons, menu commands and requests go; without one, to Scenes().
+    explicit CQuenbarDlg(ui::Application* app = nullptr, mainwnd::SceneSteps* sceneSteps = nullptr);
     ~CQuenbarDlg() override;
 
     // ---- Construction and start-up ----
@@ -61,53 +56,36 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The start-up's steps as they ran, by name, for tests.
     const std::vector<std::string>& InitTrace() const { return m_InitTrace; }
     const std::string& SystemMenuAboutText() const { return m_SysMenuAbout; }
-    CSpectrum& Spectrum() { return m_Spectrum; }
+    CSpectrum& Spectrum() override { return m_Spectrum; }
+    // The link and status part and the scene commands.
+    mainwnd::LinkStatus& Status() { return m_LinkStatus; }
+    mainwnd::SceneCommands& Scenes() { return m_Scenes; }
 
     // GraphSyncControls (TIMER_GRAPH_SYNC).
     void SetEditText(int id, const std::string& text) override;
     void SetGainSlider(int band, int code) override;
-    void RedrawControl(int id) override;
+    void RedrawControl(int id) override;  // also the parts' (WindowHost)
     void RedrawGraph() override;
 
-    // Where the link looks for the device; set before the window starts.
-    void SetLinkConfig(const device::LinkConfig& config) { m_LinkConfig = config; }
-    // Starts the TCP and USB threads and the link timers (TIMER_POLL, TIMER_STATUS). OnInitDialog calls it.
-    void StartLink();
-    // Raises the stop flag, releases pending sends, joins every link thread. Safe to call more than once.
-    void StopLink();
-    device::DeviceLink& Link() { return m_Link; }
-    // The TCP receive side's byte countdown (m_nRxCountdown): 2 per received byte, 0 at a frame's end,
-    // lowered by TIMER_RX_TIMEOUT.
-    int RxCountdown() { return m_Link.ReceiveCountdown().Value(); }
-    // A scene recall from the device: stops the difference sync and reads the slot's images, watched like
-    // the full read but without the progress dialog.
-    void StartRecallRead(int slot);
+    // The link part's entries that the program, the benchmarks and the device tests call.
+    void SetLinkConfig(const device::LinkConfig& config) { m_LinkStatus.SetLinkConfig(config); }
+    void StartLink() { m_LinkStatus.Start(); }
+    void StopLink() { m_LinkStatus.Stop(); }
+    device::DeviceLink& Link() { return m_LinkStatus.Link(); }
+    void StartRecallRead(int slot) { m_LinkStatus.StartRecallRead(slot); }
+    int LoadState() const { return m_LinkStatus.LoadState(); }
+    const std::string& VersionText() const { return m_LinkStatus.VersionText(); }
+    void LoadUpgradeFile(bool acceptAnyModel = false) {
+        m_LinkStatus.Upgrade().LoadUpgradeFile(acceptAnyModel);
+    }
 
-    int LoadState() const { return m_nLoadState; }
-    const std::string& VersionText() const { return m_VersionText; }
     int ModelLayoutsApplied() const { return m_LayoutsApplied; }
 
-    // The firmware file choice: an open dialog, the name and sum checks, and on success the change push
-    // stops and the device is asked into its upgrade mode. acceptAnyModel: any model's file name passes.
-    void LoadUpgradeFile(bool acceptAnyModel = false);
-
     // The delays the delay edits hold, packed with the main image.
-    device::Delays& Delays() { return m_Delays; }
+    device::Delays& Delays() override { return m_Delays; }
+    ui::Window& Frame() override { return *this; }
 
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
-    // DispatchTarget (dispatch threads).
-    void DeviceIdentified() override;
-    void DeviceImageLoaded() override;
-    void RoutingImageLoaded() override;
-    void ChannelNameChanged(int channel) override;
-    void UpgradeRequested() override;
-    void SaveDone() override;
-    // LinkListener (transport threads).
-    void UsbUnknownProduct() override;
-    void UsbUpgradeDeviceOpened() override;
-    void UsbRemoved() override;
-    void LinkNotice(const device::Notice& notice) override;
 
     // ---- Top bar, dialog launchers and command routing ----
     // The About entry of the system menu; the start-up appends it with string 101.
@@ -124,7 +102,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // nothing: the change push carries the changes to the device.
     void ResetAllControls();
     // Refuses a save with the master volume off and asks before saving CH1..CH6 muted. True: go on.
-    bool CheckBeforeSave();
+    bool CheckBeforeSave() override;
 
   protected:
     // ---- Construction and start-up ----
@@ -188,20 +166,14 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // Steps that later parts of the window fill in.
     // The layout pass for g_DeviceModel, run after the start-up's chooser, after every disconnection and
     // when a device identifies itself after a model chosen by hand.
-    virtual void ApplyModelLayout();
-    virtual void UpdateSaveModeText();
-    virtual void UpdateCurrentModeText();
-    virtual void RedrawSourceControls();
-    virtual void UpdateSourceText();
-    virtual void SelectSourceCombo();
-    virtual void DrawTcpStatus();
-    virtual void DrawUsbStatus();
-    virtual void RedrawLinkButtons();
-    virtual void RedrawMatrixRow(int channel);
+    void ApplyModelLayout() override;
+    void RedrawSourceControls(int shownSource) override;
+    void SelectSourceCombo() override;
+    void RedrawLinkButtons() override;
+    void RedrawMatrixRow(int channel) override;
     virtual void OnChannelNameChanged(int channel);
-    virtual void RefreshLoadedControls();
-    virtual void RedrawOverlayButtons();
-    virtual bool StartFirmwareUpgrade();
+    void RefreshLoadedControls() override;
+    void RedrawOverlayButtons() override;
 
     // ---- Top bar, dialog launchers and command routing ----
     ui::LRESULT OnNcHitTest(gfx::Point screen) override;
@@ -211,11 +183,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The side dialogs' requests; true when message was one of them.
     bool OnShellMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     // Procedures the routing reaches that later parts of the window fill in.
-    virtual void ImportModeFromDsp();
-    virtual void SaveModeToDsp();
-    virtual void LoadSceneFile();
-    virtual void SaveSceneFile();
-    virtual void OnExportMcuParams();
     virtual void OnHighPassTypeChanged();
     virtual void OnHighPassSlopeChanged();
     virtual void OnLowPassTypeChanged();
@@ -228,7 +195,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
     // ---- Reset of all settings and the save guard ----
     // Display steps of the reset that the window's drawing fills in.
-    virtual void RedrawChannelSelectButtons();
+    void RedrawChannelSelectButtons() override;
     virtual void RefreshEqRow();
     virtual void UpdateEqCurve(bool redraw);
     // Zeroes every mix cell and redraws the matrix.
@@ -256,17 +223,11 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void OnApplyModelLayout();
 
   public:
-    // The skin bitmap a status picture (1265 or 1266) shows, 0 before the first draw. The window paints it
-    // over the picture's rectangle also where the template hides the picture.
-    int StatusPictureBitmap(int pictureId) const;
+    // The skin bitmap a status picture (1265 or 1266) shows, 0 before the first draw.
+    int StatusPictureBitmap(int pictureId) const { return m_LinkStatus.Bar().PictureBitmap(pictureId); }
 
   private:
-    // The link's threads, on the application's clock (the start-up's step without the timers).
-    void StartLinkThreads();
-    void ShowStatusPicture(int pictureId, int bitmapId, int& shown);
     int m_LastLayoutModel = 255;  // the model of the last layout pass; 255 before the first
-    int m_TcpPictureShown = 0;
-    int m_UsbPictureShown = 0;
 
   public:
     // ---- Input routing matrix and mix volume ----
@@ -281,7 +242,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // Toggles input j of output o; a bridged pair's partner takes the same state.
     void ToggleRoutingCell(int o, int j);
     // The six pair buttons, after a load read the bridge flags.
-    void RedrawBridgeButtons();
+    void RedrawBridgeButtons() override;
     void OnMixVolumeChanged(ui::WPARAM volume);
     // ---- Channel and EQ editing (handlers registered by AddEditingHandlers) ----
   public:
@@ -291,7 +252,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // What a channel's select button names: its name, or its default title while the name is empty.
     static std::string ChannelSelectTitle(int channel);
     // Invalidates an enabled control's area of the window, background included; a disabled one is left.
-    void InvalidateControl(int id);
+    void InvalidateControl(int id) override;
     // The stores the channel-gain setter and the loaded-value refresh write through.
     void SetChannelGain(int channel, int value, ui::TrackBar* slider);
     void ShowChannelGainText(int channel, int editId);
@@ -358,27 +319,10 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void UpdateBtInputLabels(int channel, int source);
 
   protected:
-    // ---- Scenes and the side dialogs' commands (quenbardlg_scenes.cpp) ----
-    // A loaded scene file shown in the controls the reader's table names.
-    void ShowLoadedScene(const files::SceneApplyResult& changes);
     // The filter-setup dialog; afterwards the cut edits show the current channel's frequencies again.
     void OnFilterSetupButton();
 
   private:
-    // Timer cases.
-    void OnPollTick();
-    void OnPushChangesTick();
-    void OnStatusTick();
-    void OnLoadWatchdogTick();
-    void EndLoad();
-    // The status tick's watch over a store waiting for the device's answer and over a firmware upgrade: each
-    // ends, and says so, when the device stays silent.
-    void WatchStore();
-    void WatchUpgrade();
-    void EndAbortedUpgrade();
-    // After a read or an upgrade that ended without the device: the edits go on to the device.
-    void RestartPush();
-
     // ---- Top bar, dialog launchers and command routing ----
     void OnMinimizeButton();
     void OnHighLevelMixButton();
@@ -388,30 +332,11 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void OnFilterSetup(ui::WPARAM which, ui::LPARAM item);
     void OnComboChanged(ui::Window* combo);
 
-    // Message handlers.
-    ui::LRESULT OnDeviceIdentified(ui::WPARAM, ui::LPARAM);
-    ui::LRESULT OnDeviceDisconnected(ui::WPARAM, ui::LPARAM);
-    ui::LRESULT OnDeviceImageLoaded(ui::WPARAM, ui::LPARAM);
-    ui::LRESULT OnRoutingImageLoaded(ui::WPARAM, ui::LPARAM);
-    ui::LRESULT OnUpgradeRequest(ui::WPARAM, ui::LPARAM);
-
-    device::DeviceLink m_Link;
-    device::LinkConfig m_LinkConfig;
-    int m_nLoadState = 0;  // 0: no full read in this connection, 8: started
+    mainwnd::LinkStatus m_LinkStatus;
+    mainwnd::SceneCommands m_Scenes;
+    mainwnd::SceneSteps* m_SceneSteps;  // m_Scenes unless the window was given others
     device::Delays m_Delays{};
-    std::string m_VersionText;
     int m_LayoutsApplied = 0;
-    bool m_NamesRequested = false;  // CMD_REQUEST_NAMES went out in this full read
-    unsigned m_StatusPollTick = 0;  // TIMER_POLL ticks since the last status query, 0..29
-    bool m_PollFast = true;         // TIMER_POLL runs every 10 ms (a link is up) or every 100 ms
-    bool m_RxTimerRunning = false;  // TIMER_RX_TIMEOUT runs while a TCP link is up
-
-    // As last shown by the status tick.
-    int m_SaveModeSlotShown = 0;
-    int m_CurrentModeSlotShown = 0;
-    int m_InputSourceShown = 1;
-    int m_UsbConnectedShown = 0;
-    int m_UpgradeTextHold = 0;
 
     // ---- Members of the window, in the original's order ----
     std::array<CEditDelay, kChannels> m_EditDelay;  // CH1..CH12
@@ -441,14 +366,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     std::function<bool()> m_InstanceCheck;
     std::vector<std::string> m_InitTrace;
     std::string m_SysMenuAbout;  // the system menu's About entry, empty without string 101
-    // The upgrade start waits for the user's file choice: no transfer runs yet, so nothing times out.
-    bool m_ChoosingUpgradeFile = false;
-    // When the device was asked into its upgrade mode and has not answered yet; -1: none asked.
-    std::int64_t m_UpgradeAskedMs = -1;
-    // When a device that went away after the last block began to be waited for; -1: none awaited.
-    std::int64_t m_UpgradeReturnSinceMs = -1;
-    bool m_UpgradeFailureShown = false;  // "Upgrade failed!" was shown and no end of a transfer since
-    int m_UpgradeEndsSeen = 0;           // device::UpgradeEnds() as last seen
 
     // Owner-drawn captions: fonts by face and height.
     std::map<std::pair<std::string, int>, gfx::Font> m_CaptionFonts;

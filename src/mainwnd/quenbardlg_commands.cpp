@@ -15,6 +15,7 @@
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"
+#include "dialogs/dialogfiltersetup.h"
 #include "dialogs/dialogsetup.h"
 #include "dialogs/inputaudiosource.h"
 #include "mainwnd/aboutdlg.h"
@@ -79,13 +80,17 @@ void CQuenbarDlg::AddCommandHandlers() {
         AddCommand(
             id, [this, step](int) { (this->*step)(); }, ui::BN_CLICKED);
     };
+    const auto scene = [this](int id, void (mainwnd::SceneSteps::*step)()) {
+        AddCommand(
+            id, [this, step](int) { (m_SceneSteps->*step)(); }, ui::BN_CLICKED);
+    };
     clicked(IDC_MINIMIZE, &CQuenbarDlg::OnMinimizeButton);
     AddCommand(
         IDC_CLOSE, [this](int) { SendMessage(ui::WM_CLOSE); }, ui::BN_CLICKED);
-    clicked(IDC_SAVE_DSP, &CQuenbarDlg::SaveModeToDsp);
-    clicked(IDC_SAVE_PC, &CQuenbarDlg::SaveSceneFile);
-    clicked(IDC_LOAD_DSP, &CQuenbarDlg::ImportModeFromDsp);
-    clicked(IDC_LOAD_PC, &CQuenbarDlg::LoadSceneFile);
+    scene(IDC_SAVE_DSP, &mainwnd::SceneSteps::SaveModeToDsp);
+    scene(IDC_SAVE_PC, &mainwnd::SceneSteps::SaveSceneFile);
+    scene(IDC_LOAD_DSP, &mainwnd::SceneSteps::ImportModeFromDsp);
+    scene(IDC_LOAD_PC, &mainwnd::SceneSteps::LoadSceneFile);
     clicked(IDC_SOURCE_BUTTON, &CQuenbarDlg::SelectInputSource);
     AddCommand(
         IDC_UPGRADE, [this](int) { LoadUpgradeFile(); }, ui::BN_CLICKED);
@@ -120,17 +125,18 @@ void CQuenbarDlg::AddCommandHandlers() {
             dialog.DoModal();
         },
         ui::BN_CLICKED);
-    clicked(IDC_EXPORT_MCU, &CQuenbarDlg::OnExportMcuParams);
+    AddCommand(
+        IDC_EXPORT_MCU, [this](int) { m_Scenes.OnExportMcuParams(); }, ui::BN_CLICKED);
     AddCommand(
         IDC_COMBO_SOURCE, [this](int) { OnSourceComboChanged(); }, ui::CBN_SELCHANGE);
 
     // The unloaded menu's commands.
     clicked(ID_MENU_SOURCE, &CQuenbarDlg::SelectInputSource);
     clicked(ID_MENU_ABOUT, &CQuenbarDlg::ShowAbout);
-    clicked(ID_MENU_SAVE_DSP, &CQuenbarDlg::SaveModeToDsp);
-    clicked(ID_MENU_SAVE_PC, &CQuenbarDlg::SaveSceneFile);
-    clicked(ID_MENU_LOAD_DSP, &CQuenbarDlg::ImportModeFromDsp);
-    clicked(ID_MENU_LOAD_PC, &CQuenbarDlg::LoadSceneFile);
+    scene(ID_MENU_SAVE_DSP, &mainwnd::SceneSteps::SaveModeToDsp);
+    scene(ID_MENU_SAVE_PC, &mainwnd::SceneSteps::SaveSceneFile);
+    scene(ID_MENU_LOAD_DSP, &mainwnd::SceneSteps::ImportModeFromDsp);
+    scene(ID_MENU_LOAD_PC, &mainwnd::SceneSteps::LoadSceneFile);
     AddCommand(
         ID_MENU_UPGRADE, [this](int) { LoadUpgradeFile(); }, ui::BN_CLICKED);
 }
@@ -229,16 +235,28 @@ void CQuenbarDlg::OnClose() {
 void CQuenbarDlg::OnSceneCommand(ui::WPARAM command) {
     switch (command) {
         case 0:
-            return ImportModeFromDsp();
+            return m_SceneSteps->ImportModeFromDsp();
         case 1:
-            return SaveModeToDsp();
+            return m_SceneSteps->SaveModeToDsp();
         case 2:
-            return LoadSceneFile();
+            return m_SceneSteps->LoadSceneFile();
         case 3:
-            return SaveSceneFile();
+            return m_SceneSteps->SaveSceneFile();
         default:
             return;
     }
+}
+
+void CQuenbarDlg::OnFilterSetupButton() {
+    {
+        CDialogFilterSetup dialog(nullptr, &App());
+        dialog.DoModal();
+    }
+    // The dialog may have changed the frequencies: the main window's edits show them again, as texts set from
+    // code, so no stale text is committed by a later focus loss.
+    const int ch = g_CurrentChannel >= 0 && g_CurrentChannel < kChannels ? g_CurrentChannel : 0;
+    SetDlgItemText(IDC_EDIT_LOW_CUT, std::to_string(g_HighPassFreq[ch]));
+    SetDlgItemText(IDC_EDIT_HIGH_CUT, std::to_string(g_LowPassFreq[ch]));
 }
 
 void CQuenbarDlg::OnSetupCommand(ui::WPARAM command) {

@@ -63,8 +63,7 @@ const gfx::Bitmap& CQuenbarDlg::LoadLinkBitmap(int channelMask) {
     return App().Skin().Get(LinkBitmapId(channelMask));
 }
 
-void CQuenbarDlg::RedrawSourceControls() {
-    const int shown = m_InputSourceShown;
+void CQuenbarDlg::RedrawSourceControls(int shown) {
     for (int c = 0; c < kChannels; ++c) {
         switch (shown) {
             case 2:

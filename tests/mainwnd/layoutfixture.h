@@ -23,9 +23,6 @@ class LayoutDlg : public CQuenbarDlg {
   public:
     using CQuenbarDlg::ApplyModelLayout;
     using CQuenbarDlg::CQuenbarDlg;
-    using CQuenbarDlg::UpdateCurrentModeText;
-    using CQuenbarDlg::UpdateSaveModeText;
-    using CQuenbarDlg::UpdateSourceText;
 
     std::vector<std::string> log;
     static constexpr gfx::Color kMarker = gfx::Rgb(0x12, 0xE4, 0x56);

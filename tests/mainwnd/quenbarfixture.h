@@ -1,7 +1,7 @@
 #pragma once
 // The main window with the link not started, on the headless backend's virtual clock: the procedures the
-// routing reaches are logged, and the controls the routing and the reset reach exist as the template makes
-// them.
+// routing reaches are logged (the scene procedures through the window's SceneSteps), and the controls the
+// routing and the reset reach exist as the template makes them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -43,13 +43,8 @@ class LoggingDlg : public CQuenbarDlg {
   public:
     using CQuenbarDlg::CQuenbarDlg;
     std::vector<std::string> log;
-    bool runScenes = false;  // the scene procedures run as well as being logged
 
   protected:
-    void ImportModeFromDsp() override { Scene("ImportModeFromDsp", [this] { CQuenbarDlg::ImportModeFromDsp(); }); }
-    void SaveModeToDsp() override { Scene("SaveModeToDsp", [this] { CQuenbarDlg::SaveModeToDsp(); }); }
-    void LoadSceneFile() override { Scene("LoadSceneFile", [this] { CQuenbarDlg::LoadSceneFile(); }); }
-    void SaveSceneFile() override { Scene("SaveSceneFile", [this] { CQuenbarDlg::SaveSceneFile(); }); }
     void OnHighPassTypeChanged() override { Log("HpType", IDC_COMBO_HP_TYPE); }
     void OnHighPassSlopeChanged() override { Log("HpSlope", IDC_COMBO_HP_SLOPE); }
     void OnLowPassTypeChanged() override { Log("LpType", IDC_COMBO_LP_TYPE); }
@@ -61,14 +56,29 @@ class LoggingDlg : public CQuenbarDlg {
     }
 
   private:
-    void Scene(const char* name, const std::function<void()>& procedure) {
-        log.push_back(name);
-        if (runScenes) procedure();
-    }
     // The handler's name and the selection of its list when it ran.
     void Log(const std::string& name, int comboId) {
         auto* combo = dynamic_cast<ui::ComboBox*>(GetDlgItem(comboId));
         log.push_back(name + "=" + std::to_string(combo ? combo->GetCurSel() : -9));
+    }
+};
+
+// The scene procedures the window's routing reaches, written into the window's log; with run set they run as
+// well, as the window's own scene commands.
+class SceneLog : public mainwnd::SceneSteps {
+  public:
+    LoggingDlg* dlg = nullptr;
+    bool run = false;
+
+    void ImportModeFromDsp() override { Step("ImportModeFromDsp", &mainwnd::SceneSteps::ImportModeFromDsp); }
+    void SaveModeToDsp() override { Step("SaveModeToDsp", &mainwnd::SceneSteps::SaveModeToDsp); }
+    void LoadSceneFile() override { Step("LoadSceneFile", &mainwnd::SceneSteps::LoadSceneFile); }
+    void SaveSceneFile() override { Step("SaveSceneFile", &mainwnd::SceneSteps::SaveSceneFile); }
+
+  private:
+    void Step(const char* name, void (mainwnd::SceneSteps::*procedure)()) {
+        dlg->log.push_back(name);
+        if (run) (dlg->Scenes().*procedure)();
     }
 };
 
@@ -88,7 +98,8 @@ class QuenbarWindowTest : public ::testing::Test {
             if (onModal) onModal(w);
             if (auto* d = dynamic_cast<ui::Dialog*>(&w); d && !d->IsEnded()) d->EndDialog(ui::IDCANCEL);
         });
-        dlg = std::make_unique<LoggingDlg>(&app);
+        dlg = std::make_unique<LoggingDlg>(&app, &scenes);
+        scenes.dlg = dlg.get();
         dlg->CreateTopLevel(gfx::RectFromSize(0, 0, 1272, 676), "console", ui::WS_VISIBLE);
         app.SetMainWindow(dlg.get());
         // The controls the routing and the reset reach, as the template makes them.
@@ -148,6 +159,7 @@ class QuenbarWindowTest : public ::testing::Test {
     ui::FileDialogRecorder files{app};
     std::vector<std::string> opened;  // modal windows in the order they showed
     std::function<void(ui::Window&)> onModal;
+    SceneLog scenes;
     std::unique_ptr<LoggingDlg> dlg;
 
   private:

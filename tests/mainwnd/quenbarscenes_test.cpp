@@ -25,7 +25,7 @@ class QuenbarScenesTest : public QuenbarWindowTest {
     QuenbarScenesTest() {
         mainwnd::RegisterLinkStrings();
         dialogs::RegisterSideDialogStrings();
-        dlg->runScenes = true;
+        scenes.run = true;
         dir = fs::temp_directory_path() /
               ("scenes-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());

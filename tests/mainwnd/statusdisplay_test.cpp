@@ -135,14 +135,14 @@ TEST_F(LayoutWindowTest, AWrittenStaticRepaintsItsAreaOfTheWindow) {
         const int presents = app.Headless()->Presents();
         g_CurrentModeSlot = 6;
         g_SaveModeSlot = 2;
-        dlg.UpdateCurrentModeText();
-        dlg.UpdateSaveModeText();
+        dlg.Status().Bar().UpdateCurrentModeText();
+        dlg.Status().Bar().UpdateSaveModeText();
         app.RunUntilIdle();
         EXPECT_EQ(app.Headless()->Presents(), presents);
         EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_CUR_MODE), "CurrentMode: 6");
         EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_SAVE_MODE), "SaveMode: 2");
 
-        dlg.UpdateSourceText();
+        dlg.Status().Bar().UpdateSourceText();
         app.RunUntilIdle();
         dlg.paintMarker = false;
         EXPECT_GT(app.Headless()->Presents(), presents);

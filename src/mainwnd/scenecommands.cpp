@@ -1,18 +1,17 @@
-// Scenes: the device's scene slots (save and recall), the PC scene file (save and load) and the C-source
-// export of both images. Each command asks the user first (a slot dialog or a file dialog) and changes
-// nothing when that is cancelled; a file that cannot be written or read is reported with its reason.
+#include "mainwnd/scenecommands.h"
+
 #include <charconv>
 #include <cstring>
 #include <mutex>
 #include <string>
 
+#include "controls/spectrum.h"
+#include "device/link/storerequest.h"
 #include "device/model/channelmodel.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/model/eqmodel.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
-#include "device/link/storerequest.h"
-#include "dialogs/dialogfiltersetup.h"
+#include "device/protocol/commandbuilders.h"
 #include "dialogs/modeslotdialog.h"
 #include "dialogs/sidestrings.h"
 #include "editing/channelgaintext.h"
@@ -22,16 +21,19 @@
 #include "files/mcuexport.h"
 #include "files/modename.h"
 #include "files/scenefile.h"
+#include "mainwnd/linkstatus.h"
 #include "mainwnd/linkstrings.h"
-#include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "shell/shellstrings.h"
-#include "platform/ui/core/application.h"
+#include "mainwnd/windowhost.h"
 #include "platform/ui/controls/combobox.h"
-#include "platform/ui/dialogs/filedialog.h"
 #include "platform/ui/controls/trackbar.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/filedialog.h"
 #include "res/uilanguage.h"
+#include "shell/shellstrings.h"
+
+namespace mainwnd {
 
 namespace {
 
@@ -99,130 +101,136 @@ std::string FormatQ(double q) {
 
 }  // namespace
 
-void CQuenbarDlg::SaveModeToDsp() {
-    if (!CheckBeforeSave()) return;
-    const int slot = ChooseSlotAndName(App());
+SceneCommands::SceneCommands(WindowHost& host, LinkStatus& link) : m_Host(host), m_Link(link) {}
+
+void SceneCommands::SaveModeToDsp() {
+    ui::Window& window = m_Host.Frame();
+    if (!m_Host.CheckBeforeSave()) return;
+    const int slot = ChooseSlotAndName(window.App());
     if (slot < 0) return;
     // Both commands carry the slot chosen: a status reply in between cannot move either.
     device::SendModeName(slot);
     device::RequestStore(slot);
 }
 
-void CQuenbarDlg::ImportModeFromDsp() {
+void SceneCommands::ImportModeFromDsp() {
+    ui::Window& window = m_Host.Frame();
     int slot = 0;
     {
         const ModeNamesCopy copy;
-        CImportModeDsp dialog(CurrentSlot(), copy.names, nullptr, &App());
+        CImportModeDsp dialog(CurrentSlot(), copy.names, nullptr, &window.App());
         if (dialog.DoModal() != ui::IDOK) return;
         slot = dialog.GetSlot();
     }
     if (slot < 0 || slot >= kModeSlots) return;
-    StartRecallRead(slot);
+    m_Link.StartRecallRead(slot);
 }
 
-void CQuenbarDlg::SaveSceneFile() {
+void SceneCommands::SaveSceneFile() {
+    ui::Window& window = m_Host.Frame();
+    device::Delays& delays = m_Host.Delays();
     ui::FileDialog dialog(false, "txt", res::LoadUiString(dialogs::IDS_SCENE_FILE_NAME), kSaveFlags,
-                          res::LoadUiString(dialogs::IDS_SCENE_FILTER), this, &App());
+                          res::LoadUiString(dialogs::IDS_SCENE_FILTER), &window, &window.App());
     dialog.SetTitle(res::LoadUiString(dialogs::IDS_SCENE_SAVE_TITLE));
     if (dialog.DoModal() != ui::IDOK) return;
-    const files::SceneSaveResult result = files::SaveSceneFile(dialog.GetPathName(), m_Delays, m_Spectrum.GetChannelMask());
+    const files::SceneSaveResult result =
+        files::SaveSceneFile(dialog.GetPathName(), delays, m_Host.Spectrum().GetChannelMask());
     if (!result.ok) {
-        MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+        window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
+    window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
 }
 
-void CQuenbarDlg::LoadSceneFile() {
-    ui::FileDialog dialog(true, "txt", "", 0, kSceneOpenFilter, this, &App());
+void SceneCommands::LoadSceneFile() {
+    ui::Window& window = m_Host.Frame();
+    device::Delays& delays = m_Host.Delays();
+    ui::FileDialog dialog(true, "txt", "", 0, kSceneOpenFilter, &window, &window.App());
     if (dialog.DoModal() != ui::IDOK) return;
     const files::SceneLoadResult result = files::LoadSceneFile(dialog.GetPathName());
     switch (result.status) {
         case files::SceneLoadStatus::kOpenFailed:
-            MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+            window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
             return;
         case files::SceneLoadStatus::kRefused:
-            MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
+            window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
             return;
         case files::SceneLoadStatus::kLoaded:
             break;
     }
     const files::SceneData& scene = result.read.scene;
-    for (int c = 0; c < kChannels; ++c) m_Delays[c] = scene.channels[c].delay;
-    m_Spectrum.SetChannelMask(scene.overlayMask);  // the graph holds the overlay mask
+    for (int c = 0; c < kChannels; ++c) delays[c] = scene.channels[c].delay;
+    m_Host.Spectrum().SetChannelMask(scene.overlayMask);  // the graph holds the overlay mask
     ShowLoadedScene(result.changes);
-    for (int id : kPairComboIds) SelectItem(GetDlgItem(id), 0);
-    RedrawChannelSelectButtons();
-    RedrawLinkButtons();
-    RedrawOverlayButtons();
+    for (int id : kPairComboIds) SelectItem(window.GetDlgItem(id), 0);
+    m_Host.RedrawChannelSelectButtons();
+    m_Host.RedrawLinkButtons();
+    m_Host.RedrawOverlayButtons();
     device::SendAllChannelNames();
-    if (result.messageId != 0) MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
+    if (result.messageId != 0)
+        window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
 }
 
-void CQuenbarDlg::ShowLoadedScene(const files::SceneApplyResult& changes) {
+void SceneCommands::ShowLoadedScene(const files::SceneApplyResult& changes) {
+    ui::Window& window = m_Host.Frame();
+    device::Delays& delays = m_Host.Delays();
     std::string text;
     const std::string phase0 = res::LoadUiString(IDS_PHASE_0);
     const std::string phase180 = res::LoadUiString(IDS_PHASE_180);
     for (int c = 0; c < kChannels; ++c) {
-        editing::FormatDelay(&m_Delays[c], text, g_DelayInCm != 0);
-        SetDlgItemText(g_DelayEditIds[c], text);
-        SetSliderPos(GetDlgItem(g_ChannelGainSliderIds[c]), g_ChannelGain[c]);
+        editing::FormatDelay(&delays[c], text, g_DelayInCm != 0);
+        window.SetDlgItemText(g_DelayEditIds[c], text);
+        SetSliderPos(window.GetDlgItem(g_ChannelGainSliderIds[c]), g_ChannelGain[c]);
         editing::FormatChannelGain(text, c);
-        SetDlgItemText(g_ChannelGainEditIds[c], text);
-        SetDlgItemText(g_PhaseButtonIds[c], (g_PhaseMask >> c) & 1 ? phase180 : phase0);
-        SetDlgItemText(g_MuteButtonIds[c],
-                       std::string(g_ChannelGain[c] == kChannelGainMax ? kMuteOnText : kMuteOffText));
-        if (changes.routingChanged[c]) RedrawMatrixRow(c);
+        window.SetDlgItemText(g_ChannelGainEditIds[c], text);
+        window.SetDlgItemText(g_PhaseButtonIds[c], (g_PhaseMask >> c) & 1 ? phase180 : phase0);
+        window.SetDlgItemText(g_MuteButtonIds[c],
+                              std::string(g_ChannelGain[c] == kChannelGainMax ? kMuteOnText : kMuteOffText));
+        if (changes.routingChanged[c]) m_Host.RedrawMatrixRow(c);
     }
     editing::FormatMasterVolume(text);
-    SetDlgItemText(IDC_MASTER_EDIT, text);
-    SetSliderPos(GetDlgItem(IDC_MASTER_SLIDER), g_MasterVolume);
-    SetDlgItemText(IDC_MASTER_MUTE, std::string(g_MasterVolume == kMasterVolumeMax ? kMuteOnText : kMuteOffText));
+    window.SetDlgItemText(IDC_MASTER_EDIT, text);
+    SetSliderPos(window.GetDlgItem(IDC_MASTER_SLIDER), g_MasterVolume);
+    window.SetDlgItemText(IDC_MASTER_MUTE,
+                          std::string(g_MasterVolume == kMasterVolumeMax ? kMuteOnText : kMuteOffText));
     if (changes.mixInChanged) {
-        if (ui::Window* mix = GetDlgItem(IDC_HIGH_LEVEL_MIX)) mix->Invalidate(true);
+        if (ui::Window* mix = window.GetDlgItem(IDC_HIGH_LEVEL_MIX)) mix->Invalidate(true);
     }
     // The current channel's bands and crossovers.
     const int ch = g_CurrentChannel >= 0 && g_CurrentChannel < kChannels ? g_CurrentChannel : 0;
     for (int b = 0; b < kBands; ++b) {
-        SetDlgItemText(g_BandFreqEditIds[b], std::to_string(g_EqFreq[ch][b]));
-        SetSliderPos(GetDlgItem(g_BandSliderIds[b]), g_EqGain[ch][b]);
+        window.SetDlgItemText(g_BandFreqEditIds[b], std::to_string(g_EqFreq[ch][b]));
+        SetSliderPos(window.GetDlgItem(g_BandSliderIds[b]), g_EqGain[ch][b]);
         editing::FormatEqGain(text, b);
-        SetDlgItemText(g_BandGainEditIds[b], text);
-        SetDlgItemText(g_BandQEditIds[b], FormatQ(g_EqQ[ch][b]));
+        window.SetDlgItemText(g_BandGainEditIds[b], text);
+        window.SetDlgItemText(g_BandQEditIds[b], FormatQ(g_EqQ[ch][b]));
     }
-    SelectItem(GetDlgItem(IDC_COMBO_HP_TYPE), g_HighPassType[ch]);
-    SelectItem(GetDlgItem(IDC_COMBO_HP_SLOPE), g_HighPassSlope[ch]);
-    SelectItem(GetDlgItem(IDC_COMBO_LP_TYPE), g_LowPassType[ch]);
-    SelectItem(GetDlgItem(IDC_COMBO_LP_SLOPE), g_LowPassSlope[ch]);
-    SetDlgItemText(IDC_EDIT_LOW_CUT, std::to_string(g_HighPassFreq[ch]));
-    SetDlgItemText(IDC_EDIT_HIGH_CUT, std::to_string(g_LowPassFreq[ch]));
+    SelectItem(window.GetDlgItem(IDC_COMBO_HP_TYPE), g_HighPassType[ch]);
+    SelectItem(window.GetDlgItem(IDC_COMBO_HP_SLOPE), g_HighPassSlope[ch]);
+    SelectItem(window.GetDlgItem(IDC_COMBO_LP_TYPE), g_LowPassType[ch]);
+    SelectItem(window.GetDlgItem(IDC_COMBO_LP_SLOPE), g_LowPassSlope[ch]);
+    window.SetDlgItemText(IDC_EDIT_LOW_CUT, std::to_string(g_HighPassFreq[ch]));
+    window.SetDlgItemText(IDC_EDIT_HIGH_CUT, std::to_string(g_LowPassFreq[ch]));
 }
 
-void CQuenbarDlg::OnExportMcuParams() {
-    if (!CheckBeforeSave()) return;
-    ui::FileDialog dialog(false, "txt", kExportName, kSaveFlags, kExportFilter, this, &App());
+void SceneCommands::OnExportMcuParams() {
+    ui::Window& window = m_Host.Frame();
+    device::Delays& delays = m_Host.Delays();
+    if (!m_Host.CheckBeforeSave()) return;
+    ui::FileDialog dialog(false, "txt", kExportName, kSaveFlags, kExportFilter, &window, &window.App());
     dialog.SetTitle(kExportTitle);
     if (dialog.DoModal() != ui::IDOK) return;
     const std::string path = dialog.GetPathName();
-    const files::ExportResult images = files::ExportMcuImages(path, m_Delays, m_Spectrum.GetChannelMask());
+    const files::ExportResult images =
+        files::ExportMcuImages(path, delays, m_Host.Spectrum().GetChannelMask());
     if (!images.ok) {
-        MessageBox(images.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+        window.MessageBox(images.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    const int slot = ChooseSlotAndName(App());
+    const int slot = ChooseSlotAndName(window.App());
     if (slot < 0) return;
     const files::ExportResult nameFile = files::ExportModeNameFile(path, slot);
-    if (!nameFile.ok) MessageBox(nameFile.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+    if (!nameFile.ok) window.MessageBox(nameFile.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
-void CQuenbarDlg::OnFilterSetupButton() {
-    {
-        CDialogFilterSetup dialog(nullptr, &App());
-        dialog.DoModal();
-    }
-    // The dialog may have changed the frequencies: the main window's edits show them again, as texts set from
-    // code, so no stale text is committed by a later focus loss.
-    const int ch = g_CurrentChannel >= 0 && g_CurrentChannel < kChannels ? g_CurrentChannel : 0;
-    SetDlgItemText(IDC_EDIT_LOW_CUT, std::to_string(g_HighPassFreq[ch]));
-    SetDlgItemText(IDC_EDIT_HIGH_CUT, std::to_string(g_LowPassFreq[ch]));
-}
+}  // namespace mainwnd

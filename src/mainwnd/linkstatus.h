@@ -1,0 +1,95 @@
+#pragma once
+// The main window's link to the device: it owns the link and its threads, runs the link's timers (poll,
+// change push, status, load watchdog, receive time-out), reads the device's images once per connection and
+// handles what the link reports. The dispatch threads reach it through DispatchTarget and LinkListener: every
+// call that must finish on the UI thread is a send to the window, every notice a post; the window hands the
+// messages back to OnLinkMessage.
+#include <string>
+
+#include "device/link/devicelink.h"
+#include "device/link/linklistener.h"
+#include "device/protocol/dispatcher.h"
+#include "mainwnd/firmwareupgrade.h"
+#include "mainwnd/statusbar.h"
+#include "platform/ui/core/messages.h"
+
+namespace mainwnd {
+
+class WindowHost;
+
+// A link is up: the USB device is open or a TCP connection stands.
+bool LinkUp(const device::DeviceLink& link);
+// After a read or an upgrade that ended without the device: the edits go on to the device (without a link
+// the next connection's full read starts the push).
+void RestartPush(ui::Window& window, const device::DeviceLink& link);
+
+class LinkStatus : public device::DispatchTarget, public device::LinkListener {
+  public:
+    explicit LinkStatus(WindowHost& host);
+
+    // Where the link looks for the device; set before the window starts.
+    void SetLinkConfig(const device::LinkConfig& config) { m_LinkConfig = config; }
+    // The link's threads, on the application's clock.
+    void StartThreads();
+    // The threads and the link timers (TIMER_POLL, TIMER_STATUS).
+    void Start();
+    // Raises the stop flag, releases pending sends, joins every link thread. Safe to call more than once.
+    void Stop();
+    device::DeviceLink& Link() { return m_Link; }
+    // A scene recall from the device: stops the difference sync and reads the slot's images, watched like
+    // the full read but without the progress dialog.
+    void StartRecallRead(int slot);
+    int LoadState() const { return m_nLoadState; }
+    const std::string& VersionText() const { return m_VersionText; }
+    StatusBar& Bar() { return m_Bar; }
+    const StatusBar& Bar() const { return m_Bar; }
+    FirmwareUpgrade& Upgrade() { return m_Upgrade; }
+
+    // The window's timer ticks and messages of the link; false for one that is not the link's.
+    bool OnTimer(ui::UINT_PTR id);
+    bool OnLinkMessage(ui::UINT message);
+
+    // DispatchTarget (dispatch threads).
+    void DeviceIdentified() override;
+    void DeviceImageLoaded() override;
+    void RoutingImageLoaded() override;
+    void ChannelNameChanged(int channel) override;
+    void UpgradeRequested() override;
+    void SaveDone() override;
+    // LinkListener (transport threads).
+    void UsbUnknownProduct() override;
+    void UsbUpgradeDeviceOpened() override;
+    void UsbRemoved() override;
+    void LinkNotice(const device::Notice& notice) override;
+
+  private:
+    // Timer cases.
+    void OnPollTick();
+    void OnPushChangesTick();
+    void OnStatusTick();
+    void OnLoadWatchdogTick();
+    void EndLoad();
+    // The status tick's watch over a store waiting for the device's answer: it ends, and says so, when the
+    // device stays silent.
+    void WatchStore();
+
+    // Message handlers.
+    void OnDeviceIdentified();
+    void OnDeviceDisconnected();
+    void OnDeviceImageLoaded();
+    void OnRoutingImageLoaded();
+
+    WindowHost& m_Host;
+    device::DeviceLink m_Link;
+    device::LinkConfig m_LinkConfig;
+    StatusBar m_Bar;
+    FirmwareUpgrade m_Upgrade;
+    int m_nLoadState = 0;  // 0: no full read in this connection, 8: started
+    std::string m_VersionText;
+    bool m_NamesRequested = false;  // CMD_REQUEST_NAMES went out in this full read
+    unsigned m_StatusPollTick = 0;  // TIMER_POLL ticks since the last status query, 0..29
+    bool m_PollFast = true;         // TIMER_POLL runs every 10 ms (a link is up) or every 100 ms
+    bool m_RxTimerRunning = false;  // TIMER_RX_TIMEOUT runs while a TCP link is up
+};
+
+}  // namespace mainwnd

@@ -1,0 +1,48 @@
+#pragma once
+// Scenes: the device's scene slots (save and recall), the PC scene file (save and load) and the C-source
+// export of both images. Each command asks the user first (a slot dialog or a file dialog) and changes
+// nothing when that is cancelled; a file that cannot be written or read is reported with its reason.
+namespace files {
+struct SceneApplyResult;
+}
+
+namespace mainwnd {
+
+class LinkStatus;
+class WindowHost;
+
+// The scene procedures the window's buttons, its menu commands and the scene menu's requests reach.
+class SceneSteps {
+  public:
+    virtual ~SceneSteps() = default;
+    virtual void ImportModeFromDsp() = 0;
+    virtual void SaveModeToDsp() = 0;
+    virtual void LoadSceneFile() = 0;
+    virtual void SaveSceneFile() = 0;
+};
+
+class SceneCommands : public SceneSteps {
+  public:
+    // link: where a recall from the device reads the slot's images.
+    SceneCommands(WindowHost& host, LinkStatus& link);
+
+    // The slot dialog of a recall; on OK the slot's images are read.
+    void ImportModeFromDsp() override;
+    // The save guard and the slot dialog; on OK the name goes out and the device stores the scene in the
+    // slot.
+    void SaveModeToDsp() override;
+    // A scene file into the model and every control that shows it; the names go out to the device.
+    void LoadSceneFile() override;
+    void SaveSceneFile() override;
+    // Both images as C source, then the slot dialog and the slot name's file.
+    void OnExportMcuParams();
+
+  private:
+    // A loaded scene file shown in the controls the reader's table names.
+    void ShowLoadedScene(const files::SceneApplyResult& changes);
+
+    WindowHost& m_Host;
+    LinkStatus& m_Link;
+};
+
+}  // namespace mainwnd

@@ -1,0 +1,124 @@
+// These only read state; the start-up, the status timer and the paint decide when they run.
+#include "mainwnd/statusbar.h"
+
+#include <string>
+
+#include "device/link/devicelink.h"
+#include "device/model/status.h"
+#include "mainwnd/drawchoices.h"
+#include "mainwnd/linkmessages.h"
+#include "mainwnd/linkstrings.h"
+#include "mainwnd/quenbardlg.h"
+#include "mainwnd/quenbarids.h"
+#include "mainwnd/windowhost.h"
+#include "platform/res/dpi.h"
+#include "platform/ui/core/window.h"
+#include "res/uilanguage.h"
+#include "shell/shellstrings.h"
+
+namespace mainwnd {
+
+namespace {
+
+constexpr int kUpdatedHoldTicks = 13;
+
+// "<prefix>3", or "<prefix>Default" for slot 0.
+std::string SlotText(int prefix, int slot) {
+    return res::LoadUiString(prefix) +
+           (slot != 0 ? std::to_string(slot) : res::LoadUiString(IDS_DEFAULT_SLOT));
+}
+
+}  // namespace
+
+StatusBar::StatusBar(WindowHost& host, const device::DeviceLink& link) : m_Host(host), m_Link(link) {}
+
+void StatusBar::ShowChanges() {
+    ui::Window& window = m_Host.Frame();
+    if (g_SaveModeSlot.load() != m_SaveModeSlotShown) {
+        m_SaveModeSlotShown = g_SaveModeSlot.load();
+        UpdateSaveModeText();
+    }
+    if (g_CurrentModeSlot.load() != m_CurrentModeSlotShown) {
+        m_CurrentModeSlotShown = g_CurrentModeSlot.load();
+        UpdateCurrentModeText();
+    }
+    if (g_InputSource.load() != m_InputSourceShown) {
+        m_Host.RedrawSourceControls(m_InputSourceShown);
+        m_InputSourceShown = g_InputSource.load();
+        UpdateSourceText();
+        m_Host.SelectSourceCombo();
+    }
+    DrawTcpStatus();
+    if (g_UsbConnected.load() != m_UsbConnectedShown) {
+        m_UsbConnectedShown = g_UsbConnected.load();
+        DrawUsbStatus();
+        window.SetDlgItemText(IDC_STATIC_USB,
+                              res::LoadUiString(m_UsbConnectedShown == 0 ? IDS_DISCONNECT : IDS_CONNECTED));
+        if (m_UsbConnectedShown == 0) window.PostMessage(WM_DEVICE_DISCONNECTED);
+        m_Host.InvalidateControl(IDC_STATIC_USB);
+    }
+}
+
+void StatusBar::ShowUpgradeText() {
+    ui::Window& window = m_Host.Frame();
+    const std::string updating = res::LoadUiString(IDS_UPDATING);
+    const std::string updated = res::LoadUiString(IDS_UPDATED);
+    const std::string upgradeText = window.GetDlgItemText(IDC_STATIC_UPGRADE);
+    if (g_UpgradeRunning.load() == 1) {
+        if (upgradeText != updating) window.SetDlgItemText(IDC_STATIC_UPGRADE, updating);
+    } else if (upgradeText == updating) {
+        window.SetDlgItemText(IDC_STATIC_UPGRADE, updated);
+        m_UpgradeTextHold = 0;
+    } else if (upgradeText == updated && ++m_UpgradeTextHold > kUpdatedHoldTicks) {
+        m_UpgradeTextHold = 0;
+        window.SetDlgItemText(IDC_STATIC_UPGRADE, "");
+    }
+}
+
+void StatusBar::UpdateSourceText() {
+    m_Host.Frame().SetDlgItemText(
+        IDC_STATIC_SOURCE,
+        res::LoadUiString(IDS_SOURCE_PREFIX) + res::LoadUiString(SourceNameStringId(m_InputSourceShown)));
+    m_Host.InvalidateControl(IDC_STATIC_SOURCE);
+}
+
+void StatusBar::UpdateCurrentModeText() {
+    m_Host.Frame().SetDlgItemText(IDC_STATIC_CUR_MODE, SlotText(IDS_CURRENT_MODE, g_CurrentModeSlot.load()));
+    m_Host.InvalidateControl(IDC_STATIC_CUR_MODE);
+}
+
+void StatusBar::UpdateSaveModeText() {
+    m_Host.Frame().SetDlgItemText(IDC_STATIC_SAVE_MODE, SlotText(IDS_SAVE_MODE, g_SaveModeSlot.load()));
+    m_Host.InvalidateControl(IDC_STATIC_SAVE_MODE);
+}
+
+void StatusBar::DrawTcpStatus() {
+    ShowPicture(IDC_PICTURE_TCP, TcpPicture(m_Link.TcpState(), res::DpiBand(g_ScreenDpiX)),
+                m_TcpPictureShown);
+}
+
+void StatusBar::DrawUsbStatus() {
+    ShowPicture(IDC_PICTURE_USB, UsbPicture(g_UsbConnected.load() != 0, res::DpiBand(g_ScreenDpiX)),
+                m_UsbPictureShown);
+}
+
+int StatusBar::PictureBitmap(int pictureId) const {
+    return pictureId == IDC_PICTURE_TCP   ? m_TcpPictureShown
+           : pictureId == IDC_PICTURE_USB ? m_UsbPictureShown
+                                          : 0;
+}
+
+// The window's paint draws the picture over the control's rectangle (the Chinese template hides 1265), so
+// the area is painted again only when the picture changes: a repaint of the same bitmap would change no
+// pixel.
+void StatusBar::ShowPicture(int pictureId, int bitmapId, int& shown) {
+    if (bitmapId == shown) return;
+    shown = bitmapId;
+    ui::Window& window = m_Host.Frame();
+    if (ui::Window* w = window.GetDlgItem(pictureId)) {
+        const gfx::Rect r = w->RectInParent();
+        window.InvalidateRect(&r, true);
+    }
+}
+
+}  // namespace mainwnd

@@ -1,0 +1,46 @@
+#pragma once
+// The bottom bar: the source text, the two (hidden) scene-slot texts, the link pictures, the USB text and the
+// upgrade text. The start-up draws them once; the status tick shows what changed since.
+namespace device {
+class DeviceLink;
+}
+
+namespace mainwnd {
+
+class WindowHost;
+
+class StatusBar {
+  public:
+    StatusBar(WindowHost& host, const device::DeviceLink& link);
+
+    // The status tick's part before the store and upgrade watches: the texts and pictures whose state
+    // changed.
+    void ShowChanges();
+    // The status tick's last part: "updating" while a transfer runs, then "updated" for a while.
+    void ShowUpgradeText();
+
+    void UpdateSourceText();
+    void UpdateCurrentModeText();
+    void UpdateSaveModeText();
+    void DrawTcpStatus();
+    void DrawUsbStatus();
+    // The skin bitmap a status picture (1265 or 1266) shows, 0 before the first draw. The window paints it
+    // over the picture's rectangle also where the template hides the picture.
+    int PictureBitmap(int pictureId) const;
+
+  private:
+    void ShowPicture(int pictureId, int bitmapId, int& shown);
+
+    WindowHost& m_Host;
+    const device::DeviceLink& m_Link;
+    // As last shown.
+    int m_SaveModeSlotShown = 0;
+    int m_CurrentModeSlotShown = 0;
+    int m_InputSourceShown = 1;
+    int m_UsbConnectedShown = 0;
+    int m_UpgradeTextHold = 0;
+    int m_TcpPictureShown = 0;
+    int m_UsbPictureShown = 0;
+};
+
+}  // namespace mainwnd
