@@ -35,13 +35,13 @@ constexpr gfx::Color kBackground = gfx::Rgb(0x21, 0x2C, 0x3D);
 }  // namespace
 
 CQuenbarDlg::CQuenbarDlg(ui::Application* app)
-    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app), m_Link(*this, *this), m_Spectrum(&App()) {
+    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app), m_Link(*this, *this), m_Eq(*this, &App()) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
     BindItem(IDC_MASTER_SLIDER, m_SliderMaster);
-    for (int k = 0; k < kBands; ++k) BindItem(g_BandSliderIds[k], m_SliderBand[k]);
-    BindItem(IDC_SPECTRUM, m_Spectrum);
+    for (int k = 0; k < kBands; ++k) BindItem(g_BandSliderIds[k], m_Eq.BandSliders()[k]);
+    BindItem(IDC_SPECTRUM, m_Eq.Graph());
     BindItem(IDC_STATIC_SAVE_MODE, m_StaticSaveMode);
     BindItem(IDC_STATIC_CUR_MODE, m_StaticCurMode);
     BindItem(IDC_STATIC_SOURCE, m_StaticSource);
@@ -93,8 +93,8 @@ bool CQuenbarDlg::OnInitDialog() {
     m_DialogBrush = gfx::Brush::Solid(kBackground);
     m_EditBrush = gfx::Brush::Solid(kBackground);
     Trace("brushes");
-    SubclassDlgItem(IDC_EDIT_LOW_CUT, m_EditLowCut);
-    SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_EditHighCut);
+    SubclassDlgItem(IDC_EDIT_LOW_CUT, m_Eq.LowCutEdit());
+    SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_Eq.HighCutEdit());
     Trace("cut edits");
     SetupGainSliders();
     SetupSpeakerGainEdits();
@@ -169,23 +169,30 @@ void CQuenbarDlg::StopLink() {
     App().AcceptSends();
 }
 
-// TIMER_GRAPH_SYNC's view of the window.
-void CQuenbarDlg::SetEditText(int id, const std::string& text) {
+// The parts' view of the window.
+ui::Window* CQuenbarDlg::Item(int id) {
+    return GetDlgItem(id);
+}
+void CQuenbarDlg::SetItemText(int id, const std::string& text) {
     SetDlgItemText(id, text);
 }
-void CQuenbarDlg::SetGainSlider(int band, int code) {
-    if (band < 0 || band >= kBands) return;
-    m_SliderBand[band].SetPos(code);
-    m_SliderBand[band].Invalidate();
+std::string CQuenbarDlg::ItemText(int id) {
+    return GetDlgItemText(id);
 }
 void CQuenbarDlg::RedrawControl(int id) {
     if (ui::Window* w = GetDlgItem(id)) w->Invalidate();
 }
-void CQuenbarDlg::RedrawGraph() {
-    // The tick asks after taking a drag into the model and giving the model's values back to the graph's
-    // copies of every channel: of those only the overlays show, and a drag repaints the current curve
-    // itself. Without a change there a second repaint of the graph in the frame would draw the same pixels.
-    if (m_Spectrum.OverlaysOutdated()) m_Spectrum.Invalidate();
+int CQuenbarDlg::Alert(const std::string& text, unsigned flags) {
+    return MessageBox(text, g_MsgCaption, flags);
+}
+ui::Window* CQuenbarDlg::Focus() {
+    return GetFocus();
+}
+ui::LRESULT CQuenbarDlg::SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
+    return SendMessage(message, wParam, lParam);
+}
+ui::Application& CQuenbarDlg::HostApp() {
+    return App();
 }
 
 ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {

@@ -26,6 +26,8 @@
 #include "device/model/eqmodel.h"
 #include "device/link/linklistener.h"
 #include "mainwnd/drawchoices.h"
+#include "mainwnd/eqpanel.h"
+#include "mainwnd/windowhost.h"
 #include "platform/gfx/pen.h"
 #include "platform/gfx/runimage.h"
 #include "platform/ui/controls/combobox.h"
@@ -49,7 +51,7 @@ struct SceneApplyResult;
 class CQuenbarDlg : public ui::TemplateDialog,
                     public device::DispatchTarget,
                     public device::LinkListener,
-                    public controls::GraphSyncControls {
+                    public mainwnd::WindowHost {
   public:
     explicit CQuenbarDlg(ui::Application* app = nullptr);
     ~CQuenbarDlg() override;
@@ -61,13 +63,18 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The start-up's steps as they ran, by name, for tests.
     const std::vector<std::string>& InitTrace() const { return m_InitTrace; }
     const std::string& SystemMenuAboutText() const { return m_SysMenuAbout; }
-    CSpectrum& Spectrum() { return m_Spectrum; }
+    CSpectrum& Spectrum() { return m_Eq.Graph(); }
+    mainwnd::EqPanel& Eq() { return m_Eq; }
 
-    // GraphSyncControls (TIMER_GRAPH_SYNC).
-    void SetEditText(int id, const std::string& text) override;
-    void SetGainSlider(int band, int code) override;
+    // WindowHost (the parts' view of the window).
+    ui::Window* Item(int id) override;
+    void SetItemText(int id, const std::string& text) override;
+    std::string ItemText(int id) override;
     void RedrawControl(int id) override;
-    void RedrawGraph() override;
+    int Alert(const std::string& text, unsigned flags) override;
+    ui::Window* Focus() override;
+    ui::LRESULT SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    ui::Application& HostApp() override;
 
     // Where the link looks for the device; set before the window starts.
     void SetLinkConfig(const device::LinkConfig& config) { m_LinkConfig = config; }
@@ -216,10 +223,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     virtual void LoadSceneFile();
     virtual void SaveSceneFile();
     virtual void OnExportMcuParams();
-    virtual void OnHighPassTypeChanged();
-    virtual void OnHighPassSlopeChanged();
-    virtual void OnLowPassTypeChanged();
-    virtual void OnLowPassSlopeChanged();
     virtual void OnQuadModeChanged();
     virtual void ToggleBridge12();
     virtual void ToggleBridge34();
@@ -228,9 +231,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
     // ---- Reset of all settings and the save guard ----
     // Display steps of the reset that the window's drawing fills in.
-    virtual void RedrawChannelSelectButtons();
-    virtual void RefreshEqRow();
-    virtual void UpdateEqCurve(bool redraw);
+    void RedrawChannelSelectButtons() override;
     // Zeroes every mix cell and redraws the matrix.
     void ResetInputVolume();
 
@@ -296,32 +297,12 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void SetChannelGain(int channel, int value, ui::TrackBar* slider);
     void ShowChannelGainText(int channel, int editId);
     void UpdateMuteButton(ui::Window* button, int channel);
-    int PeqMode() const { return m_bPeqMode; }
 
   protected:
     void AddEditingHandlers();
     bool OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     void OnVScroll(unsigned code, int pos, ui::Window* bar) override;
-    // EQ bands.
-    void OnBandBypassButton(int band);
-    void ToggleBandBypass(int band);
-    void OnBandEditSetFocus(int band);
-    void OnBandFreqKillFocus(int band);
-    void OnBandQKillFocus(int band);
-    void OnBandGainKillFocus(int band);
-    void OnEqGainSlider(int band, ui::TrackBar* slider, int gainEditId);
-    void OnEqModeButton();
-    void OnBypassAllButton();
     void OnResetAllButton();
-    void OnResetEqButton();
-    bool ResetAllEq();
-    void UpdateEqEditEnabling();
-    void EnableParametricEdits() { UpdateEqEditEnabling(); }
-    // Crossover.
-    void OnCrossoverListChanged(int listId, int (&table)[kChannels], int marker);
-    void OnCutFreqKillFocus(int editId, int kind);
-    void OnHighPassFreqKillFocus();
-    void OnLowPassFreqKillFocus();
     // Channel selection and naming.
     void OnChannelSelectButton(int channel);
     void OnChannelSelectDoubleClick(int channel);
@@ -353,8 +334,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     virtual void ToggleBridge1112();
     void ToggleLinkGroup(int bitA);
     void CopyEqToLinkedChannels(int k);
-    // Overlays and source labels.
-    void OnOverlayButton(int channel);
+    // Source labels.
     void UpdateBtInputLabels(int channel, int source);
 
   protected:
@@ -419,17 +399,10 @@ class CQuenbarDlg : public ui::TemplateDialog,
     std::array<CEditGain, kChannels> m_EditGain;
     CNewSliderCtrl m_SliderMaster;
     CEditSystemVol m_EditMaster;
-    std::array<CNewSliderCtrl, kBands> m_SliderBand;  // band k + 1 at index k
-    std::array<CEditFre, kBands> m_EditFre;
-    std::array<CEditFreqGain, kBands> m_EditFreqGain;
-    std::array<CEditQ, kBands> m_EditQ;
-    CEidtLowCutFreq m_EditLowCut;
-    CEditHighCutFreq m_EditHighCut;
+    mainwnd::EqPanel m_Eq;  // the band grid, the crossover and the graph
     gfx::Font m_BandEditFont;
     gfx::Brush m_DialogBrush;
     gfx::Brush m_EditBrush;
-    CSpectrum m_Spectrum;
-    int m_bPeqMode = 1;
     ui::Static m_StaticSaveMode;
     ui::Static m_StaticCurMode;
     ui::Static m_StaticSource;

@@ -20,8 +20,8 @@ void CQuenbarDlg::OnChannelSelectButton(int channel) {
     if (channel < 0 || channel >= kChannels) return;
     g_CurrentChannel = channel;
     RedrawChannelSelectButtons();
-    RefreshEqRow();
-    UpdateEqCurve(true);
+    m_Eq.RefreshEqRow();
+    m_Eq.UpdateEqCurve(true);
 }
 
 void CQuenbarDlg::OnChannelSelectDoubleClick(int channel) {

@@ -267,13 +267,13 @@ void CQuenbarDlg::OnFilterSetup(ui::WPARAM which, ui::LPARAM item) {
     if (g_CurrentChannel >= 0 && g_CurrentChannel < kChannels) list.table[g_CurrentChannel] = int(item);
     switch (which) {
         case 0:
-            return OnHighPassTypeChanged();
+            return m_Eq.OnHighPassTypeChanged();
         case 1:
-            return OnHighPassSlopeChanged();
+            return m_Eq.OnHighPassSlopeChanged();
         case 2:
-            return OnLowPassTypeChanged();
+            return m_Eq.OnLowPassTypeChanged();
         default:
-            return OnLowPassSlopeChanged();
+            return m_Eq.OnLowPassSlopeChanged();
     }
 }
 
@@ -295,13 +295,13 @@ void CQuenbarDlg::OnComboChanged(ui::Window* combo) {
         case IDC_COMBO_BRIDGE78:
             return ToggleBridge78();
         case IDC_COMBO_HP_TYPE:
-            return OnHighPassTypeChanged();
+            return m_Eq.OnHighPassTypeChanged();
         case IDC_COMBO_HP_SLOPE:
-            return OnHighPassSlopeChanged();
+            return m_Eq.OnHighPassSlopeChanged();
         case IDC_COMBO_LP_TYPE:
-            return OnLowPassTypeChanged();
+            return m_Eq.OnLowPassTypeChanged();
         case IDC_COMBO_LP_SLOPE:
-            return OnLowPassSlopeChanged();
+            return m_Eq.OnLowPassSlopeChanged();
         case IDC_COMBO_SOURCE:
             return OnSourceComboChanged();
         default:

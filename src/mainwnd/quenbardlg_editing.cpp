@@ -16,24 +16,24 @@ void CQuenbarDlg::AddEditingHandlers() {
             id, [step = std::move(step)](int) { step(); }, code);
     };
     for (int k = 0; k < kBands; ++k) {
-        on(g_BandButtonIds[k], BN_CLICKED, [this, k] { OnBandBypassButton(k); });
+        on(g_BandButtonIds[k], BN_CLICKED, [this, k] { m_Eq.OnBandBypassButton(k); });
         for (int id : {g_BandFreqEditIds[k], g_BandQEditIds[k], g_BandGainEditIds[k]})
-            on(id, EN_SETFOCUS, [this, k] { OnBandEditSetFocus(k); });
-        on(g_BandFreqEditIds[k], EN_KILLFOCUS, [this, k] { OnBandFreqKillFocus(k); });
-        on(g_BandQEditIds[k], EN_KILLFOCUS, [this, k] { OnBandQKillFocus(k); });
-        on(g_BandGainEditIds[k], EN_KILLFOCUS, [this, k] { OnBandGainKillFocus(k); });
+            on(id, EN_SETFOCUS, [this, k] { m_Eq.OnBandEditSetFocus(k); });
+        on(g_BandFreqEditIds[k], EN_KILLFOCUS, [this, k] { m_Eq.OnBandFreqKillFocus(k); });
+        on(g_BandQEditIds[k], EN_KILLFOCUS, [this, k] { m_Eq.OnBandQKillFocus(k); });
+        on(g_BandGainEditIds[k], EN_KILLFOCUS, [this, k] { m_Eq.OnBandGainKillFocus(k); });
     }
-    on(IDC_EQ_MODE, BN_CLICKED, [this] { OnEqModeButton(); });
-    on(IDC_BYPASS_ALL, BN_CLICKED, [this] { OnBypassAllButton(); });
+    on(IDC_EQ_MODE, BN_CLICKED, [this] { m_Eq.OnEqModeButton(); });
+    on(IDC_BYPASS_ALL, BN_CLICKED, [this] { m_Eq.OnBypassAllButton(); });
     on(IDC_RESET_ALL, BN_CLICKED, [this] { OnResetAllButton(); });
-    on(IDC_RESET_EQ, BN_CLICKED, [this] { OnResetEqButton(); });
+    on(IDC_RESET_EQ, BN_CLICKED, [this] { m_Eq.OnResetEqButton(); });
 
-    on(IDC_COMBO_HP_TYPE, CBN_SELCHANGE, [this] { OnHighPassTypeChanged(); });
-    on(IDC_COMBO_LP_TYPE, CBN_SELCHANGE, [this] { OnLowPassTypeChanged(); });
-    on(IDC_COMBO_HP_SLOPE, CBN_SELCHANGE, [this] { OnHighPassSlopeChanged(); });
-    on(IDC_COMBO_LP_SLOPE, CBN_SELCHANGE, [this] { OnLowPassSlopeChanged(); });
-    on(IDC_EDIT_LOW_CUT, EN_KILLFOCUS, [this] { OnHighPassFreqKillFocus(); });
-    on(IDC_EDIT_HIGH_CUT, EN_KILLFOCUS, [this] { OnLowPassFreqKillFocus(); });
+    on(IDC_COMBO_HP_TYPE, CBN_SELCHANGE, [this] { m_Eq.OnHighPassTypeChanged(); });
+    on(IDC_COMBO_LP_TYPE, CBN_SELCHANGE, [this] { m_Eq.OnLowPassTypeChanged(); });
+    on(IDC_COMBO_HP_SLOPE, CBN_SELCHANGE, [this] { m_Eq.OnHighPassSlopeChanged(); });
+    on(IDC_COMBO_LP_SLOPE, CBN_SELCHANGE, [this] { m_Eq.OnLowPassSlopeChanged(); });
+    on(IDC_EDIT_LOW_CUT, EN_KILLFOCUS, [this] { m_Eq.OnHighPassFreqKillFocus(); });
+    on(IDC_EDIT_HIGH_CUT, EN_KILLFOCUS, [this] { m_Eq.OnLowPassFreqKillFocus(); });
 
     for (int c = 0; c < kChannels; ++c) {
         on(g_ChannelSelectButtonIds[c], BN_CLICKED, [this, c] { OnChannelSelectButton(c); });
@@ -44,7 +44,7 @@ void CQuenbarDlg::AddEditingHandlers() {
         on(g_DelayEditIds[c], EN_KILLFOCUS, [this, c] { OnDelayEditKillFocus(c); });
         on(g_DelayUnitButtonIds[c], BN_CLICKED, [this] { OnDelayUnitButton(); });
         on(g_LinkButtonIds[c], BN_CLICKED, [this, c] { ToggleLinkGroup(1 << c); });
-        on(g_OverlayButtonIds[c], BN_CLICKED, [this, c] { OnOverlayButton(c); });
+        on(g_OverlayButtonIds[c], BN_CLICKED, [this, c] { m_Eq.OnOverlayButton(c); });
     }
     on(IDC_MASTER_MUTE, BN_CLICKED, [this] { OnMasterMuteButton(); });
     on(IDC_MASTER_EDIT, EN_KILLFOCUS, [this] { OnMasterVolumeKillFocus(); });
@@ -92,9 +92,6 @@ void CQuenbarDlg::OnVScroll(unsigned code, int pos, ui::Window* bar) {
         if (bar && GetDlgItem(g_ChannelGainSliderIds[c]) == bar) OnChannelGainSlider(c);
     }
     if (bar && GetDlgItem(IDC_MASTER_SLIDER) == bar) OnMasterSlider();
-    for (int k = 0; k < kBands; ++k) {
-        if (bar && GetDlgItem(g_BandSliderIds[k]) == bar)
-            OnEqGainSlider(k, &m_SliderBand[k], g_BandGainEditIds[k]);
-    }
+    m_Eq.OnSliderScroll(bar);
     ui::TemplateDialog::OnVScroll(code, pos, bar);
 }

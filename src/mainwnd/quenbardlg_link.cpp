@@ -48,7 +48,7 @@ void CQuenbarDlg::OnTimer(ui::UINT_PTR id) {
             OnPushChangesTick();
             break;
         case TIMER_GRAPH_SYNC:
-            controls::GraphSyncTick(m_Spectrum, *this);
+            controls::GraphSyncTick(m_Eq.Graph(), m_Eq);
             break;
         case TIMER_STATUS:
             OnStatusTick();
@@ -121,7 +121,7 @@ void CQuenbarDlg::StartRecallRead(int slot) {
 
 void CQuenbarDlg::OnPushChangesTick() {
     device::PackDeviceImage(m_Delays);
-    device::PackRoutingImage(m_Spectrum.GetChannelMask());
+    device::PackRoutingImage(m_Eq.Graph().GetChannelMask());
     // A store goes out only when every changed chunk has gone, so the device stores the whole scene.
     if (device::SyncChangedChunks().imagesInStep) device::SendPendingStore();
 }
@@ -297,8 +297,8 @@ ui::LRESULT CQuenbarDlg::OnRoutingImageLoaded(ui::WPARAM, ui::LPARAM) {
     if (load.mixInChanged) RedrawControl(IDC_HIGH_LEVEL_MIX);
     if (load.linksRead) {
         // The graph holds the overlay mask; the push packs the graph's.
-        m_Spectrum.SetChannelMask(load.overlayMask);
-        m_Spectrum.Invalidate(true);
+        m_Eq.Graph().SetChannelMask(load.overlayMask);
+        m_Eq.Graph().Invalidate(true);
         RedrawOverlayButtons();
         RedrawBridgeButtons();
     }

@@ -28,5 +28,5 @@ void CQuenbarDlg::RefreshLoadedControls() {
     m_SliderMaster.Invalidate(true);
     SetDlgItemText(IDC_MASTER_MUTE, std::string((g_MuteMask & kMasterMuteBit) ? kMuteOnText : kMuteOffText));
     // The current channel's bands and crossover; the graph takes them at its next sync tick.
-    RefreshEqRow();
+    m_Eq.RefreshEqRow();
 }

@@ -71,10 +71,10 @@ void CQuenbarDlg::ResetAllControls() {
     device::ResetEqModel();
     controls::ResetGraphSyncShadow();
     // 12..15
-    RefreshEqRow();
+    m_Eq.RefreshEqRow();
     editing::ResetModelRouting();
     ResetInputVolume();
-    UpdateEqCurve(false);
+    m_Eq.UpdateEqCurve(false);
 }
 
 void CQuenbarDlg::ResetInputVolume() {
@@ -84,6 +84,12 @@ void CQuenbarDlg::ResetInputVolume() {
     for (const auto& row : g_RoutingButtonIds) {
         for (int id : row) InvalidateItem(GetDlgItem(id));
     }
+}
+
+void CQuenbarDlg::OnResetAllButton() {
+    if (MessageBox(res::LoadUiString(IDS_RESET_ALL_QUESTION), g_MsgCaption,
+                   ui::MB_YESNO | ui::MB_ICONEXCLAMATION) == ui::IDYES)
+        ResetAllControls();
 }
 
 bool CQuenbarDlg::CheckBeforeSave() {

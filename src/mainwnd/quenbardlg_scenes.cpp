@@ -125,7 +125,8 @@ void CQuenbarDlg::SaveSceneFile() {
                           res::LoadUiString(dialogs::IDS_SCENE_FILTER), this, &App());
     dialog.SetTitle(res::LoadUiString(dialogs::IDS_SCENE_SAVE_TITLE));
     if (dialog.DoModal() != ui::IDOK) return;
-    const files::SceneSaveResult result = files::SaveSceneFile(dialog.GetPathName(), m_Delays, m_Spectrum.GetChannelMask());
+    const files::SceneSaveResult result =
+        files::SaveSceneFile(dialog.GetPathName(), m_Delays, m_Eq.Graph().GetChannelMask());
     if (!result.ok) {
         MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;
@@ -149,7 +150,7 @@ void CQuenbarDlg::LoadSceneFile() {
     }
     const files::SceneData& scene = result.read.scene;
     for (int c = 0; c < kChannels; ++c) m_Delays[c] = scene.channels[c].delay;
-    m_Spectrum.SetChannelMask(scene.overlayMask);  // the graph holds the overlay mask
+    m_Eq.Graph().SetChannelMask(scene.overlayMask);  // the graph holds the overlay mask
     ShowLoadedScene(result.changes);
     for (int id : kPairComboIds) SelectItem(GetDlgItem(id), 0);
     RedrawChannelSelectButtons();
@@ -204,7 +205,7 @@ void CQuenbarDlg::OnExportMcuParams() {
     dialog.SetTitle(kExportTitle);
     if (dialog.DoModal() != ui::IDOK) return;
     const std::string path = dialog.GetPathName();
-    const files::ExportResult images = files::ExportMcuImages(path, m_Delays, m_Spectrum.GetChannelMask());
+    const files::ExportResult images = files::ExportMcuImages(path, m_Delays, m_Eq.Graph().GetChannelMask());
     if (!images.ok) {
         MessageBox(images.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;

@@ -154,11 +154,11 @@ void CQuenbarDlg::SetupBandSliders() {
     const int b = Band();
     const gfx::Size track = App().Skin().SizeOf(skin::kBandTrack[b]);
     for (int k = 0; k < kBands; ++k) {
-        SkinSlider(m_SliderBand[k], skin::kBandThumbOffset[b], skin::kBandThumb[b], skin::kBandTrack[b],
+        SkinSlider(m_Eq.BandSliders()[k], skin::kBandThumbOffset[b], skin::kBandThumb[b], skin::kBandTrack[b],
                    skin::kBandTrack[b]);
-        SetupSlider(m_SliderBand[k], 300);
+        SetupSlider(m_Eq.BandSliders()[k], 300);
         const int x = geo::kBandSliderX[b] + k * (track.cx + geo::kBandSliderGap[b]);
-        m_SliderBand[k].MoveWindow(gfx::RectFromSize(x, geo::kBandSliderY[b], track.cx, track.cy));
+        m_Eq.BandSliders()[k].MoveWindow(gfx::RectFromSize(x, geo::kBandSliderY[b], track.cx, track.cy));
     }
 }
 
@@ -172,31 +172,31 @@ gfx::Rect GridCell(int band, int k, int y) {
 
 void CQuenbarDlg::SetupBandFreqEdits() {
     const int b = Band();
-    for (int k = 0; k < kBands; ++k) SubclassDlgItem(g_BandFreqEditIds[k], m_EditFre[k]);
+    for (int k = 0; k < kBands; ++k) SubclassDlgItem(g_BandFreqEditIds[k], m_Eq.FreqEdits()[k]);
     // The grid's font: the first edit's face, its height for the band.
-    m_BandEditFont = m_EditFre[0].GetFont();
+    m_BandEditFont = m_Eq.FreqEdits()[0].GetFont();
     m_BandEditFont.height = geo::BandEditFontHeight(b, g_ScreenDpiX);
     for (int k = 0; k < kBands; ++k) {
-        m_EditFre[k].SetFont(m_BandEditFont);
-        m_EditFre[k].MoveWindow(GridCell(b, k, geo::kFreqRowY[b]));
+        m_Eq.FreqEdits()[k].SetFont(m_BandEditFont);
+        m_Eq.FreqEdits()[k].MoveWindow(GridCell(b, k, geo::kFreqRowY[b]));
     }
 }
 
 void CQuenbarDlg::SetupBandGainEdits() {
     const int b = Band();
     for (int k = 0; k < kBands; ++k) {
-        SubclassDlgItem(g_BandGainEditIds[k], m_EditFreqGain[k]);
-        m_EditFreqGain[k].SetFont(m_BandEditFont);
-        m_EditFreqGain[k].MoveWindow(GridCell(b, k, geo::kGainRowY[b]));
+        SubclassDlgItem(g_BandGainEditIds[k], m_Eq.GainEdits()[k]);
+        m_Eq.GainEdits()[k].SetFont(m_BandEditFont);
+        m_Eq.GainEdits()[k].MoveWindow(GridCell(b, k, geo::kGainRowY[b]));
     }
 }
 
 void CQuenbarDlg::SetupBandQEdits() {
     const int b = Band();
     for (int k = 0; k < kBands; ++k) {
-        SubclassDlgItem(g_BandQEditIds[k], m_EditQ[k]);
-        m_EditQ[k].SetFont(m_BandEditFont);
-        m_EditQ[k].MoveWindow(GridCell(b, k, geo::kQRowY[b]));
+        SubclassDlgItem(g_BandQEditIds[k], m_Eq.QEdits()[k]);
+        m_Eq.QEdits()[k].SetFont(m_BandEditFont);
+        m_Eq.QEdits()[k].MoveWindow(GridCell(b, k, geo::kQRowY[b]));
     }
 }
 

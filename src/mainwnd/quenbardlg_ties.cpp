@@ -130,8 +130,8 @@ void CQuenbarDlg::ToggleBridge(int pair) {
         // Crossover and bands.
         editing::CopyChannelEq(s, p);
         CopyEqShadows(s, p);
-        RefreshEqRow();
-        UpdateEqCurve(true);
+        m_Eq.RefreshEqRow();
+        m_Eq.UpdateEqCurve(true);
     }
     // The select buttons also light the channels tied to the current one.
     RedrawChannelSelectButtons();
@@ -195,6 +195,6 @@ void CQuenbarDlg::CopyEqToLinkedChannels(int k) {
     for (int i = 0; i < kChannels; ++i) {
         if (!(members & (1 << i))) continue;
         CopyEqShadows(source, i);
-        UpdateEqCurve(true);
+        m_Eq.UpdateEqCurve(true);
     }
 }

@@ -50,25 +50,13 @@ class LoggingDlg : public CQuenbarDlg {
     void SaveModeToDsp() override { Scene("SaveModeToDsp", [this] { CQuenbarDlg::SaveModeToDsp(); }); }
     void LoadSceneFile() override { Scene("LoadSceneFile", [this] { CQuenbarDlg::LoadSceneFile(); }); }
     void SaveSceneFile() override { Scene("SaveSceneFile", [this] { CQuenbarDlg::SaveSceneFile(); }); }
-    void OnHighPassTypeChanged() override { Log("HpType", IDC_COMBO_HP_TYPE); }
-    void OnHighPassSlopeChanged() override { Log("HpSlope", IDC_COMBO_HP_SLOPE); }
-    void OnLowPassTypeChanged() override { Log("LpType", IDC_COMBO_LP_TYPE); }
-    void OnLowPassSlopeChanged() override { Log("LpSlope", IDC_COMBO_LP_SLOPE); }
     void OnQuadModeChanged() override { log.push_back("Quad"); }
     void ToggleBridge12() override { log.push_back("Bridge12"); }
-    void UpdateEqCurve(bool redraw) override {
-        log.push_back(redraw ? "UpdateEqCurve(1)" : "UpdateEqCurve(0)");
-    }
 
   private:
     void Scene(const char* name, const std::function<void()>& procedure) {
         log.push_back(name);
         if (runScenes) procedure();
-    }
-    // The handler's name and the selection of its list when it ran.
-    void Log(const std::string& name, int comboId) {
-        auto* combo = dynamic_cast<ui::ComboBox*>(GetDlgItem(comboId));
-        log.push_back(name + "=" + std::to_string(combo ? combo->GetCurSel() : -9));
     }
 };
 
