@@ -18,7 +18,19 @@
 
 namespace mainwnd {
 
-class EqPanel : public controls::GraphSyncControls {
+// What the other parts ask of the EQ panel when the current channel changes or a channel's EQ is copied.
+class EqDisplay {
+  public:
+    // The band row and the crossover controls show the current channel's values.
+    virtual void RefreshEqRow() = 0;
+    // The graph takes the model's values of every channel and shows the current one.
+    virtual void UpdateEqCurve(bool redraw) = 0;
+
+  protected:
+    ~EqDisplay() = default;
+};
+
+class EqPanel : public controls::GraphSyncControls, public EqDisplay {
   public:
     EqPanel(WindowHost& host, ui::Application* app);
 
@@ -65,8 +77,8 @@ class EqPanel : public controls::GraphSyncControls {
 
     // The row and the graph brought in line with the model after a change the handlers do not show
     // themselves (another current channel, a copied channel, a reset, a bypass of everything).
-    void RefreshEqRow();
-    void UpdateEqCurve(bool redraw);
+    void RefreshEqRow() override;
+    void UpdateEqCurve(bool redraw) override;
 
     // GraphSyncControls (TIMER_GRAPH_SYNC).
     void SetEditText(int id, const std::string& text) override;

@@ -35,11 +35,14 @@ constexpr gfx::Color kBackground = gfx::Rgb(0x21, 0x2C, 0x3D);
 }  // namespace
 
 CQuenbarDlg::CQuenbarDlg(ui::Application* app)
-    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app), m_Link(*this, *this), m_Eq(*this, &App()) {
+    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app), m_Link(*this, *this),
+      m_Eq(*this, &App()),
+      m_Strips(*this, m_Eq),
+      m_Ties(*this, m_Eq, m_Strips) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
-    for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
-    BindItem(IDC_MASTER_SLIDER, m_SliderMaster);
+    for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);
+    BindItem(IDC_MASTER_SLIDER, m_Strips.MasterSlider());
     for (int k = 0; k < kBands; ++k) BindItem(g_BandSliderIds[k], m_Eq.BandSliders()[k]);
     BindItem(IDC_SPECTRUM, m_Eq.Graph());
     BindItem(IDC_STATIC_SAVE_MODE, m_StaticSaveMode);
@@ -47,9 +50,9 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app)
     BindItem(IDC_STATIC_SOURCE, m_StaticSource);
     for (std::size_t i = 0; i < g_ComboIds.size(); ++i) BindItem(g_ComboIds[i], m_Combo[i]);
     for (int c = 8; c < kChannels; ++c) {
-        BindItem(g_ChannelGainEditIds[c], m_EditGain[c]);
-        BindItem(g_DelayEditIds[c], m_EditDelay[c]);
-        BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
+        BindItem(g_ChannelGainEditIds[c], m_Strips.GainEdits()[c]);
+        BindItem(g_DelayEditIds[c], m_Strips.DelayEdits()[c]);
+        BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);
     }
     SetBackground(kBackground);
     AddCommandHandlers();
@@ -208,7 +211,7 @@ ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
         case WM_UPGRADE_REQUEST:
             return OnUpgradeRequest(wParam, lParam);
         case WM_CHANNEL_NAME_CHANGED:
-            OnChannelNameChanged(int(wParam));
+            m_Strips.OnChannelNameChanged(int(wParam));
             return 0;
         case WM_USB_REMOVED:
             KillTimer(TIMER_PUSH_CHANGES);

@@ -25,6 +25,8 @@
 #include "device/protocol/dispatcher.h"
 #include "device/model/eqmodel.h"
 #include "device/link/linklistener.h"
+#include "mainwnd/channelstrips.h"
+#include "mainwnd/channelties.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/eqpanel.h"
 #include "mainwnd/windowhost.h"
@@ -41,8 +43,6 @@ extern int g_ScreenDpiX;
 extern int g_ScreenDpiY;
 // x x g_ScreenDpiX / 96, truncated.
 int DpiScale(int x);
-// The master volume the master mute button saved for its next unmute (0 until then, never reset).
-extern int g_MasterVolumeBeforeMute;
 
 namespace files {
 struct SceneApplyResult;
@@ -65,6 +65,8 @@ class CQuenbarDlg : public ui::TemplateDialog,
     const std::string& SystemMenuAboutText() const { return m_SysMenuAbout; }
     CSpectrum& Spectrum() { return m_Eq.Graph(); }
     mainwnd::EqPanel& Eq() { return m_Eq; }
+    mainwnd::ChannelStrips& Strips() { return m_Strips; }
+    mainwnd::ChannelTies& Ties() { return m_Ties; }
 
     // WindowHost (the parts' view of the window).
     ui::Window* Item(int id) override;
@@ -99,7 +101,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void LoadUpgradeFile(bool acceptAnyModel = false);
 
     // The delays the delay edits hold, packed with the main image.
-    device::Delays& Delays() { return m_Delays; }
+    device::Delays& Delays() { return m_Strips.Delays(); }
 
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
@@ -123,8 +125,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // is sent.
     void SelectInputSource();
     void ShowAbout();
-    // The distances the delay calculator opens on (48 kHz steps, CH1 first); it reports new ones back.
-    int m_DelayCalcDistance[12] = {};
 
     // ---- Reset of all settings and the save guard ----
     // Brings the parameter model to its factory values and every control that shows them into step. Sends
@@ -205,8 +205,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     virtual void DrawUsbStatus();
     virtual void RedrawLinkButtons();
     virtual void RedrawMatrixRow(int channel);
-    virtual void OnChannelNameChanged(int channel);
-    virtual void RefreshLoadedControls();
+    void RefreshLoadedControls();
     virtual void RedrawOverlayButtons();
     virtual bool StartFirmwareUpgrade();
 
@@ -223,11 +222,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     virtual void LoadSceneFile();
     virtual void SaveSceneFile();
     virtual void OnExportMcuParams();
-    virtual void OnQuadModeChanged();
-    virtual void ToggleBridge12();
-    virtual void ToggleBridge34();
-    virtual void ToggleBridge56();
-    virtual void ToggleBridge78();
 
     // ---- Reset of all settings and the save guard ----
     // Display steps of the reset that the window's drawing fills in.
@@ -289,51 +283,14 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The skin bitmap id of a link button: the lowest link group sharing a bit with mask, at the DPI band.
     static int LinkBitmapId(int channelMask);
     const gfx::Bitmap& LoadLinkBitmap(int channelMask);
-    // What a channel's select button names: its name, or its default title while the name is empty.
-    static std::string ChannelSelectTitle(int channel);
     // Invalidates an enabled control's area of the window, background included; a disabled one is left.
     void InvalidateControl(int id);
-    // The stores the channel-gain setter and the loaded-value refresh write through.
-    void SetChannelGain(int channel, int value, ui::TrackBar* slider);
-    void ShowChannelGainText(int channel, int editId);
-    void UpdateMuteButton(ui::Window* button, int channel);
 
   protected:
     void AddEditingHandlers();
     bool OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     void OnVScroll(unsigned code, int pos, ui::Window* bar) override;
     void OnResetAllButton();
-    // Channel selection and naming.
-    void OnChannelSelectButton(int channel);
-    void OnChannelSelectDoubleClick(int channel);
-    void RenameChannel(int channel);
-    // Attenuation, mute, phase, master volume.
-    void OnChannelGainSlider(int channel);
-    void OnMasterSlider();
-    void OnGainEditKillFocus(int channel);
-    void OnGainCommit(int channel);
-    void OnGainStepped(int channel);
-    void RefreshChannelGain(int channel);
-    void OnMuteButton(int channel);
-    void OnPhaseButton(int channel);
-    void OnMasterMuteButton();
-    void OnMasterMute() { OnMasterMuteButton(); }
-    void OnMasterVolumeKillFocus();
-    void ShowMasterMute();
-    void OnMoveFocus(ui::WPARAM key);
-    // Delays.
-    void ShowDelay(int channel);
-    void CopyDelayToPartner(int channel);
-    void OnDelayEditKillFocus(int channel);
-    void OnDelayChanged();
-    void OnDelayResult(ui::WPARAM channel, ui::LPARAM value);
-    void OnDelayUnitButton();
-    // Bridge pairs, quad link, link groups.
-    void ToggleBridge(int pair);
-    virtual void ToggleBridge910();
-    virtual void ToggleBridge1112();
-    void ToggleLinkGroup(int bitA);
-    void CopyEqToLinkedChannels(int k);
     // Source labels.
     void UpdateBtInputLabels(int channel, int source);
 
@@ -378,7 +335,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     device::DeviceLink m_Link;
     device::LinkConfig m_LinkConfig;
     int m_nLoadState = 0;  // 0: no full read in this connection, 8: started
-    device::Delays m_Delays{};
     std::string m_VersionText;
     int m_LayoutsApplied = 0;
     bool m_NamesRequested = false;  // CMD_REQUEST_NAMES went out in this full read
@@ -394,12 +350,9 @@ class CQuenbarDlg : public ui::TemplateDialog,
     int m_UpgradeTextHold = 0;
 
     // ---- Members of the window, in the original's order ----
-    std::array<CEditDelay, kChannels> m_EditDelay;  // CH1..CH12
-    std::array<CNewSliderCtrl, kChannels> m_SliderGain;
-    std::array<CEditGain, kChannels> m_EditGain;
-    CNewSliderCtrl m_SliderMaster;
-    CEditSystemVol m_EditMaster;
     mainwnd::EqPanel m_Eq;  // the band grid, the crossover and the graph
+    mainwnd::ChannelStrips m_Strips;  // gain, mute, phase, delay, names, master volume
+    mainwnd::ChannelTies m_Ties;      // bridge pairs, quad link, link groups
     gfx::Font m_BandEditFont;
     gfx::Brush m_DialogBrush;
     gfx::Brush m_EditBrush;

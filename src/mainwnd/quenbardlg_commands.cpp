@@ -108,7 +108,7 @@ void CQuenbarDlg::AddCommandHandlers() {
         IDC_DELAY_CALC,
         [this](int) {
             CDialogDelayCale dialog(nullptr, &App());
-            dialog.SetDistances(m_DelayCalcDistance);
+            dialog.SetDistances(m_Strips.DelayCalcDistance());
             dialog.DoModal();
         },
         ui::BN_CLICKED);
@@ -285,15 +285,15 @@ void CQuenbarDlg::OnComboChanged(ui::Window* combo) {
     }
     switch (id) {
         case IDC_COMBO_QUAD:
-            return OnQuadModeChanged();
+            return m_Ties.OnQuadModeChanged();
         case IDC_COMBO_BRIDGE12:
-            return ToggleBridge12();
+            return m_Ties.ToggleBridge(0);
         case IDC_COMBO_BRIDGE34:
-            return ToggleBridge34();
+            return m_Ties.ToggleBridge(1);
         case IDC_COMBO_BRIDGE56:
-            return ToggleBridge56();
+            return m_Ties.ToggleBridge(2);
         case IDC_COMBO_BRIDGE78:
-            return ToggleBridge78();
+            return m_Ties.ToggleBridge(3);
         case IDC_COMBO_HP_TYPE:
             return m_Eq.OnHighPassTypeChanged();
         case IDC_COMBO_HP_SLOPE:

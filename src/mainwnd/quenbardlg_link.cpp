@@ -120,7 +120,7 @@ void CQuenbarDlg::StartRecallRead(int slot) {
 }
 
 void CQuenbarDlg::OnPushChangesTick() {
-    device::PackDeviceImage(m_Delays);
+    device::PackDeviceImage(Delays());
     device::PackRoutingImage(m_Eq.Graph().GetChannelMask());
     // A store goes out only when every changed chunk has gone, so the device stores the whole scene.
     if (device::SyncChangedChunks().imagesInStep) device::SendPendingStore();
@@ -278,7 +278,7 @@ ui::LRESULT CQuenbarDlg::OnDeviceDisconnected(ui::WPARAM, ui::LPARAM) {
 
 ui::LRESULT CQuenbarDlg::OnDeviceImageLoaded(ui::WPARAM, ui::LPARAM) {
     // The watchdog goes on watching the routing read that follows.
-    m_Delays = device::UnpackDeviceImage().delays;
+    Delays() = device::UnpackDeviceImage().delays;
     RefreshLoadedControls();
     device::StartRoutingRead();
     if (!m_NamesRequested) {

@@ -32,10 +32,10 @@ void CQuenbarDlg::ResetAllControls() {
     // 1, 2: delays and the calculator's distances.
     std::string text;
     for (int c = 0; c < kChannels; ++c) {
-        m_Delays[c] = 0;
-        editing::FormatDelay(&m_Delays[c], text, g_DelayInCm != 0);
+        Delays()[c] = 0;
+        editing::FormatDelay(&Delays()[c], text, g_DelayInCm != 0);
         SetDlgItemText(g_DelayEditIds[c], text);
-        m_DelayCalcDistance[c] = 0;
+        m_Strips.DelayCalcDistance()[c] = 0;
     }
     // 3: 0 dB; the mix-in flag stays.
     g_HighLevelMixVolume = 0;

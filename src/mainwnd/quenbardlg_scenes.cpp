@@ -126,7 +126,7 @@ void CQuenbarDlg::SaveSceneFile() {
     dialog.SetTitle(res::LoadUiString(dialogs::IDS_SCENE_SAVE_TITLE));
     if (dialog.DoModal() != ui::IDOK) return;
     const files::SceneSaveResult result =
-        files::SaveSceneFile(dialog.GetPathName(), m_Delays, m_Eq.Graph().GetChannelMask());
+        files::SaveSceneFile(dialog.GetPathName(), Delays(), m_Eq.Graph().GetChannelMask());
     if (!result.ok) {
         MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;
@@ -149,7 +149,7 @@ void CQuenbarDlg::LoadSceneFile() {
             break;
     }
     const files::SceneData& scene = result.read.scene;
-    for (int c = 0; c < kChannels; ++c) m_Delays[c] = scene.channels[c].delay;
+    for (int c = 0; c < kChannels; ++c) Delays()[c] = scene.channels[c].delay;
     m_Eq.Graph().SetChannelMask(scene.overlayMask);  // the graph holds the overlay mask
     ShowLoadedScene(result.changes);
     for (int id : kPairComboIds) SelectItem(GetDlgItem(id), 0);
@@ -165,7 +165,7 @@ void CQuenbarDlg::ShowLoadedScene(const files::SceneApplyResult& changes) {
     const std::string phase0 = res::LoadUiString(IDS_PHASE_0);
     const std::string phase180 = res::LoadUiString(IDS_PHASE_180);
     for (int c = 0; c < kChannels; ++c) {
-        editing::FormatDelay(&m_Delays[c], text, g_DelayInCm != 0);
+        editing::FormatDelay(&Delays()[c], text, g_DelayInCm != 0);
         SetDlgItemText(g_DelayEditIds[c], text);
         SetSliderPos(GetDlgItem(g_ChannelGainSliderIds[c]), g_ChannelGain[c]);
         editing::FormatChannelGain(text, c);
@@ -205,7 +205,7 @@ void CQuenbarDlg::OnExportMcuParams() {
     dialog.SetTitle(kExportTitle);
     if (dialog.DoModal() != ui::IDOK) return;
     const std::string path = dialog.GetPathName();
-    const files::ExportResult images = files::ExportMcuImages(path, m_Delays, m_Eq.Graph().GetChannelMask());
+    const files::ExportResult images = files::ExportMcuImages(path, Delays(), m_Eq.Graph().GetChannelMask());
     if (!images.ok) {
         MessageBox(images.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;

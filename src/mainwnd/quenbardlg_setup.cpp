@@ -73,14 +73,14 @@ void CQuenbarDlg::SetupGainSliders() {
     const gfx::Size track = App().Skin().SizeOf(skin::kGainTrackAfter[Band()]);
     for (int c = 0; c < kChannels; ++c) {
         SizeItem(g_ChannelGainSliderIds[c], track);
-        SkinSlider(m_SliderGain[c], skin::kGainThumbOffset[Band()], skin::kGainThumb[Band()],
+        SkinSlider(m_Strips.GainSliders()[c], skin::kGainThumbOffset[Band()], skin::kGainThumb[Band()],
                    skin::kGainTrackAfter[Band()], skin::kGainTrackBefore[Band()]);
-        SetupSlider(m_SliderGain[c], 600);
+        SetupSlider(m_Strips.GainSliders()[c], 600);
     }
 }
 
 void CQuenbarDlg::SetupSpeakerGainEdits() {
-    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_ChannelGainEditIds[c], m_EditGain[c]);
+    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_ChannelGainEditIds[c], m_Strips.GainEdits()[c]);
 }
 
 void CQuenbarDlg::SetupComboBoxes() {
@@ -132,12 +132,12 @@ void CQuenbarDlg::SetupComboBoxes() {
 void CQuenbarDlg::SetupMasterVolume() {
     const int b = Band();
     const gfx::Size track = App().Skin().SizeOf(skin::kMasterTrackAfter[b]);
-    SkinSlider(m_SliderMaster, skin::kMasterThumbOffset[b], skin::kMasterThumb[b], skin::kMasterTrackAfter[b],
+    SkinSlider(m_Strips.MasterSlider(), skin::kMasterThumbOffset[b], skin::kMasterThumb[b], skin::kMasterTrackAfter[b],
                skin::kMasterTrackBefore[b]);
-    SetupSlider(m_SliderMaster, 60);
+    SetupSlider(m_Strips.MasterSlider(), 60);
     PlaceItem(IDC_MASTER_SLIDER,
               gfx::RectFromSize(geo::kMasterSlider[b].x, geo::kMasterSlider[b].y, track.cx, track.cy));
-    SubclassDlgItem(IDC_MASTER_EDIT, m_EditMaster);
+    SubclassDlgItem(IDC_MASTER_EDIT, m_Strips.MasterEdit());
     PlaceItem(IDC_MASTER_EDIT,
               gfx::RectFromSize(geo::kMasterEdit[b].x, geo::kMasterEdit[b].y, DpiScale(60), DpiScale(16)));
     const gfx::Size mute = App().Skin().SizeOf(skin::kMasterMuteOn[b]);
@@ -232,7 +232,7 @@ void CQuenbarDlg::PlaceCommandButtons() {
 }
 
 void CQuenbarDlg::SubclassDelayEdits() {
-    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_DelayEditIds[c], m_EditDelay[c]);
+    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_DelayEditIds[c], m_Strips.DelayEdits()[c]);
 }
 
 void CQuenbarDlg::PlaceTopBarButtons() {

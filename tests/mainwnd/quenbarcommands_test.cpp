@@ -121,12 +121,25 @@ TEST_F(QuenbarCommandsTest, FilterSetupChoicesTakeEffect) {
     }
 }
 
+// Each list's handler shows by its own effect: the quad list sets the quad link mode, the CH1/2 list breaks
+// the made pair, a crossover list would mark its corner on the graph.
 TEST_F(QuenbarCommandsTest, ComboChangedRunsTheHandlerOfThatListOnly) {
-    dlg->SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_QUAD)));
-    dlg->SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_BRIDGE12)));
-    dlg->SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_MASTER_EDIT)));
-    dlg->SendMessage(WM_COMBO_CHANGED, 0x1234);  // not a window: never followed
-    EXPECT_EQ(dlg->log, (std::vector<std::string>{"Quad", "Bridge12"}));
+    auto& quad = dynamic_cast<ui::ComboBox&>(*dlg->GetDlgItem(IDC_COMBO_QUAD));
+    for (int k = 0; k < 5; ++k) quad.AddString(std::to_string(k));
+    quad.SetCurSel(2);
+    g_BridgeCh12 = 1;
+    g_BridgeCh34 = 1;
+    dlg->Spectrum().SelectFilter(-1);
+    const auto changed = [&](ui::WPARAM combo) {
+        dlg->SendMessage(WM_COMBO_CHANGED, combo);
+        return std::vector<int>{g_QuadLinkMode, g_BridgeCh12, g_BridgeCh34, dlg->Spectrum().SelectedFilter()};
+    };
+    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(&quad)), (std::vector<int>{2, 1, 1, -1}));
+    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_BRIDGE12))),
+              (std::vector<int>{2, 0, 1, -1}));
+    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_MASTER_EDIT))),
+              (std::vector<int>{2, 0, 1, -1}));
+    EXPECT_EQ(changed(0x1234), (std::vector<int>{2, 0, 1, -1}));  // not a window: never followed
 }
 
 TEST_F(QuenbarCommandsTest, InputVolumeOpensTheTemplateOfTheModel) {

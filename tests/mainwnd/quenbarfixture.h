@@ -38,7 +38,7 @@
 #include "res/programstrings.h"
 #include "res/uilanguage.h"
 
-// The window with every procedure the routing reaches written into a log.
+// The window with the scene procedures the routing reaches written into a log.
 class LoggingDlg : public CQuenbarDlg {
   public:
     using CQuenbarDlg::CQuenbarDlg;
@@ -50,8 +50,6 @@ class LoggingDlg : public CQuenbarDlg {
     void SaveModeToDsp() override { Scene("SaveModeToDsp", [this] { CQuenbarDlg::SaveModeToDsp(); }); }
     void LoadSceneFile() override { Scene("LoadSceneFile", [this] { CQuenbarDlg::LoadSceneFile(); }); }
     void SaveSceneFile() override { Scene("SaveSceneFile", [this] { CQuenbarDlg::SaveSceneFile(); }); }
-    void OnQuadModeChanged() override { log.push_back("Quad"); }
-    void ToggleBridge12() override { log.push_back("Bridge12"); }
 
   private:
     void Scene(const char* name, const std::function<void()>& procedure) {

@@ -117,7 +117,7 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     g_BridgeCh12 = 1;
     g_InputSource = 9;
     dlg->Delays()[5] = 300;
-    dlg->m_DelayCalcDistance[5] = 40;
+    dlg->Strips().DelayCalcDistance()[5] = 40;
     dlg->SetDlgItemText(g_MuteButtonIds[4], std::string(kMuteOnText));
     // The graph shows CH8's values with a corner marked.
     g_EqQ[7][2] = 0.5;
@@ -133,7 +133,7 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
         EXPECT_EQ(g_ChannelGain[c], 0);
         EXPECT_EQ(g_GainBeforeMute[c], 0);
         EXPECT_EQ(dlg->Delays()[c], 0);
-        EXPECT_EQ(dlg->m_DelayCalcDistance[c], 0);
+        EXPECT_EQ(dlg->Strips().DelayCalcDistance()[c], 0);
         EXPECT_EQ(dlg->GetDlgItemText(g_DelayEditIds[c]), "0.000");
         EXPECT_EQ(dlg->GetDlgItemText(g_ChannelGainEditIds[c]), "0.0dB");
         EXPECT_EQ(dlg->GetDlgItemText(g_MuteButtonIds[c]), "非静音");

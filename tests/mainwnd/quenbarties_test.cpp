@@ -113,7 +113,7 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         g_RoutingMask[2] = 0x41;
         g_PhaseMask = 0x4;
         dlg.SendMessage(WM_DELAY_RESULT, 2, 33);
-        dlg.ToggleBridge34();
+        dlg.Ties().ToggleBridge(1);
         EXPECT_EQ(g_BridgeCh34, 1);
         EXPECT_EQ(g_ChannelGain[3], 600);
         EXPECT_EQ(g_MuteMask & 0x8, 0x8);
@@ -131,7 +131,7 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         EXPECT_EQ(Text(g_BandFreqEditIds[0]), std::to_string(g_EqFreq[2][0]));
         EXPECT_EQ(Written(Push(12), CMD_WRITE_ROUTING_IMAGE).at(340), 0x02);
         g_EqGain[2][0] = 3;
-        dlg.ToggleBridge34();
+        dlg.Ties().ToggleBridge(1);
         EXPECT_EQ(g_BridgeCh34, 0);
         EXPECT_NE(g_EqGain[3][0], 3);
         // A pair list toggles like its button, whatever entry it shows.
@@ -250,14 +250,14 @@ TEST_F(EditingWindowTest, ADoubleClickRenamesTheChannelAndTheDeviceGetsTheName) 
             Push(1);
             if (c.bytes.empty()) {
                 EXPECT_TRUE(others.empty());
-                EXPECT_EQ(CQuenbarDlg::ChannelSelectTitle(2), "Old");
+                EXPECT_EQ(mainwnd::ChannelStrips::ChannelSelectTitle(2), "Old");
                 continue;
             }
             ASSERT_EQ(others.size(), 1u);
             std::vector<std::uint8_t> expected = {CMD_SET_CHANNEL_NAME, 2};
             expected.insert(expected.end(), c.bytes.begin(), c.bytes.end());
             EXPECT_EQ(others[0], expected);
-            EXPECT_EQ(CQuenbarDlg::ChannelSelectTitle(2), c.title);
+            EXPECT_EQ(mainwnd::ChannelStrips::ChannelSelectTitle(2), c.title);
         }
         dlg.SendMessage(WM_CHANNEL_NAME_CHANGED, 12);  // a channel the window does not have
     });
