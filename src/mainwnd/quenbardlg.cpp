@@ -38,7 +38,8 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app)
     : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app), m_Link(*this, *this),
       m_Eq(*this, &App()),
       m_Strips(*this, m_Eq),
-      m_Ties(*this, m_Eq, m_Strips) {
+      m_Ties(*this, m_Eq, m_Strips),
+      m_Routing(*this) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);

@@ -29,6 +29,7 @@
 #include "mainwnd/channelties.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/eqpanel.h"
+#include "mainwnd/routingpanel.h"
 #include "mainwnd/windowhost.h"
 #include "platform/gfx/pen.h"
 #include "platform/gfx/runimage.h"
@@ -67,6 +68,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     mainwnd::EqPanel& Eq() { return m_Eq; }
     mainwnd::ChannelStrips& Strips() { return m_Strips; }
     mainwnd::ChannelTies& Ties() { return m_Ties; }
+    mainwnd::RoutingPanel& Routing() { return m_Routing; }
 
     // WindowHost (the parts' view of the window).
     ui::Window* Item(int id) override;
@@ -204,7 +206,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     virtual void DrawTcpStatus();
     virtual void DrawUsbStatus();
     virtual void RedrawLinkButtons();
-    virtual void RedrawMatrixRow(int channel);
     void RefreshLoadedControls();
     virtual void RedrawOverlayButtons();
     virtual bool StartFirmwareUpgrade();
@@ -226,8 +227,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // ---- Reset of all settings and the save guard ----
     // Display steps of the reset that the window's drawing fills in.
     void RedrawChannelSelectButtons() override;
-    // Zeroes every mix cell and redraws the matrix.
-    void ResetInputVolume();
 
     // ---- Layout by device model and the status display ----
     // The steps of the layout pass, in its order.
@@ -263,21 +262,9 @@ class CQuenbarDlg : public ui::TemplateDialog,
     int m_TcpPictureShown = 0;
     int m_UsbPictureShown = 0;
 
-  public:
-    // ---- Input routing matrix and mix volume ----
-    // The input source a matrix label belongs to: 1 high level, 2 AUX, 3 Bluetooth (or USB), 5 optical,
-    // 10 no source (model 7's unused inputs); 0 for a control that is no input label.
-    int GetInputLabelKind(int controlId) const;
-
   protected:
     // The 240 cell buttons' clicks (one handler finds the cell by its id); the constructor adds them.
     void AddRoutingHandlers();
-    void OnRoutingCellClicked(int id);
-    // Toggles input j of output o; a bridged pair's partner takes the same state.
-    void ToggleRoutingCell(int o, int j);
-    // The six pair buttons, after a load read the bridge flags.
-    void RedrawBridgeButtons();
-    void OnMixVolumeChanged(ui::WPARAM volume);
     // ---- Channel and EQ editing (handlers registered by AddEditingHandlers) ----
   public:
     // The skin bitmap id of a link button: the lowest link group sharing a bit with mask, at the DPI band.
@@ -353,6 +340,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     mainwnd::EqPanel m_Eq;  // the band grid, the crossover and the graph
     mainwnd::ChannelStrips m_Strips;  // gain, mute, phase, delay, names, master volume
     mainwnd::ChannelTies m_Ties;      // bridge pairs, quad link, link groups
+    mainwnd::RoutingPanel m_Routing;  // the matrix cells, the label kinds, the mix volume
     gfx::Font m_BandEditFont;
     gfx::Brush m_DialogBrush;
     gfx::Brush m_EditBrush;

@@ -150,7 +150,7 @@ bool CQuenbarDlg::OnShellMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM
             OnComboChanged(reinterpret_cast<ui::Window*>(wParam));
             return true;
         case WM_MIX_VOLUME_CHANGED:
-            OnMixVolumeChanged(wParam);
+            m_Routing.OnMixVolumeChanged(wParam);
             return true;
         default:
             return false;

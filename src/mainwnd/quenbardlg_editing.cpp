@@ -3,6 +3,7 @@
 // calculator send.
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
+#include "mainwnd/routingids.h"
 #include "shell/shellmessages.h"
 
 void CQuenbarDlg::AddEditingHandlers() {
@@ -56,6 +57,14 @@ void CQuenbarDlg::AddEditingHandlers() {
     const int pairLists[] = {IDC_COMBO_BRIDGE12, IDC_COMBO_BRIDGE34, IDC_COMBO_BRIDGE56, IDC_COMBO_BRIDGE78};
     for (int p = 0; p < 4; ++p) on(pairLists[p], CBN_SELCHANGE, [this, p] { m_Ties.ToggleBridge(p); });
     on(IDC_COMBO_QUAD, CBN_SELCHANGE, [this] { m_Ties.OnQuadModeChanged(); });
+}
+
+void CQuenbarDlg::AddRoutingHandlers() {
+    for (const auto& row : g_RoutingButtonIds) {
+        for (int id : row)
+            AddCommand(
+                id, [this](int clicked) { m_Routing.OnCellClicked(clicked); }, ui::BN_CLICKED);
+    }
 }
 
 bool CQuenbarDlg::OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {

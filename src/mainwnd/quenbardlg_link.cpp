@@ -292,7 +292,7 @@ ui::LRESULT CQuenbarDlg::OnRoutingImageLoaded(ui::WPARAM, ui::LPARAM) {
     EndLoad();
     const device::RoutingImageLoad load = device::UnpackRoutingImage();
     for (int c = 0; c < kChannels; ++c) {
-        if (load.maskChanged[c]) RedrawMatrixRow(c);
+        if (load.maskChanged[c]) m_Routing.RedrawMatrixRow(c);
     }
     if (load.mixInChanged) RedrawControl(IDC_HIGH_LEVEL_MIX);
     if (load.linksRead) {
@@ -300,7 +300,7 @@ ui::LRESULT CQuenbarDlg::OnRoutingImageLoaded(ui::WPARAM, ui::LPARAM) {
         m_Eq.Graph().SetChannelMask(load.overlayMask);
         m_Eq.Graph().Invalidate(true);
         RedrawOverlayButtons();
-        RedrawBridgeButtons();
+        m_Routing.RedrawBridgeButtons();
     }
     RedrawLinkButtons();
     SetTimer(TIMER_PUSH_CHANGES, kPushMs);

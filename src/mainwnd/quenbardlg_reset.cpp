@@ -73,17 +73,8 @@ void CQuenbarDlg::ResetAllControls() {
     // 12..15
     m_Eq.RefreshEqRow();
     editing::ResetModelRouting();
-    ResetInputVolume();
+    m_Routing.ResetInputVolume();
     m_Eq.UpdateEqCurve(false);
-}
-
-void CQuenbarDlg::ResetInputVolume() {
-    for (auto& row : g_InputVolume) {
-        for (int& cell : row) cell = 0;
-    }
-    for (const auto& row : g_RoutingButtonIds) {
-        for (int id : row) InvalidateItem(GetDlgItem(id));
-    }
 }
 
 void CQuenbarDlg::OnResetAllButton() {

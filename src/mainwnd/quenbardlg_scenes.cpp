@@ -173,7 +173,7 @@ void CQuenbarDlg::ShowLoadedScene(const files::SceneApplyResult& changes) {
         SetDlgItemText(g_PhaseButtonIds[c], (g_PhaseMask >> c) & 1 ? phase180 : phase0);
         SetDlgItemText(g_MuteButtonIds[c],
                        std::string(g_ChannelGain[c] == kChannelGainMax ? kMuteOnText : kMuteOffText));
-        if (changes.routingChanged[c]) RedrawMatrixRow(c);
+        if (changes.routingChanged[c]) m_Routing.RedrawMatrixRow(c);
     }
     editing::FormatMasterVolume(text);
     SetDlgItemText(IDC_MASTER_EDIT, text);
