@@ -16,6 +16,9 @@
 #include "mainwnd/eqpanel.h"
 #include "mainwnd/windowhost.h"
 
+// The master volume the master mute button saved for its next unmute (0 until then, never reset).
+extern int g_MasterVolumeBeforeMute;
+
 namespace mainwnd {
 
 class ChannelStrips {
@@ -38,6 +41,9 @@ class ChannelStrips {
     bool OnSliderScroll(ui::Window* bar);
     // After a load of the device image: every strip shows the model and m_Delays.
     void ShowLoadedValues();
+    // The reset of all settings, in its order: the delays first, the levels after the current channel.
+    void ResetDelays();
+    void ResetLevels();
 
     // Attenuation, mute, phase, master volume.
     void SetChannelGain(int channel, int value, ui::TrackBar* slider);

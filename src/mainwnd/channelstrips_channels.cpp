@@ -9,6 +9,7 @@
 #include "device/model/names.h"
 #include "device/protocol/commandbuilders.h"
 #include "dialogs/savechannelname.h"
+#include "editing/channelgaintext.h"
 #include "editing/delaytext.h"
 #include "editing/mastervolumetext.h"
 #include "editing/propagation.h"
@@ -17,6 +18,7 @@
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/sys/textcodec.h"
+#include "platform/ui/controls/trackbar.h"
 #include "res/uilanguage.h"
 #include "shell/shellstrings.h"
 
@@ -157,6 +159,50 @@ void ChannelStrips::ShowLoadedValues() {
     m_SliderMaster.Invalidate(true);
     host_.SetItemText(IDC_MASTER_MUTE,
                       std::string((g_MuteMask & kMasterMuteBit) ? kMuteOnText : kMuteOffText));
+}
+
+// The reset's steps on the strips, by the controls' ids: the delays with the calculator's distances, then
+// the gains (texts, then sliders), the phase and mute buttons (their texts are their state) and the master
+// volume.
+void ChannelStrips::ResetDelays() {
+    std::string text;
+    for (int c = 0; c < kChannels; ++c) {
+        m_Delays[c] = 0;
+        editing::FormatDelay(&m_Delays[c], text, g_DelayInCm != 0);
+        host_.SetItemText(g_DelayEditIds[c], text);
+        m_DelayCalcDistance[c] = 0;
+    }
+}
+
+void ChannelStrips::ResetLevels() {
+    const auto setSlider = [this](int id, int pos) {
+        if (auto* slider = dynamic_cast<ui::TrackBar*>(host_.Item(id))) slider->SetPos(pos);
+    };
+    const auto invalidate = [this](int id) {
+        if (ui::Window* w = host_.Item(id)) w->Invalidate(true);
+    };
+    for (int c = 0; c < kChannels; ++c) {
+        g_ChannelGain[c] = 0;
+        g_GainBeforeMute[c] = 0;
+    }
+    std::string text;
+    for (int c = 0; c < kChannels; ++c) {
+        editing::FormatChannelGain(text, c);
+        host_.SetItemText(g_ChannelGainEditIds[c], text);
+    }
+    for (int c = 0; c < kChannels; ++c) setSlider(g_ChannelGainSliderIds[c], g_ChannelGain[c]);
+    for (int c = 0; c < kChannels; ++c) invalidate(g_ChannelGainSliderIds[c]);
+    g_PhaseMask = 0;
+    const std::string phase0 = res::LoadUiString(IDS_PHASE_0);
+    for (int id : g_PhaseButtonIds) host_.SetItemText(id, phase0);
+    g_MuteMask = 0;
+    for (int id : g_MuteButtonIds) host_.SetItemText(id, std::string(kMuteOffText));
+    host_.SetItemText(IDC_MASTER_MUTE, std::string(kMuteOffText));
+    g_MasterVolume = 0;
+    setSlider(IDC_MASTER_SLIDER, 0);
+    invalidate(IDC_MASTER_SLIDER);
+    editing::FormatMasterVolume(text);
+    host_.SetItemText(IDC_MASTER_EDIT, text);
 }
 
 }  // namespace mainwnd

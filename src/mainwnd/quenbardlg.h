@@ -11,15 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/bandedit.h"
-#include "controls/editcutfreq.h"
-#include "controls/editdelay.h"
-#include "controls/editgain.h"
-#include "controls/editsystemvol.h"
-#include "controls/graphsync.h"
 #include "controls/mycombobox.h"
-#include "controls/newsliderctrl.h"
-#include "controls/spectrum.h"
 #include "device/protocol/deviceimage.h"
 #include "device/link/devicelink.h"
 #include "device/protocol/dispatcher.h"
