@@ -138,6 +138,16 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         auto& list = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_BRIDGE12));
         dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&list));
         EXPECT_EQ(g_BridgeCh12, 1);
+        // A pair that does not exist changes no flag and reaches no channel past the twelfth.
+        const int gains[] = {g_ChannelGain[0], g_ChannelGain[11]};
+        for (int pair : {-1, 6, 100}) {
+            dlg.Ties().ToggleBridge(pair);
+            const std::vector<int> flags = {g_BridgeCh12, g_BridgeCh34,  g_BridgeCh56,
+                                            g_BridgeCh78, g_BridgeCh910, g_BridgeCh1112};
+            EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 0, 0, 0})) << pair;
+        }
+        EXPECT_EQ(g_ChannelGain[0], gains[0]);
+        EXPECT_EQ(g_ChannelGain[11], gains[1]);
     });
 }
 

@@ -185,12 +185,19 @@ TEST_F(RoutingMatrixTest, EveryCellTogglesItsOwnBitAndRepaintsAtMostTwoCells) {
     }
 }
 
-// Ids that are no cell toggle nothing and redraw nothing.
-TEST_F(RoutingMatrixTest, OtherIdsToggleNothing) {
+// Ids that are no cell, and cells outside the matrix, toggle nothing and redraw nothing.
+TEST_F(RoutingMatrixTest, OtherIdsAndCellsToggleNothing) {
     for (int id : {0, g_InputLabelIds[0][0], g_RoutingButtonIds[0][0] - 1, IDC_HIGH_LEVEL_MIX}) {
         ToggleOnPanel(id);
         EXPECT_TRUE(host.redrawn.empty()) << id;
         for (int o = 0; o < kChannels; ++o) EXPECT_EQ(g_RoutingMask[o], 0) << id;
+    }
+    const std::pair<int, int> outside[] = {{-1, 0}, {kChannels, 0}, {0, -1}, {0, kInputs}};
+    for (const auto& [o, j] : outside) {
+        host.redrawn.clear();
+        panel.ToggleRoutingCell(o, j);
+        EXPECT_TRUE(host.redrawn.empty()) << o << "," << j;
+        for (int c = 0; c < kChannels; ++c) EXPECT_EQ(g_RoutingMask[c], 0) << o << "," << j;
     }
 }
 
