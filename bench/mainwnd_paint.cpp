@@ -28,7 +28,6 @@ class BenchDlg : public CQuenbarDlg {
   public:
     using CQuenbarDlg::ApplyModelLayout;
     using CQuenbarDlg::CQuenbarDlg;
-    using CQuenbarDlg::RefreshEqRow;
 };
 
 // Starts the window at the DPI and runs `run` once it shows, with the scene set up and the band pressed;
@@ -55,7 +54,7 @@ void WithDraggedBand(int dpi, const std::function<void(ui::Application&, BenchDl
         const gfx::Rect r = graph.GetClientRect();
         bench::PrepareAllChannels(graph, r.Width(), r.Height());
         bench::ModelFromGraph(graph);
-        dlg.RefreshEqRow();
+        dlg.Eq().RefreshEqRow();
         app.RunUntilIdle();  // the first paint makes the skin's bitmaps of this band
         const controls::Point p = graph.Bezier().m_ptBand[12][3];
         const gfx::Point peak = graph.ClientToScreen({p.x, p.y});

@@ -39,21 +39,24 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
       m_LinkStatus(*this),
       m_Scenes(*this, m_LinkStatus),
       m_SceneSteps(sceneSteps ? sceneSteps : &m_Scenes),
-      m_Spectrum(&App()) {
+      m_Eq(*this, &App()),
+      m_Strips(*this, m_Eq),
+      m_Ties(*this, m_Eq, m_Strips),
+      m_Routing(*this) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
-    for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
-    BindItem(IDC_MASTER_SLIDER, m_SliderMaster);
-    for (int k = 0; k < kBands; ++k) BindItem(g_BandSliderIds[k], m_SliderBand[k]);
-    BindItem(IDC_SPECTRUM, m_Spectrum);
+    for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);
+    BindItem(IDC_MASTER_SLIDER, m_Strips.MasterSlider());
+    for (int k = 0; k < kBands; ++k) BindItem(g_BandSliderIds[k], m_Eq.BandSliders()[k]);
+    BindItem(IDC_SPECTRUM, m_Eq.Graph());
     BindItem(IDC_STATIC_SAVE_MODE, m_StaticSaveMode);
     BindItem(IDC_STATIC_CUR_MODE, m_StaticCurMode);
     BindItem(IDC_STATIC_SOURCE, m_StaticSource);
     for (std::size_t i = 0; i < g_ComboIds.size(); ++i) BindItem(g_ComboIds[i], m_Combo[i]);
     for (int c = 8; c < kChannels; ++c) {
-        BindItem(g_ChannelGainEditIds[c], m_EditGain[c]);
-        BindItem(g_DelayEditIds[c], m_EditDelay[c]);
-        BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
+        BindItem(g_ChannelGainEditIds[c], m_Strips.GainEdits()[c]);
+        BindItem(g_DelayEditIds[c], m_Strips.DelayEdits()[c]);
+        BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);
     }
     SetBackground(kBackground);
     AddCommandHandlers();
@@ -97,8 +100,8 @@ bool CQuenbarDlg::OnInitDialog() {
     m_DialogBrush = gfx::Brush::Solid(kBackground);
     m_EditBrush = gfx::Brush::Solid(kBackground);
     Trace("brushes");
-    SubclassDlgItem(IDC_EDIT_LOW_CUT, m_EditLowCut);
-    SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_EditHighCut);
+    SubclassDlgItem(IDC_EDIT_LOW_CUT, m_Eq.LowCutEdit());
+    SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_Eq.HighCutEdit());
     Trace("cut edits");
     SetupGainSliders();
     SetupSpeakerGainEdits();
@@ -153,14 +156,15 @@ void CQuenbarDlg::ReadScreenDpi() {
     g_ScreenDpiX = g_ScreenDpiY = dpi > 0 ? dpi : 96;
 }
 
-// TIMER_GRAPH_SYNC's view of the window.
-void CQuenbarDlg::SetEditText(int id, const std::string& text) {
+// The parts' view of the window.
+ui::Window* CQuenbarDlg::Item(int id) {
+    return GetDlgItem(id);
+}
+void CQuenbarDlg::SetItemText(int id, const std::string& text) {
     SetDlgItemText(id, text);
 }
-void CQuenbarDlg::SetGainSlider(int band, int code) {
-    if (band < 0 || band >= kBands) return;
-    m_SliderBand[band].SetPos(code);
-    m_SliderBand[band].Invalidate();
+std::string CQuenbarDlg::ItemText(int id) {
+    return GetDlgItemText(id);
 }
 void CQuenbarDlg::InvalidateControl(int id) {
     ui::Window* w = GetDlgItem(id);
@@ -171,17 +175,23 @@ void CQuenbarDlg::InvalidateControl(int id) {
 void CQuenbarDlg::RedrawControl(int id) {
     if (ui::Window* w = GetDlgItem(id)) w->Invalidate();
 }
-void CQuenbarDlg::RedrawGraph() {
-    // The tick asks after taking a drag into the model and giving the model's values back to the graph's
-    // copies of every channel: of those only the overlays show, and a drag repaints the current curve
-    // itself. Without a change there a second repaint of the graph in the frame would draw the same pixels.
-    if (m_Spectrum.OverlaysOutdated()) m_Spectrum.Invalidate();
+int CQuenbarDlg::Alert(const std::string& text, unsigned flags) {
+    return MessageBox(text, g_MsgCaption, flags);
+}
+ui::Window* CQuenbarDlg::Focus() {
+    return GetFocus();
+}
+ui::LRESULT CQuenbarDlg::SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
+    return SendMessage(message, wParam, lParam);
+}
+ui::Application& CQuenbarDlg::HostApp() {
+    return App();
 }
 
 ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
     switch (message) {
         case WM_CHANNEL_NAME_CHANGED:
-            OnChannelNameChanged(int(wParam));
+            m_Strips.OnChannelNameChanged(int(wParam));
             return 0;
         default:
             if (m_LinkStatus.OnLinkMessage(message)) return 0;
@@ -193,7 +203,7 @@ ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
 
 void CQuenbarDlg::OnTimer(ui::UINT_PTR id) {
     if (id == TIMER_GRAPH_SYNC)
-        controls::GraphSyncTick(m_Spectrum, *this);
+        controls::GraphSyncTick(m_Eq.Graph(), m_Eq);
     else
         m_LinkStatus.OnTimer(id);
     ui::Dialog::OnTimer(id);

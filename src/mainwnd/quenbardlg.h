@@ -10,19 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "controls/bandedit.h"
-#include "controls/editcutfreq.h"
-#include "controls/editdelay.h"
-#include "controls/editgain.h"
-#include "controls/editsystemvol.h"
-#include "controls/graphsync.h"
 #include "controls/mycombobox.h"
-#include "controls/newsliderctrl.h"
-#include "controls/spectrum.h"
 #include "device/protocol/deviceimage.h"
 #include "device/model/eqmodel.h"
+#include "device/link/linklistener.h"
+#include "mainwnd/channelstrips.h"
+#include "mainwnd/channelties.h"
 #include "mainwnd/drawchoices.h"
+#include "mainwnd/eqpanel.h"
 #include "mainwnd/linkstatus.h"
+#include "mainwnd/routingpanel.h"
 #include "mainwnd/scenecommands.h"
 #include "mainwnd/windowhost.h"
 #include "platform/gfx/pen.h"
@@ -38,12 +35,9 @@ extern int g_ScreenDpiX;
 extern int g_ScreenDpiY;
 // x x g_ScreenDpiX / 96, truncated.
 int DpiScale(int x);
-// The master volume the master mute button saved for its next unmute (0 until then, never reset).
-extern int g_MasterVolumeBeforeMute;
 
 class CQuenbarDlg : public ui::TemplateDialog,
-                    public mainwnd::WindowHost,
-                    public controls::GraphSyncControls {
+                    public mainwnd::WindowHost {
   public:
     // sceneSteps: where the scene buttons, menu commands and requests go; without one, to Scenes().
     explicit CQuenbarDlg(ui::Application* app = nullptr, mainwnd::SceneSteps* sceneSteps = nullptr);
@@ -56,16 +50,25 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The start-up's steps as they ran, by name, for tests.
     const std::vector<std::string>& InitTrace() const { return m_InitTrace; }
     const std::string& SystemMenuAboutText() const { return m_SysMenuAbout; }
-    CSpectrum& Spectrum() override { return m_Spectrum; }
-    // The link and status part and the scene commands.
+    CSpectrum& Spectrum() override { return m_Eq.Graph(); }
+    // The parts: the link and status, the scene commands, the EQ, the channel strips and ties, the routing.
     mainwnd::LinkStatus& Status() { return m_LinkStatus; }
     mainwnd::SceneCommands& Scenes() { return m_Scenes; }
+    mainwnd::EqPanel& Eq() { return m_Eq; }
+    mainwnd::ChannelStrips& Strips() { return m_Strips; }
+    mainwnd::ChannelTies& Ties() { return m_Ties; }
+    mainwnd::RoutingPanel& Routing() { return m_Routing; }
 
-    // GraphSyncControls (TIMER_GRAPH_SYNC).
-    void SetEditText(int id, const std::string& text) override;
-    void SetGainSlider(int band, int code) override;
-    void RedrawControl(int id) override;  // also the parts' (WindowHost)
-    void RedrawGraph() override;
+    // WindowHost (the parts' view of the window).
+    ui::Window& Frame() override { return *this; }
+    ui::Window* Item(int id) override;
+    void SetItemText(int id, const std::string& text) override;
+    std::string ItemText(int id) override;
+    void RedrawControl(int id) override;
+    int Alert(const std::string& text, unsigned flags) override;
+    ui::Window* Focus() override;
+    ui::LRESULT SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    ui::Application& HostApp() override;
 
     // The link part's entries that the program, the benchmarks and the device tests call.
     void SetLinkConfig(const device::LinkConfig& config) { m_LinkStatus.SetLinkConfig(config); }
@@ -82,8 +85,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     int ModelLayoutsApplied() const { return m_LayoutsApplied; }
 
     // The delays the delay edits hold, packed with the main image.
-    device::Delays& Delays() override { return m_Delays; }
-    ui::Window& Frame() override { return *this; }
+    device::Delays& Delays() override { return m_Strips.Delays(); }
 
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
@@ -94,8 +96,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // is sent.
     void SelectInputSource();
     void ShowAbout();
-    // The distances the delay calculator opens on (48 kHz steps, CH1 first); it reports new ones back.
-    int m_DelayCalcDistance[12] = {};
 
     // ---- Reset of all settings and the save guard ----
     // Brings the parameter model to its factory values and every control that shows them into step. Sends
@@ -170,8 +170,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void RedrawSourceControls(int shownSource) override;
     void SelectSourceCombo() override;
     void RedrawLinkButtons() override;
-    void RedrawMatrixRow(int channel) override;
-    virtual void OnChannelNameChanged(int channel);
+    void RedrawMatrixRow(int channel) override { m_Routing.RedrawMatrixRow(channel); }
     void RefreshLoadedControls() override;
     void RedrawOverlayButtons() override;
 
@@ -183,23 +182,10 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The side dialogs' requests; true when message was one of them.
     bool OnShellMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     // Procedures the routing reaches that later parts of the window fill in.
-    virtual void OnHighPassTypeChanged();
-    virtual void OnHighPassSlopeChanged();
-    virtual void OnLowPassTypeChanged();
-    virtual void OnLowPassSlopeChanged();
-    virtual void OnQuadModeChanged();
-    virtual void ToggleBridge12();
-    virtual void ToggleBridge34();
-    virtual void ToggleBridge56();
-    virtual void ToggleBridge78();
 
     // ---- Reset of all settings and the save guard ----
     // Display steps of the reset that the window's drawing fills in.
     void RedrawChannelSelectButtons() override;
-    virtual void RefreshEqRow();
-    virtual void UpdateEqCurve(bool redraw);
-    // Zeroes every mix cell and redraws the matrix.
-    void ResetInputVolume();
 
     // ---- Layout by device model and the status display ----
     // The steps of the layout pass, in its order.
@@ -229,93 +215,24 @@ class CQuenbarDlg : public ui::TemplateDialog,
   private:
     int m_LastLayoutModel = 255;  // the model of the last layout pass; 255 before the first
 
-  public:
-    // ---- Input routing matrix and mix volume ----
-    // The input source a matrix label belongs to: 1 high level, 2 AUX, 3 Bluetooth (or USB), 5 optical,
-    // 10 no source (model 7's unused inputs); 0 for a control that is no input label.
-    int GetInputLabelKind(int controlId) const;
-
   protected:
     // The 240 cell buttons' clicks (one handler finds the cell by its id); the constructor adds them.
     void AddRoutingHandlers();
-    void OnRoutingCellClicked(int id);
-    // Toggles input j of output o; a bridged pair's partner takes the same state.
-    void ToggleRoutingCell(int o, int j);
-    // The six pair buttons, after a load read the bridge flags.
-    void RedrawBridgeButtons() override;
-    void OnMixVolumeChanged(ui::WPARAM volume);
+    void RedrawBridgeButtons() override { m_Routing.RedrawBridgeButtons(); }
     // ---- Channel and EQ editing (handlers registered by AddEditingHandlers) ----
   public:
     // The skin bitmap id of a link button: the lowest link group sharing a bit with mask, at the DPI band.
     static int LinkBitmapId(int channelMask);
     const gfx::Bitmap& LoadLinkBitmap(int channelMask);
-    // What a channel's select button names: its name, or its default title while the name is empty.
-    static std::string ChannelSelectTitle(int channel);
     // Invalidates an enabled control's area of the window, background included; a disabled one is left.
     void InvalidateControl(int id) override;
-    // The stores the channel-gain setter and the loaded-value refresh write through.
-    void SetChannelGain(int channel, int value, ui::TrackBar* slider);
-    void ShowChannelGainText(int channel, int editId);
-    void UpdateMuteButton(ui::Window* button, int channel);
-    int PeqMode() const { return m_bPeqMode; }
 
   protected:
     void AddEditingHandlers();
     bool OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     void OnVScroll(unsigned code, int pos, ui::Window* bar) override;
-    // EQ bands.
-    void OnBandBypassButton(int band);
-    void ToggleBandBypass(int band);
-    void OnBandEditSetFocus(int band);
-    void OnBandFreqKillFocus(int band);
-    void OnBandQKillFocus(int band);
-    void OnBandGainKillFocus(int band);
-    void OnEqGainSlider(int band, ui::TrackBar* slider, int gainEditId);
-    void OnEqModeButton();
-    void OnBypassAllButton();
     void OnResetAllButton();
-    void OnResetEqButton();
-    bool ResetAllEq();
-    void UpdateEqEditEnabling();
-    void EnableParametricEdits() { UpdateEqEditEnabling(); }
-    // Crossover.
-    void OnCrossoverListChanged(int listId, int (&table)[kChannels], int marker);
-    void OnCutFreqKillFocus(int editId, int kind);
-    void OnHighPassFreqKillFocus();
-    void OnLowPassFreqKillFocus();
-    // Channel selection and naming.
-    void OnChannelSelectButton(int channel);
-    void OnChannelSelectDoubleClick(int channel);
-    void RenameChannel(int channel);
-    // Attenuation, mute, phase, master volume.
-    void OnChannelGainSlider(int channel);
-    void OnMasterSlider();
-    void OnGainEditKillFocus(int channel);
-    void OnGainCommit(int channel);
-    void OnGainStepped(int channel);
-    void RefreshChannelGain(int channel);
-    void OnMuteButton(int channel);
-    void OnPhaseButton(int channel);
-    void OnMasterMuteButton();
-    void OnMasterMute() { OnMasterMuteButton(); }
-    void OnMasterVolumeKillFocus();
-    void ShowMasterMute();
-    void OnMoveFocus(ui::WPARAM key);
-    // Delays.
-    void ShowDelay(int channel);
-    void CopyDelayToPartner(int channel);
-    void OnDelayEditKillFocus(int channel);
-    void OnDelayChanged();
-    void OnDelayResult(ui::WPARAM channel, ui::LPARAM value);
-    void OnDelayUnitButton();
-    // Bridge pairs, quad link, link groups.
-    void ToggleBridge(int pair);
-    virtual void ToggleBridge910();
-    virtual void ToggleBridge1112();
-    void ToggleLinkGroup(int bitA);
-    void CopyEqToLinkedChannels(int k);
-    // Overlays and source labels.
-    void OnOverlayButton(int channel);
+    // Source labels.
     void UpdateBtInputLabels(int channel, int source);
 
   protected:
@@ -335,26 +252,16 @@ class CQuenbarDlg : public ui::TemplateDialog,
     mainwnd::LinkStatus m_LinkStatus;
     mainwnd::SceneCommands m_Scenes;
     mainwnd::SceneSteps* m_SceneSteps;  // m_Scenes unless the window was given others
-    device::Delays m_Delays{};
     int m_LayoutsApplied = 0;
 
     // ---- Members of the window, in the original's order ----
-    std::array<CEditDelay, kChannels> m_EditDelay;  // CH1..CH12
-    std::array<CNewSliderCtrl, kChannels> m_SliderGain;
-    std::array<CEditGain, kChannels> m_EditGain;
-    CNewSliderCtrl m_SliderMaster;
-    CEditSystemVol m_EditMaster;
-    std::array<CNewSliderCtrl, kBands> m_SliderBand;  // band k + 1 at index k
-    std::array<CEditFre, kBands> m_EditFre;
-    std::array<CEditFreqGain, kBands> m_EditFreqGain;
-    std::array<CEditQ, kBands> m_EditQ;
-    CEidtLowCutFreq m_EditLowCut;
-    CEditHighCutFreq m_EditHighCut;
+    mainwnd::EqPanel m_Eq;  // the band grid, the crossover and the graph
+    mainwnd::ChannelStrips m_Strips;  // gain, mute, phase, delay, names, master volume
+    mainwnd::ChannelTies m_Ties;      // bridge pairs, quad link, link groups
+    mainwnd::RoutingPanel m_Routing;  // the matrix cells, the label kinds, the mix volume
     gfx::Font m_BandEditFont;
     gfx::Brush m_DialogBrush;
     gfx::Brush m_EditBrush;
-    CSpectrum m_Spectrum;
-    int m_bPeqMode = 1;
     ui::Static m_StaticSaveMode;
     ui::Static m_StaticCurMode;
     ui::Static m_StaticSource;

@@ -113,7 +113,7 @@ void CQuenbarDlg::AddCommandHandlers() {
         IDC_DELAY_CALC,
         [this](int) {
             CDialogDelayCale dialog(nullptr, &App());
-            dialog.SetDistances(m_DelayCalcDistance);
+            dialog.SetDistances(m_Strips.DelayCalcDistance());
             dialog.DoModal();
         },
         ui::BN_CLICKED);
@@ -156,7 +156,7 @@ bool CQuenbarDlg::OnShellMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM
             OnComboChanged(reinterpret_cast<ui::Window*>(wParam));
             return true;
         case WM_MIX_VOLUME_CHANGED:
-            OnMixVolumeChanged(wParam);
+            m_Routing.OnMixVolumeChanged(wParam);
             return true;
         default:
             return false;
@@ -285,13 +285,13 @@ void CQuenbarDlg::OnFilterSetup(ui::WPARAM which, ui::LPARAM item) {
     if (g_CurrentChannel >= 0 && g_CurrentChannel < kChannels) list.table[g_CurrentChannel] = int(item);
     switch (which) {
         case 0:
-            return OnHighPassTypeChanged();
+            return m_Eq.OnHighPassTypeChanged();
         case 1:
-            return OnHighPassSlopeChanged();
+            return m_Eq.OnHighPassSlopeChanged();
         case 2:
-            return OnLowPassTypeChanged();
+            return m_Eq.OnLowPassTypeChanged();
         default:
-            return OnLowPassSlopeChanged();
+            return m_Eq.OnLowPassSlopeChanged();
     }
 }
 
@@ -303,23 +303,23 @@ void CQuenbarDlg::OnComboChanged(ui::Window* combo) {
     }
     switch (id) {
         case IDC_COMBO_QUAD:
-            return OnQuadModeChanged();
+            return m_Ties.OnQuadModeChanged();
         case IDC_COMBO_BRIDGE12:
-            return ToggleBridge12();
+            return m_Ties.ToggleBridge(0);
         case IDC_COMBO_BRIDGE34:
-            return ToggleBridge34();
+            return m_Ties.ToggleBridge(1);
         case IDC_COMBO_BRIDGE56:
-            return ToggleBridge56();
+            return m_Ties.ToggleBridge(2);
         case IDC_COMBO_BRIDGE78:
-            return ToggleBridge78();
+            return m_Ties.ToggleBridge(3);
         case IDC_COMBO_HP_TYPE:
-            return OnHighPassTypeChanged();
+            return m_Eq.OnHighPassTypeChanged();
         case IDC_COMBO_HP_SLOPE:
-            return OnHighPassSlopeChanged();
+            return m_Eq.OnHighPassSlopeChanged();
         case IDC_COMBO_LP_TYPE:
-            return OnLowPassTypeChanged();
+            return m_Eq.OnLowPassTypeChanged();
         case IDC_COMBO_LP_SLOPE:
-            return OnLowPassSlopeChanged();
+            return m_Eq.OnLowPassSlopeChanged();
         case IDC_COMBO_SOURCE:
             return OnSourceComboChanged();
         default:

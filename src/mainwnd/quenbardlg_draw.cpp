@@ -53,7 +53,7 @@ mainwnd::ButtonValue CQuenbarDlg::ShownValue(const mainwnd::OwnerDrawItem& item)
             v.on = (g_MuteMask & kMasterMuteBit) != 0;
             break;
         case ButtonKind::kOverlay:
-            v.on = (m_Spectrum.GetChannelMask() >> c) & 1;
+            v.on = (m_Eq.Graph().GetChannelMask() >> c) & 1;
             break;
         case ButtonKind::kLink:
             v.linkGroup = mainwnd::LinkGroupOf(1 << c, g_LinkGroupMask);
@@ -95,7 +95,8 @@ bool CQuenbarDlg::OnDrawItem(int id, ui::DrawItemStruct& dis) {
 void CQuenbarDlg::DrawCaption(const mainwnd::OwnerDrawItem& item, gfx::Canvas& canvas, const gfx::Rect& rect) {
     const int channel = item.index;
     const bool phase180 = item.kind == ButtonKind::kPhase && ((g_PhaseMask >> channel) & 1);
-    const mainwnd::Caption caption = mainwnd::CaptionOf(item, phase180, g_DelayInCm != 0, m_bPeqMode != 0);
+    const mainwnd::Caption caption =
+        mainwnd::CaptionOf(item, phase180, g_DelayInCm != 0, m_Eq.PeqMode() != 0);
     if (caption.stringId == 0) return;
     std::string text = res::LoadUiString(caption.stringId);
     if (caption.channelName) {

@@ -3,6 +3,7 @@
 // calculator send.
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
+#include "mainwnd/routingids.h"
 #include "shell/shellmessages.h"
 
 void CQuenbarDlg::AddEditingHandlers() {
@@ -16,69 +17,72 @@ void CQuenbarDlg::AddEditingHandlers() {
             id, [step = std::move(step)](int) { step(); }, code);
     };
     for (int k = 0; k < kBands; ++k) {
-        on(g_BandButtonIds[k], BN_CLICKED, [this, k] { OnBandBypassButton(k); });
+        on(g_BandButtonIds[k], BN_CLICKED, [this, k] { m_Eq.OnBandBypassButton(k); });
         for (int id : {g_BandFreqEditIds[k], g_BandQEditIds[k], g_BandGainEditIds[k]})
-            on(id, EN_SETFOCUS, [this, k] { OnBandEditSetFocus(k); });
-        on(g_BandFreqEditIds[k], EN_KILLFOCUS, [this, k] { OnBandFreqKillFocus(k); });
-        on(g_BandQEditIds[k], EN_KILLFOCUS, [this, k] { OnBandQKillFocus(k); });
-        on(g_BandGainEditIds[k], EN_KILLFOCUS, [this, k] { OnBandGainKillFocus(k); });
+            on(id, EN_SETFOCUS, [this, k] { m_Eq.OnBandEditSetFocus(k); });
+        on(g_BandFreqEditIds[k], EN_KILLFOCUS, [this, k] { m_Eq.OnBandFreqKillFocus(k); });
+        on(g_BandQEditIds[k], EN_KILLFOCUS, [this, k] { m_Eq.OnBandQKillFocus(k); });
+        on(g_BandGainEditIds[k], EN_KILLFOCUS, [this, k] { m_Eq.OnBandGainKillFocus(k); });
     }
-    on(IDC_EQ_MODE, BN_CLICKED, [this] { OnEqModeButton(); });
-    on(IDC_BYPASS_ALL, BN_CLICKED, [this] { OnBypassAllButton(); });
+    on(IDC_EQ_MODE, BN_CLICKED, [this] { m_Eq.OnEqModeButton(); });
+    on(IDC_BYPASS_ALL, BN_CLICKED, [this] { m_Eq.OnBypassAllButton(); });
     on(IDC_RESET_ALL, BN_CLICKED, [this] { OnResetAllButton(); });
-    on(IDC_RESET_EQ, BN_CLICKED, [this] { OnResetEqButton(); });
+    on(IDC_RESET_EQ, BN_CLICKED, [this] { m_Eq.OnResetEqButton(); });
 
-    on(IDC_COMBO_HP_TYPE, CBN_SELCHANGE, [this] { OnHighPassTypeChanged(); });
-    on(IDC_COMBO_LP_TYPE, CBN_SELCHANGE, [this] { OnLowPassTypeChanged(); });
-    on(IDC_COMBO_HP_SLOPE, CBN_SELCHANGE, [this] { OnHighPassSlopeChanged(); });
-    on(IDC_COMBO_LP_SLOPE, CBN_SELCHANGE, [this] { OnLowPassSlopeChanged(); });
-    on(IDC_EDIT_LOW_CUT, EN_KILLFOCUS, [this] { OnHighPassFreqKillFocus(); });
-    on(IDC_EDIT_HIGH_CUT, EN_KILLFOCUS, [this] { OnLowPassFreqKillFocus(); });
+    on(IDC_COMBO_HP_TYPE, CBN_SELCHANGE, [this] { m_Eq.OnHighPassTypeChanged(); });
+    on(IDC_COMBO_LP_TYPE, CBN_SELCHANGE, [this] { m_Eq.OnLowPassTypeChanged(); });
+    on(IDC_COMBO_HP_SLOPE, CBN_SELCHANGE, [this] { m_Eq.OnHighPassSlopeChanged(); });
+    on(IDC_COMBO_LP_SLOPE, CBN_SELCHANGE, [this] { m_Eq.OnLowPassSlopeChanged(); });
+    on(IDC_EDIT_LOW_CUT, EN_KILLFOCUS, [this] { m_Eq.OnHighPassFreqKillFocus(); });
+    on(IDC_EDIT_HIGH_CUT, EN_KILLFOCUS, [this] { m_Eq.OnLowPassFreqKillFocus(); });
 
     for (int c = 0; c < kChannels; ++c) {
-        on(g_ChannelSelectButtonIds[c], BN_CLICKED, [this, c] { OnChannelSelectButton(c); });
-        on(g_ChannelSelectButtonIds[c], BN_DOUBLECLICKED, [this, c] { OnChannelSelectDoubleClick(c); });
-        on(g_ChannelGainEditIds[c], EN_KILLFOCUS, [this, c] { OnGainEditKillFocus(c); });
-        on(g_MuteButtonIds[c], BN_CLICKED, [this, c] { OnMuteButton(c); });
-        on(g_PhaseButtonIds[c], BN_CLICKED, [this, c] { OnPhaseButton(c); });
-        on(g_DelayEditIds[c], EN_KILLFOCUS, [this, c] { OnDelayEditKillFocus(c); });
-        on(g_DelayUnitButtonIds[c], BN_CLICKED, [this] { OnDelayUnitButton(); });
-        on(g_LinkButtonIds[c], BN_CLICKED, [this, c] { ToggleLinkGroup(1 << c); });
-        on(g_OverlayButtonIds[c], BN_CLICKED, [this, c] { OnOverlayButton(c); });
+        on(g_ChannelSelectButtonIds[c], BN_CLICKED, [this, c] { m_Strips.OnChannelSelectButton(c); });
+        on(g_ChannelSelectButtonIds[c], BN_DOUBLECLICKED,
+           [this, c] { m_Strips.OnChannelSelectDoubleClick(c); });
+        on(g_ChannelGainEditIds[c], EN_KILLFOCUS, [this, c] { m_Strips.OnGainEditKillFocus(c); });
+        on(g_MuteButtonIds[c], BN_CLICKED, [this, c] { m_Strips.OnMuteButton(c); });
+        on(g_PhaseButtonIds[c], BN_CLICKED, [this, c] { m_Strips.OnPhaseButton(c); });
+        on(g_DelayEditIds[c], EN_KILLFOCUS, [this, c] { m_Strips.OnDelayEditKillFocus(c); });
+        on(g_DelayUnitButtonIds[c], BN_CLICKED, [this] { m_Strips.OnDelayUnitButton(); });
+        on(g_LinkButtonIds[c], BN_CLICKED, [this, c] { m_Ties.ToggleLinkGroup(1 << c); });
+        on(g_OverlayButtonIds[c], BN_CLICKED, [this, c] { m_Eq.OnOverlayButton(c); });
     }
-    on(IDC_MASTER_MUTE, BN_CLICKED, [this] { OnMasterMuteButton(); });
-    on(IDC_MASTER_EDIT, EN_KILLFOCUS, [this] { OnMasterVolumeKillFocus(); });
+    on(IDC_MASTER_MUTE, BN_CLICKED, [this] { m_Strips.OnMasterMuteButton(); });
+    on(IDC_MASTER_EDIT, EN_KILLFOCUS, [this] { m_Strips.OnMasterVolumeKillFocus(); });
 
     // The pair and quad lists toggle like their buttons; the entry chosen is not read.
-    on(g_BridgeButtonIds[0], BN_CLICKED, [this] { ToggleBridge12(); });
-    on(g_BridgeButtonIds[1], BN_CLICKED, [this] { ToggleBridge34(); });
-    on(g_BridgeButtonIds[2], BN_CLICKED, [this] { ToggleBridge56(); });
-    on(g_BridgeButtonIds[3], BN_CLICKED, [this] { ToggleBridge78(); });
-    on(g_BridgeButtonIds[4], BN_CLICKED, [this] { ToggleBridge910(); });
-    on(g_BridgeButtonIds[5], BN_CLICKED, [this] { ToggleBridge1112(); });
-    on(IDC_COMBO_BRIDGE12, CBN_SELCHANGE, [this] { ToggleBridge12(); });
-    on(IDC_COMBO_BRIDGE34, CBN_SELCHANGE, [this] { ToggleBridge34(); });
-    on(IDC_COMBO_BRIDGE56, CBN_SELCHANGE, [this] { ToggleBridge56(); });
-    on(IDC_COMBO_BRIDGE78, CBN_SELCHANGE, [this] { ToggleBridge78(); });
-    on(IDC_COMBO_QUAD, CBN_SELCHANGE, [this] { OnQuadModeChanged(); });
+    for (int p = 0; p < kPairs; ++p)
+        on(g_BridgeButtonIds[p], BN_CLICKED, [this, p] { m_Ties.ToggleBridge(p); });
+    const int pairLists[] = {IDC_COMBO_BRIDGE12, IDC_COMBO_BRIDGE34, IDC_COMBO_BRIDGE56, IDC_COMBO_BRIDGE78};
+    for (int p = 0; p < 4; ++p) on(pairLists[p], CBN_SELCHANGE, [this, p] { m_Ties.ToggleBridge(p); });
+    on(IDC_COMBO_QUAD, CBN_SELCHANGE, [this] { m_Ties.OnQuadModeChanged(); });
+}
+
+void CQuenbarDlg::AddRoutingHandlers() {
+    for (const auto& row : g_RoutingButtonIds) {
+        for (int id : row)
+            AddCommand(
+                id, [this](int clicked) { m_Routing.OnCellClicked(clicked); }, ui::BN_CLICKED);
+    }
 }
 
 bool CQuenbarDlg::OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
     switch (message) {
         case WM_GAIN_COMMIT:
-            OnGainCommit(int(wParam));
+            m_Strips.OnGainCommit(int(wParam));
             return true;
         case WM_GAIN_STEPPED:
-            OnGainStepped(int(wParam));
+            m_Strips.OnGainStepped(int(wParam));
             return true;
         case WM_MOVE_FOCUS:
-            OnMoveFocus(wParam);
+            m_Strips.OnMoveFocus(wParam);
             return true;
         case WM_DELAY_CHANGED:
-            OnDelayChanged();
+            m_Strips.OnDelayChanged();
             return true;
         case WM_DELAY_RESULT:
-            OnDelayResult(wParam, lParam);
+            m_Strips.OnDelayResult(wParam, lParam);
             return true;
         default:
             return false;
@@ -86,15 +90,8 @@ bool CQuenbarDlg::OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPAR
 }
 
 void CQuenbarDlg::OnVScroll(unsigned code, int pos, ui::Window* bar) {
-    // The notifying control is compared with each slider in the tables' order; its position is read from
-    // the control, whatever the scroll code.
-    for (int c = 0; c < kChannels; ++c) {
-        if (bar && GetDlgItem(g_ChannelGainSliderIds[c]) == bar) OnChannelGainSlider(c);
-    }
-    if (bar && GetDlgItem(IDC_MASTER_SLIDER) == bar) OnMasterSlider();
-    for (int k = 0; k < kBands; ++k) {
-        if (bar && GetDlgItem(g_BandSliderIds[k]) == bar)
-            OnEqGainSlider(k, &m_SliderBand[k], g_BandGainEditIds[k]);
-    }
+    // The notifying control is compared with each slider in the tables' order.
+    m_Strips.OnSliderScroll(bar);
+    m_Eq.OnSliderScroll(bar);
     ui::TemplateDialog::OnVScroll(code, pos, bar);
 }

@@ -193,8 +193,8 @@ void CQuenbarDlg::OnApplyModelLayout() {
     if (g_CurrentChannel >= outputs) {
         g_CurrentChannel = 0;
         if (ui::Window* select = GetDlgItem(g_ChannelSelectButtonIds[0])) select->Invalidate();
-        RefreshEqRow();
-        UpdateEqCurve(true);
+        m_Eq.RefreshEqRow();
+        m_Eq.UpdateEqCurve(true);
     }
     for (int c = 0; c < kChannels; ++c) {
         const bool shown = c < outputs;
@@ -207,13 +207,13 @@ void CQuenbarDlg::OnApplyModelLayout() {
     // The graph draws no curve of an output the model lacks; the bits go one channel at a time.
     bool overlayCleared = false;
     for (int c = outputs; c < kChannels; ++c) {
-        const int mask = m_Spectrum.GetChannelMask();
+        const int mask = m_Eq.Graph().GetChannelMask();
         if (mask & (1 << c)) {
-            m_Spectrum.SetChannelMask(mask & ~(1 << c));
+            m_Eq.Graph().SetChannelMask(mask & ~(1 << c));
             overlayCleared = true;
         }
     }
-    if (overlayCleared) m_Spectrum.Invalidate();
+    if (overlayCleared) m_Eq.Graph().Invalidate();
 
     for (int c = 0; c < kChannels; ++c) {
         for (int bit = 0; bit < kInputs; ++bit)

@@ -36,13 +36,6 @@ void InvalidateAll(const IdTable<kChannels>& ids, ui::Window& dlg) {
 
 }  // namespace
 
-void CQuenbarDlg::OnOverlayButton(int channel) {
-    m_Spectrum.ToggleChannel(channel);
-    m_Spectrum.Invalidate(true);
-    // The button shows whether its curve is drawn.
-    if (ui::Window* button = GetDlgItem(g_OverlayButtonIds[channel])) button->Invalidate(true);
-}
-
 void CQuenbarDlg::RedrawOverlayButtons() {
     InvalidateAll(g_OverlayButtonIds, *this);
 }

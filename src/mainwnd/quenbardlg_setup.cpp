@@ -73,14 +73,14 @@ void CQuenbarDlg::SetupGainSliders() {
     const gfx::Size track = App().Skin().SizeOf(skin::kGainTrackAfter[Band()]);
     for (int c = 0; c < kChannels; ++c) {
         SizeItem(g_ChannelGainSliderIds[c], track);
-        SkinSlider(m_SliderGain[c], skin::kGainThumbOffset[Band()], skin::kGainThumb[Band()],
+        SkinSlider(m_Strips.GainSliders()[c], skin::kGainThumbOffset[Band()], skin::kGainThumb[Band()],
                    skin::kGainTrackAfter[Band()], skin::kGainTrackBefore[Band()]);
-        SetupSlider(m_SliderGain[c], 600);
+        SetupSlider(m_Strips.GainSliders()[c], 600);
     }
 }
 
 void CQuenbarDlg::SetupSpeakerGainEdits() {
-    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_ChannelGainEditIds[c], m_EditGain[c]);
+    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_ChannelGainEditIds[c], m_Strips.GainEdits()[c]);
 }
 
 void CQuenbarDlg::SetupComboBoxes() {
@@ -132,12 +132,12 @@ void CQuenbarDlg::SetupComboBoxes() {
 void CQuenbarDlg::SetupMasterVolume() {
     const int b = Band();
     const gfx::Size track = App().Skin().SizeOf(skin::kMasterTrackAfter[b]);
-    SkinSlider(m_SliderMaster, skin::kMasterThumbOffset[b], skin::kMasterThumb[b], skin::kMasterTrackAfter[b],
+    SkinSlider(m_Strips.MasterSlider(), skin::kMasterThumbOffset[b], skin::kMasterThumb[b], skin::kMasterTrackAfter[b],
                skin::kMasterTrackBefore[b]);
-    SetupSlider(m_SliderMaster, 60);
+    SetupSlider(m_Strips.MasterSlider(), 60);
     PlaceItem(IDC_MASTER_SLIDER,
               gfx::RectFromSize(geo::kMasterSlider[b].x, geo::kMasterSlider[b].y, track.cx, track.cy));
-    SubclassDlgItem(IDC_MASTER_EDIT, m_EditMaster);
+    SubclassDlgItem(IDC_MASTER_EDIT, m_Strips.MasterEdit());
     PlaceItem(IDC_MASTER_EDIT,
               gfx::RectFromSize(geo::kMasterEdit[b].x, geo::kMasterEdit[b].y, DpiScale(60), DpiScale(16)));
     const gfx::Size mute = App().Skin().SizeOf(skin::kMasterMuteOn[b]);
@@ -154,11 +154,11 @@ void CQuenbarDlg::SetupBandSliders() {
     const int b = Band();
     const gfx::Size track = App().Skin().SizeOf(skin::kBandTrack[b]);
     for (int k = 0; k < kBands; ++k) {
-        SkinSlider(m_SliderBand[k], skin::kBandThumbOffset[b], skin::kBandThumb[b], skin::kBandTrack[b],
+        SkinSlider(m_Eq.BandSliders()[k], skin::kBandThumbOffset[b], skin::kBandThumb[b], skin::kBandTrack[b],
                    skin::kBandTrack[b]);
-        SetupSlider(m_SliderBand[k], 300);
+        SetupSlider(m_Eq.BandSliders()[k], 300);
         const int x = geo::kBandSliderX[b] + k * (track.cx + geo::kBandSliderGap[b]);
-        m_SliderBand[k].MoveWindow(gfx::RectFromSize(x, geo::kBandSliderY[b], track.cx, track.cy));
+        m_Eq.BandSliders()[k].MoveWindow(gfx::RectFromSize(x, geo::kBandSliderY[b], track.cx, track.cy));
     }
 }
 
@@ -172,31 +172,31 @@ gfx::Rect GridCell(int band, int k, int y) {
 
 void CQuenbarDlg::SetupBandFreqEdits() {
     const int b = Band();
-    for (int k = 0; k < kBands; ++k) SubclassDlgItem(g_BandFreqEditIds[k], m_EditFre[k]);
+    for (int k = 0; k < kBands; ++k) SubclassDlgItem(g_BandFreqEditIds[k], m_Eq.FreqEdits()[k]);
     // The grid's font: the first edit's face, its height for the band.
-    m_BandEditFont = m_EditFre[0].GetFont();
+    m_BandEditFont = m_Eq.FreqEdits()[0].GetFont();
     m_BandEditFont.height = geo::BandEditFontHeight(b, g_ScreenDpiX);
     for (int k = 0; k < kBands; ++k) {
-        m_EditFre[k].SetFont(m_BandEditFont);
-        m_EditFre[k].MoveWindow(GridCell(b, k, geo::kFreqRowY[b]));
+        m_Eq.FreqEdits()[k].SetFont(m_BandEditFont);
+        m_Eq.FreqEdits()[k].MoveWindow(GridCell(b, k, geo::kFreqRowY[b]));
     }
 }
 
 void CQuenbarDlg::SetupBandGainEdits() {
     const int b = Band();
     for (int k = 0; k < kBands; ++k) {
-        SubclassDlgItem(g_BandGainEditIds[k], m_EditFreqGain[k]);
-        m_EditFreqGain[k].SetFont(m_BandEditFont);
-        m_EditFreqGain[k].MoveWindow(GridCell(b, k, geo::kGainRowY[b]));
+        SubclassDlgItem(g_BandGainEditIds[k], m_Eq.GainEdits()[k]);
+        m_Eq.GainEdits()[k].SetFont(m_BandEditFont);
+        m_Eq.GainEdits()[k].MoveWindow(GridCell(b, k, geo::kGainRowY[b]));
     }
 }
 
 void CQuenbarDlg::SetupBandQEdits() {
     const int b = Band();
     for (int k = 0; k < kBands; ++k) {
-        SubclassDlgItem(g_BandQEditIds[k], m_EditQ[k]);
-        m_EditQ[k].SetFont(m_BandEditFont);
-        m_EditQ[k].MoveWindow(GridCell(b, k, geo::kQRowY[b]));
+        SubclassDlgItem(g_BandQEditIds[k], m_Eq.QEdits()[k]);
+        m_Eq.QEdits()[k].SetFont(m_BandEditFont);
+        m_Eq.QEdits()[k].MoveWindow(GridCell(b, k, geo::kQRowY[b]));
     }
 }
 
@@ -232,7 +232,7 @@ void CQuenbarDlg::PlaceCommandButtons() {
 }
 
 void CQuenbarDlg::SubclassDelayEdits() {
-    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_DelayEditIds[c], m_EditDelay[c]);
+    for (int c = 0; c < 8; ++c) SubclassDlgItem(g_DelayEditIds[c], m_Strips.DelayEdits()[c]);
 }
 
 void CQuenbarDlg::PlaceTopBarButtons() {

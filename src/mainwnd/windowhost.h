@@ -1,13 +1,14 @@
 #pragma once
-// What the main window's parts need of the window: the window itself as a plain window, the stores it keeps
-// for every part, and the display steps the other parts own. The window implements it; a part reaches the
-// window through it alone.
+// What the main window's parts need of the window: its controls by id, their texts and repaints, the focus,
+// its own messages and boxes, the stores it keeps for every part, and the steps of other parts that they call
+// through it. The window implements it; a part never sees the window's class, so a test can give a part a host
+// of its own.
+#include <string>
+
 #include "device/protocol/deviceimage.h"
+#include "platform/ui/core/window.h"
 
 class CSpectrum;
-namespace ui {
-class Window;
-}
 
 namespace mainwnd {
 
@@ -15,15 +16,31 @@ class WindowHost {
   public:
     virtual ~WindowHost() = default;
 
-    // The window as a plain window: its items, timers, messages, boxes and application.
+    // The window as a plain window: its timers, messages and boxes.
     virtual ui::Window& Frame() = 0;
+    // The window's control with this id, or null.
+    virtual ui::Window* Item(int id) = 0;
+    // A control's text, set without a notice (nothing for a missing control).
+    virtual void SetItemText(int id, const std::string& text) = 0;
+    // A control's text, empty for a missing control.
+    virtual std::string ItemText(int id) = 0;
+    // A box over the window with the program's alert caption; the button pressed.
+    virtual int Alert(const std::string& text, unsigned flags) = 0;
+    // The control with the keyboard focus, or null.
+    virtual ui::Window* Focus() = 0;
+    // A message to the window itself, handled before the call returns.
+    virtual ui::LRESULT SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) = 0;
+    // The application the window runs in.
+    virtual ui::Application& HostApp() = 0;
+
     // The delays the delay edits hold, packed with the main image.
     virtual device::Delays& Delays() = 0;
     // The graph, which holds the overlay mask.
     virtual CSpectrum& Spectrum() = 0;
+
     // Invalidates an enabled control's area of the window, background included.
     virtual void InvalidateControl(int id) = 0;
-    // Repaints control id itself (nothing of the window around it).
+    // Repaints a control, its background left as it is.
     virtual void RedrawControl(int id) = 0;
     // The layout pass for the current device model.
     virtual void ApplyModelLayout() = 0;
@@ -34,6 +51,7 @@ class WindowHost {
     virtual void RedrawOverlayButtons() = 0;
     virtual void RedrawBridgeButtons() = 0;
     virtual void RedrawLinkButtons() = 0;
+    // The channel select buttons draw again (they light the current channel and its tied ones).
     virtual void RedrawChannelSelectButtons() = 0;
     // The input labels of the source last shown (shownSource) and of the current one.
     virtual void RedrawSourceControls(int shownSource) = 0;

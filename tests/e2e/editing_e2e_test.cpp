@@ -148,7 +148,7 @@ TEST_P(EditingE2e, ANamesAnswerCrossingARenameLeavesTheNewName) {
         // CH5's name comes after CH3's in the answer.
         ASSERT_TRUE(RunUntil([&] { return name(4) == "Five"; }, 5s));
         EXPECT_EQ(name(2), "Rear");
-        EXPECT_EQ(CQuenbarDlg::ChannelSelectTitle(2), "Rear");
+        EXPECT_EQ(mainwnd::ChannelStrips::ChannelSelectTitle(2), "Rear");
         EXPECT_EQ(stand->ChannelName(2), "Rear");
     });
 }

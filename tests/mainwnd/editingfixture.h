@@ -42,9 +42,6 @@
 class EditingDlg : public CQuenbarDlg {
   public:
     using CQuenbarDlg::CQuenbarDlg;
-    using CQuenbarDlg::ToggleBridge12;
-    using CQuenbarDlg::ToggleBridge34;
-    using CQuenbarDlg::ToggleLinkGroup;
     using CQuenbarDlg::ApplyModelLayout;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // The main window on its real start-up (headless, virtual clock, a loopback address where nothing answers),
-// with the steps of other areas that the layout pass calls written into a log, and a paint that can fill the
-// window with one colour so a test sees which area of it was painted again.
+// with a paint that can fill the window with one colour so a test sees which area of it was painted again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,15 +23,10 @@ class LayoutDlg : public CQuenbarDlg {
     using CQuenbarDlg::ApplyModelLayout;
     using CQuenbarDlg::CQuenbarDlg;
 
-    std::vector<std::string> log;
     static constexpr gfx::Color kMarker = gfx::Rgb(0x12, 0xE4, 0x56);
     bool paintMarker = false;  // the window's own paint fills it with kMarker
 
   protected:
-    void RefreshEqRow() override { log.push_back("RefreshEqRow"); }
-    void UpdateEqCurve(bool redraw) override {
-        log.push_back(redraw ? "UpdateEqCurve(1)" : "UpdateEqCurve(0)");
-    }
     void OnPaint(gfx::Canvas& canvas) override {
         if (paintMarker)
             canvas.FillRect(GetClientRect(), kMarker);
@@ -69,7 +63,6 @@ class LayoutWindowTest : public ::testing::Test {
             }
             if (&w != &dlg) return;
             app.RunUntilIdle();
-            dlg.log.clear();
             check(dlg, app);
             dlg.PostMessage(ui::WM_CLOSE);
         });

@@ -232,11 +232,14 @@ TEST_F(LayoutWindowTest, ACurrentChannelPastTheOutputsBecomesCh1) {
             SCOPED_TRACE(c.model);
             g_DeviceModel = c.model;
             g_CurrentChannel = c.before;
-            dlg.log.clear();
+            // The row and the graph show something other than CH1's values, so a refresh shows.
+            g_EqFreq[0][0] = 1234;
+            dlg.Eq().FreqEdits()[0].SetWindowText("x");
+            dlg.Spectrum().SetCurrentChannel(3, false);
             dlg.ApplyModelLayout();
             EXPECT_EQ(g_CurrentChannel, c.after);
-            const std::vector<std::string> refresh = {"RefreshEqRow", "UpdateEqCurve(1)"};
-            EXPECT_EQ(dlg.log, c.refreshed ? refresh : std::vector<std::string>{});
+            EXPECT_EQ(dlg.Eq().FreqEdits()[0].GetWindowText(), c.refreshed ? "1234" : "x");
+            EXPECT_EQ(dlg.Spectrum().CurrentChannel(), c.refreshed ? 0 : 3);
         }
     });
 }

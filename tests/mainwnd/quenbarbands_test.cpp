@@ -167,7 +167,7 @@ TEST_F(EditingWindowTest, TheModeButtonDisablesFrequencyAndQEditsAndTheFreeDrag)
         };
         EXPECT_EQ(enabledCount(), 62);
         Click(IDC_EQ_MODE);
-        EXPECT_EQ(dlg.PeqMode(), 0);
+        EXPECT_EQ(dlg.Eq().PeqMode(), 0);
         EXPECT_EQ(enabledCount(), 0);
         EXPECT_TRUE(Item(g_BandGainEditIds[0]).IsWindowEnabled());
         EXPECT_FALSE(dlg.Spectrum().FreeDrag());

@@ -87,43 +87,59 @@ TEST_F(QuenbarCommandsTest, SetupRequestsReachTheirProcedures) {
 }
 
 // A choice of the filter-setup dialog is selected in the main window's list before that list's handler runs,
-// so the handler reads it; a value the list does not hold changes nothing.
+// so the handler reads it; a value the list does not hold changes nothing. The handler shows by what only it
+// does: it copies the value to the bridged partner (CH5) and marks its corner on the graph.
 TEST_F(QuenbarCommandsTest, FilterSetupChoicesTakeEffect) {
     struct Case {
         ui::WPARAM which;
         ui::LPARAM item;
-        std::vector<std::string> log;
+        int marker;  // the corner the handler marks; -1: no handler runs
         int* table;
         int stored;
     } cases[] = {
-        {0, 1, {"HpType=1"}, g_HighPassType, 1}, {1, 8, {"HpSlope=8"}, g_HighPassSlope, 8},
-        {2, 1, {"LpType=1"}, g_LowPassType, 1},  {3, 3, {"LpSlope=3"}, g_LowPassSlope, 3},
-        {0, 2, {}, g_HighPassType, 0},   // types take 0..1
-        {1, 9, {}, g_HighPassSlope, 0},  // slopes 0..8
-        {3, -1, {}, g_LowPassSlope, 0},          {4, 0, {}, nullptr, 0},
+        {0, 1, 0, g_HighPassType, 1}, {1, 8, 0, g_HighPassSlope, 8},
+        {2, 1, 1, g_LowPassType, 1},  {3, 3, 1, g_LowPassSlope, 3},
+        {0, 2, -1, g_HighPassType, 0},   // types take 0..1
+        {1, 9, -1, g_HighPassSlope, 0},  // slopes 0..8
+        {3, -1, -1, g_LowPassSlope, 0},  {4, 0, -1, nullptr, 0},
     };
     g_CurrentChannel = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.which << "/" << c.item);
         device::ResetEqModel();
+        g_BridgeCh56 = 1;
         for (int id : {IDC_COMBO_HP_TYPE, IDC_COMBO_HP_SLOPE, IDC_COMBO_LP_TYPE, IDC_COMBO_LP_SLOPE})
             dynamic_cast<ui::ComboBox*>(dlg->GetDlgItem(id))->SetCurSel(0);
-        g_HighPassSlope[5] = g_LowPassSlope[5] = 0;
-        dlg->log.clear();
+        g_HighPassSlope[4] = g_HighPassSlope[5] = g_LowPassSlope[4] = g_LowPassSlope[5] = 0;
+        dlg->Spectrum().SelectFilter(-1);
         dlg->SendMessage(WM_FILTER_SETUP, c.which, c.item);
-        EXPECT_EQ(dlg->log, c.log);
+        EXPECT_EQ(dlg->Spectrum().SelectedFilter(), c.marker);
         if (c.table) {
             EXPECT_EQ(c.table[5], c.stored);
+            EXPECT_EQ(c.table[4], c.marker >= 0 ? c.stored : 0);
         }
     }
 }
 
+// Each list's handler shows by its own effect: the quad list sets the quad link mode, the CH1/2 list breaks
+// the made pair, a crossover list would mark its corner on the graph.
 TEST_F(QuenbarCommandsTest, ComboChangedRunsTheHandlerOfThatListOnly) {
-    dlg->SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_QUAD)));
-    dlg->SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_BRIDGE12)));
-    dlg->SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_MASTER_EDIT)));
-    dlg->SendMessage(WM_COMBO_CHANGED, 0x1234);  // not a window: never followed
-    EXPECT_EQ(dlg->log, (std::vector<std::string>{"Quad", "Bridge12"}));
+    auto& quad = dynamic_cast<ui::ComboBox&>(*dlg->GetDlgItem(IDC_COMBO_QUAD));
+    for (int k = 0; k < 5; ++k) quad.AddString(std::to_string(k));
+    quad.SetCurSel(2);
+    g_BridgeCh12 = 1;
+    g_BridgeCh34 = 1;
+    dlg->Spectrum().SelectFilter(-1);
+    const auto changed = [&](ui::WPARAM combo) {
+        dlg->SendMessage(WM_COMBO_CHANGED, combo);
+        return std::vector<int>{g_QuadLinkMode, g_BridgeCh12, g_BridgeCh34, dlg->Spectrum().SelectedFilter()};
+    };
+    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(&quad)), (std::vector<int>{2, 1, 1, -1}));
+    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_BRIDGE12))),
+              (std::vector<int>{2, 0, 1, -1}));
+    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_MASTER_EDIT))),
+              (std::vector<int>{2, 0, 1, -1}));
+    EXPECT_EQ(changed(0x1234), (std::vector<int>{2, 0, 1, -1}));  // not a window: never followed
 }
 
 TEST_F(QuenbarCommandsTest, InputVolumeOpensTheTemplateOfTheModel) {
@@ -138,6 +154,7 @@ TEST_F(QuenbarCommandsTest, InputVolumeOpensTheTemplateOfTheModel) {
 
 TEST_F(QuenbarCommandsTest, TheFilterDialogSendsItsChoiceToTheWindow) {
     g_CurrentChannel = 2;
+    g_BridgeCh34 = 1;
     onModal = [](ui::Window& w) {
         auto* filter = dynamic_cast<CDialogFilterSetup*>(&w);
         ASSERT_NE(filter, nullptr);
@@ -146,8 +163,10 @@ TEST_F(QuenbarCommandsTest, TheFilterDialogSendsItsChoiceToTheWindow) {
                             reinterpret_cast<ui::LPARAM>(&filter->List(1)));
     };
     Click(IDC_FILTER_SETUP);
-    EXPECT_EQ(dlg->log, std::vector<std::string>{"HpSlope=4"});
+    // The high-pass slope's handler ran: it copied the choice to the partner and marked the corner.
     EXPECT_EQ(g_HighPassSlope[2], 4);
+    EXPECT_EQ(g_HighPassSlope[3], 4);
+    EXPECT_EQ(dlg->Spectrum().SelectedFilter(), 0);
 }
 
 TEST_F(QuenbarCommandsTest, TheWindowSurfaceDragsAndItsControlsDoNot) {

@@ -38,29 +38,11 @@
 #include "res/programstrings.h"
 #include "res/uilanguage.h"
 
-// The window with every procedure the routing reaches written into a log.
+// The window and a log that the scene steps below write into.
 class LoggingDlg : public CQuenbarDlg {
   public:
     using CQuenbarDlg::CQuenbarDlg;
     std::vector<std::string> log;
-
-  protected:
-    void OnHighPassTypeChanged() override { Log("HpType", IDC_COMBO_HP_TYPE); }
-    void OnHighPassSlopeChanged() override { Log("HpSlope", IDC_COMBO_HP_SLOPE); }
-    void OnLowPassTypeChanged() override { Log("LpType", IDC_COMBO_LP_TYPE); }
-    void OnLowPassSlopeChanged() override { Log("LpSlope", IDC_COMBO_LP_SLOPE); }
-    void OnQuadModeChanged() override { log.push_back("Quad"); }
-    void ToggleBridge12() override { log.push_back("Bridge12"); }
-    void UpdateEqCurve(bool redraw) override {
-        log.push_back(redraw ? "UpdateEqCurve(1)" : "UpdateEqCurve(0)");
-    }
-
-  private:
-    // The handler's name and the selection of its list when it ran.
-    void Log(const std::string& name, int comboId) {
-        auto* combo = dynamic_cast<ui::ComboBox*>(GetDlgItem(comboId));
-        log.push_back(name + "=" + std::to_string(combo ? combo->GetCurSel() : -9));
-    }
 };
 
 // The scene procedures the window's routing reaches, written into the window's log; with run set they run as

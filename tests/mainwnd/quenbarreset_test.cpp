@@ -117,8 +117,13 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     g_BridgeCh12 = 1;
     g_InputSource = 9;
     dlg->Delays()[5] = 300;
-    dlg->m_DelayCalcDistance[5] = 40;
+    dlg->Strips().DelayCalcDistance()[5] = 40;
     dlg->SetDlgItemText(g_MuteButtonIds[4], std::string(kMuteOnText));
+    // The graph shows CH8's values with a corner marked.
+    g_EqQ[7][2] = 0.5;
+    dlg->Eq().UpdateEqCurve(false);
+    dlg->Spectrum().SelectFilter(1);
+    ASSERT_DOUBLE_EQ(dlg->Spectrum().GetBandQs()[2], 0.5);
 
     dlg->ResetAllControls();
 
@@ -128,7 +133,7 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
         EXPECT_EQ(g_ChannelGain[c], 0);
         EXPECT_EQ(g_GainBeforeMute[c], 0);
         EXPECT_EQ(dlg->Delays()[c], 0);
-        EXPECT_EQ(dlg->m_DelayCalcDistance[c], 0);
+        EXPECT_EQ(dlg->Strips().DelayCalcDistance()[c], 0);
         EXPECT_EQ(dlg->GetDlgItemText(g_DelayEditIds[c]), "0.000");
         EXPECT_EQ(dlg->GetDlgItemText(g_ChannelGainEditIds[c]), "0.0dB");
         EXPECT_EQ(dlg->GetDlgItemText(g_MuteButtonIds[c]), "非静音");
@@ -166,9 +171,14 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     EXPECT_EQ(g_LinkGroupMask[0], 0x3);
     EXPECT_EQ(g_BridgeCh12, 1);
     EXPECT_EQ(g_InputSource.load(), 9);
-    // The graph is handed the new values last, without a redraw.
-    ASSERT_FALSE(dlg->log.empty());
-    EXPECT_EQ(dlg->log.back(), "UpdateEqCurve(0)");
+    // The graph is handed the new values of CH1, the marker cleared.
+    EXPECT_EQ(dlg->Spectrum().CurrentChannel(), 0);
+    EXPECT_EQ(dlg->Spectrum().SelectedFilter(), -1);
+    for (int b = 0; b < kBands; ++b) {
+        EXPECT_DOUBLE_EQ(dlg->Spectrum().GetBandQs()[b], 4.32);
+        EXPECT_EQ(dlg->Spectrum().GetBandFreqs()[b], g_DefaultEqFreq[b]);
+    }
+    EXPECT_EQ(dlg->Spectrum().GetHighPassFreq(), 20u);
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(EditingWindowTest, ATypedDelayReachesTheBridgedPartner) {
         dlg.SendMessage(WM_DELAY_RESULT, 0, (120 << 16) | 60);
         EXPECT_EQ(dlg.Delays()[0], 60);
         EXPECT_EQ(Text(1002), "1.250");
-        EXPECT_EQ(dlg.m_DelayCalcDistance[0], 120);
+        EXPECT_EQ(dlg.Strips().DelayCalcDistance()[0], 120);
         EXPECT_EQ(dlg.Delays()[1], 240);
         dlg.SendMessage(WM_DELAY_RESULT, 12, 5);
         // Without the bridge the partner keeps its delay; a refused text shows the held one.

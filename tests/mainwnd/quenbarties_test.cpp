@@ -113,7 +113,7 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         g_RoutingMask[2] = 0x41;
         g_PhaseMask = 0x4;
         dlg.SendMessage(WM_DELAY_RESULT, 2, 33);
-        dlg.ToggleBridge34();
+        dlg.Ties().ToggleBridge(1);
         EXPECT_EQ(g_BridgeCh34, 1);
         EXPECT_EQ(g_ChannelGain[3], 600);
         EXPECT_EQ(g_MuteMask & 0x8, 0x8);
@@ -131,13 +131,23 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         EXPECT_EQ(Text(g_BandFreqEditIds[0]), std::to_string(g_EqFreq[2][0]));
         EXPECT_EQ(Written(Push(12), CMD_WRITE_ROUTING_IMAGE).at(340), 0x02);
         g_EqGain[2][0] = 3;
-        dlg.ToggleBridge34();
+        dlg.Ties().ToggleBridge(1);
         EXPECT_EQ(g_BridgeCh34, 0);
         EXPECT_NE(g_EqGain[3][0], 3);
         // A pair list toggles like its button, whatever entry it shows.
         auto& list = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_BRIDGE12));
         dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&list));
         EXPECT_EQ(g_BridgeCh12, 1);
+        // A pair that does not exist changes no flag and reaches no channel past the twelfth.
+        const int gains[] = {g_ChannelGain[0], g_ChannelGain[11]};
+        for (int pair : {-1, 6, 100}) {
+            dlg.Ties().ToggleBridge(pair);
+            const std::vector<int> flags = {g_BridgeCh12, g_BridgeCh34,  g_BridgeCh56,
+                                            g_BridgeCh78, g_BridgeCh910, g_BridgeCh1112};
+            EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 0, 0, 0})) << pair;
+        }
+        EXPECT_EQ(g_ChannelGain[0], gains[0]);
+        EXPECT_EQ(g_ChannelGain[11], gains[1]);
     });
 }
 
@@ -250,14 +260,14 @@ TEST_F(EditingWindowTest, ADoubleClickRenamesTheChannelAndTheDeviceGetsTheName) 
             Push(1);
             if (c.bytes.empty()) {
                 EXPECT_TRUE(others.empty());
-                EXPECT_EQ(CQuenbarDlg::ChannelSelectTitle(2), "Old");
+                EXPECT_EQ(mainwnd::ChannelStrips::ChannelSelectTitle(2), "Old");
                 continue;
             }
             ASSERT_EQ(others.size(), 1u);
             std::vector<std::uint8_t> expected = {CMD_SET_CHANNEL_NAME, 2};
             expected.insert(expected.end(), c.bytes.begin(), c.bytes.end());
             EXPECT_EQ(others[0], expected);
-            EXPECT_EQ(CQuenbarDlg::ChannelSelectTitle(2), c.title);
+            EXPECT_EQ(mainwnd::ChannelStrips::ChannelSelectTitle(2), c.title);
         }
         dlg.SendMessage(WM_CHANNEL_NAME_CHANGED, 12);  // a channel the window does not have
     });

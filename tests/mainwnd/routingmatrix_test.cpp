@@ -1,6 +1,7 @@
-// The routing matrix on the main window: clicks on the 240 cells, the pair rule, the label kinds, the
-// routing image's reception (what it redraws, the push timer) and the mix volume from the settings dialog.
-// The window records each control it redraws, so a test sees exactly which cells a step touched.
+// The routing matrix: the pair rule and the redraws of a toggle on the routing panel over a host that records
+// them, the label kinds, and on the main window the clicks on the 240 cells, the routing image's reception
+// (what it redraws, the push timer) and the mix volume from the settings dialog. The window records each
+// control it redraws, so a test sees exactly which cells a step touched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,9 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
+#include "mainwnd/routingpanel.h"
+#include "mainwnd/windowhost.h"
+#include "stubhost.h"
 #include "shell/shellmessages.h"
 #include "shell/shellstrings.h"
 #include "platform/backend/headless.h"
@@ -40,6 +44,15 @@ class RecordingDlg : public CQuenbarDlg {
   protected:
     void RedrawLinkButtons() override { hooks.push_back("links"); }
     void RedrawOverlayButtons() override { hooks.push_back("overlay"); }
+};
+
+// A host without controls that records the controls a part redraws.
+class RecordingHost : public StubHost {
+  public:
+    using StubHost::StubHost;
+    std::vector<int> redrawn;
+
+    void RedrawControl(int id) override { redrawn.push_back(id); }
 };
 
 class RoutingMatrixTest : public ::testing::Test {
@@ -88,8 +101,16 @@ class RoutingMatrixTest : public ::testing::Test {
         dlg->SendMessage(WM_ROUTING_IMAGE_LOADED);
     }
 
+    // A toggle on a routing panel of its own, with the redraws it asked for.
+    void ToggleOnPanel(int id) {
+        host.redrawn.clear();
+        panel.OnCellClicked(id);
+    }
+
     ui::Application app;
     std::unique_ptr<RecordingDlg> dlg;
+    RecordingHost host{app};
+    mainwnd::RoutingPanel panel{host};
 
   private:
     std::vector<std::unique_ptr<ui::Button>> cells_;
@@ -119,7 +140,7 @@ TEST_F(RoutingMatrixTest, ToggleSetsThePartnerOfABridgedPairToTheNewState) {
             // Bits 20..23 from the device and a neighbour bit stay whatever happens.
             g_RoutingMask[o] = (c.own << j) | 0xF00000 | 1 << 8;
             g_RoutingMask[partner] = (c.partner << j) | 1 << 6;
-            ClickCell(o, j);
+            ToggleOnPanel(g_RoutingButtonIds[o][j]);
             SCOPED_TRACE(testing::Message()
                          << "o " << o << " flag " << c.flag << " own " << c.own << " partner " << c.partner);
             EXPECT_EQ(g_RoutingMask[o], (c.ownAfter << j) | 0xF00000 | 1 << 8);
@@ -127,7 +148,7 @@ TEST_F(RoutingMatrixTest, ToggleSetsThePartnerOfABridgedPairToTheNewState) {
             std::vector<int> expected;
             if (c.partnerRedrawn) expected.push_back(g_RoutingButtonIds[partner][j]);
             expected.push_back(g_RoutingButtonIds[o][j]);
-            EXPECT_EQ(dlg->redrawn, expected);
+            EXPECT_EQ(host.redrawn, expected);
             for (int other = 0; other < kChannels; ++other) {
                 if (other != o && other != partner) {
                     EXPECT_EQ(g_RoutingMask[other], 0);
@@ -137,6 +158,7 @@ TEST_F(RoutingMatrixTest, ToggleSetsThePartnerOfABridgedPairToTheNewState) {
     }
 }
 
+// Through the window, a click on each cell reaches the panel; the window's redraws are the panel's.
 TEST_F(RoutingMatrixTest, EveryCellTogglesItsOwnBitAndRepaintsAtMostTwoCells) {
     for (int flags : {0, 1}) {
         device::ResetChannelModel();
@@ -153,6 +175,22 @@ TEST_F(RoutingMatrixTest, EveryCellTogglesItsOwnBitAndRepaintsAtMostTwoCells) {
     }
 }
 
+// Ids that are no cell, and cells outside the matrix, toggle nothing and redraw nothing.
+TEST_F(RoutingMatrixTest, OtherIdsAndCellsToggleNothing) {
+    for (int id : {0, g_InputLabelIds[0][0], g_RoutingButtonIds[0][0] - 1, IDC_HIGH_LEVEL_MIX}) {
+        ToggleOnPanel(id);
+        EXPECT_TRUE(host.redrawn.empty()) << id;
+        for (int o = 0; o < kChannels; ++o) EXPECT_EQ(g_RoutingMask[o], 0) << id;
+    }
+    const std::pair<int, int> outside[] = {{-1, 0}, {kChannels, 0}, {0, -1}, {0, kInputs}};
+    for (const auto& [o, j] : outside) {
+        host.redrawn.clear();
+        panel.ToggleRoutingCell(o, j);
+        EXPECT_TRUE(host.redrawn.empty()) << o << "," << j;
+        for (int c = 0; c < kChannels; ++c) EXPECT_EQ(g_RoutingMask[c], 0) << o << "," << j;
+    }
+}
+
 TEST_F(RoutingMatrixTest, LabelKindsByInputAndModel) {
     struct Case {
         int id, model, kind;
@@ -165,7 +203,7 @@ TEST_F(RoutingMatrixTest, LabelKindsByInputAndModel) {
     };
     for (const Case& c : cases) {
         g_DeviceModel = c.model;
-        EXPECT_EQ(dlg->GetInputLabelKind(c.id), c.kind) << c.id << " model " << c.model;
+        EXPECT_EQ(mainwnd::RoutingPanel::GetInputLabelKind(c.id), c.kind) << c.id << " model " << c.model;
     }
 }
 

@@ -1,6 +1,8 @@
-// The EQ band grid: bypass buttons, the commits of the 93 band edits, the band sliders and the four EQ-wide
+// The EQ band grid: bypass buttons, the commits of the 93 band edits, the band sliders and the EQ-wide
 // buttons. The handlers change the model and the grid's controls only; the graph takes the current
 // channel's changed values at its next sync tick, and the change push takes every change to the device.
+#include "mainwnd/eqpanel.h"
+
 #include <string>
 
 #include "device/model/channelmodel.h"
@@ -11,11 +13,10 @@
 #include "editing/qtext.h"
 #include "editing/textscan.h"
 #include "mainwnd/editstrings.h"
-#include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "shell/shellstrings.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"
+#include "shell/shellstrings.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ int BypassDecider(int c) {
 
 }  // namespace
 
-void CQuenbarDlg::OnBandBypassButton(int band) {
+namespace mainwnd {
+
+void EqPanel::OnBandBypassButton(int band) {
     if (!ValidCurrent()) return;
     ToggleBandBypass(band);
     std::string text;
@@ -48,7 +51,7 @@ void CQuenbarDlg::OnBandBypassButton(int band) {
     m_Spectrum.SelectBand(band);
 }
 
-void CQuenbarDlg::ToggleBandBypass(int band) {
+void EqPanel::ToggleBandBypass(int band) {
     if (!ValidCurrent() || band < 0 || band >= kBands) return;
     const int c = g_CurrentChannel;
     const int set = editing::TiedChannels(c, editing::EditKind::kEqValue);
@@ -64,24 +67,24 @@ void CQuenbarDlg::ToggleBandBypass(int band) {
     }
 }
 
-void CQuenbarDlg::OnBandEditSetFocus(int band) {
+void EqPanel::OnBandEditSetFocus(int band) {
     m_Spectrum.SelectBand(band);
 }
 
-void CQuenbarDlg::OnBandFreqKillFocus(int band) {
+void EqPanel::OnBandFreqKillFocus(int band) {
     if (!ValidCurrent()) return;
     // An accepted text stays as typed; the parser has stored and copied it.
     if (editing::SetFreqFromText(m_EditFre[band].GetWindowText(), band, editing::kFreqBand) == 0)
         m_EditFre[band].SetWindowText(std::to_string(g_EqFreq[g_CurrentChannel][band]));
 }
 
-void CQuenbarDlg::OnBandQKillFocus(int band) {
+void EqPanel::OnBandQKillFocus(int band) {
     if (!ValidCurrent()) return;
     if (editing::SetBandQFromText(band, m_EditQ[band].GetWindowText())) editing::PropagateBandQ(band);
     m_EditQ[band].SetWindowText(editing::FormatFixed(g_EqQ[g_CurrentChannel][band], 2));
 }
 
-void CQuenbarDlg::OnBandGainKillFocus(int band) {
+void EqPanel::OnBandGainKillFocus(int band) {
     if (!ValidCurrent()) return;
     if (editing::SetBandGainFromText(band, m_EditFreqGain[band].GetWindowText()) == 1) {
         m_SliderBand[band].SetPos(g_EqGain[g_CurrentChannel][band]);
@@ -93,12 +96,12 @@ void CQuenbarDlg::OnBandGainKillFocus(int band) {
     m_EditFreqGain[band].SetWindowText(text);
 }
 
-void CQuenbarDlg::OnEqGainSlider(int band, ui::TrackBar* slider, int gainEditId) {
+void EqPanel::OnEqGainSlider(int band, ui::TrackBar* slider, int gainEditId) {
     if (!ValidCurrent() || band < 0 || band >= kBands || !slider) return;
     // Every notice stores and copies, changed or not.
     g_EqGain[g_CurrentChannel][band] = slider->GetPos();
     editing::PropagateBandGain(band);
-    ui::Window* edit = GetDlgItem(gainEditId);
+    ui::Window* edit = host_.Item(gainEditId);
     if (!edit) return;
     std::string text = edit->GetWindowText();
     editing::FormatEqGain(text, band);
@@ -108,14 +111,14 @@ void CQuenbarDlg::OnEqGainSlider(int band, ui::TrackBar* slider, int gainEditId)
     edit->SetFocus();
 }
 
-void CQuenbarDlg::OnEqModeButton() {
+void EqPanel::OnEqModeButton() {
     m_bPeqMode = m_bPeqMode == 0 ? 1 : 0;
     UpdateEqEditEnabling();
     // The caption names the mode in force.
-    if (ui::Window* button = GetDlgItem(IDC_EQ_MODE)) button->Invalidate(true);
+    if (ui::Window* button = host_.Item(IDC_EQ_MODE)) button->Invalidate(true);
 }
 
-void CQuenbarDlg::OnBypassAllButton() {
+void EqPanel::OnBypassAllButton() {
     bool allFlat = true;
     for (const auto& row : g_EqGain) {
         for (int code : row) allFlat = allFlat && code == kEqGainFlat;
@@ -133,20 +136,14 @@ void CQuenbarDlg::OnBypassAllButton() {
     RefreshEqRow();
 }
 
-void CQuenbarDlg::OnResetAllButton() {
-    if (MessageBox(res::LoadUiString(IDS_RESET_ALL_QUESTION), g_MsgCaption,
-                   ui::MB_YESNO | ui::MB_ICONEXCLAMATION) == ui::IDYES)
-        ResetAllControls();
-}
-
-void CQuenbarDlg::OnResetEqButton() {
-    if (MessageBox(res::LoadUiString(IDS_RESET_EQ_QUESTION), g_MsgCaption,
-                   ui::MB_YESNO | ui::MB_ICONEXCLAMATION) != ui::IDYES)
+void EqPanel::OnResetEqButton() {
+    if (host_.Alert(res::LoadUiString(IDS_RESET_EQ_QUESTION), ui::MB_YESNO | ui::MB_ICONEXCLAMATION) !=
+        ui::IDYES)
         return;
     if (ResetAllEq()) RefreshEqRow();
 }
 
-bool CQuenbarDlg::ResetAllEq() {
+bool EqPanel::ResetAllEq() {
     const int c = g_CurrentChannel;
     bool changed = false;
     for (int b = 0; b < kBands; ++b) {
@@ -165,3 +162,14 @@ bool CQuenbarDlg::ResetAllEq() {
     }
     return changed;
 }
+
+bool EqPanel::OnSliderScroll(ui::Window* bar) {
+    for (int k = 0; k < kBands; ++k) {
+        if (!bar || host_.Item(g_BandSliderIds[k]) != bar) continue;
+        OnEqGainSlider(k, &m_SliderBand[k], g_BandGainEditIds[k]);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace mainwnd

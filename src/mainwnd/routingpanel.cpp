@@ -1,10 +1,8 @@
-// The routing matrix: 240 cell buttons, one per output and input, each showing one bit of the output's
-// routing mask. A click changes the mask only (and, on a bridged pair, the partner's same bit); the change
-// push takes it to the device at its next tick. The labels beside the matrix are coloured by the input
-// source that feeds them. Also the mix volume that the settings dialog reports.
+// The routing matrix's cells, the input labels' kinds and the mix volume.
+#include "mainwnd/routingpanel.h"
+
 #include "device/model/channelmodel.h"
 #include "device/model/status.h"
-#include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 
@@ -16,16 +14,11 @@ int* const kPairFlags[kPairs] = {&g_BridgeCh12, &g_BridgeCh34,  &g_BridgeCh56,
 
 }  // namespace
 
-void CQuenbarDlg::AddRoutingHandlers() {
-    for (const auto& row : g_RoutingButtonIds) {
-        for (int id : row) {
-            AddCommand(
-                id, [this](int clicked) { OnRoutingCellClicked(clicked); }, ui::BN_CLICKED);
-        }
-    }
-}
+namespace mainwnd {
 
-void CQuenbarDlg::OnRoutingCellClicked(int id) {
+RoutingPanel::RoutingPanel(WindowHost& host) : host_(host) {}
+
+void RoutingPanel::OnCellClicked(int id) {
     for (int o = 0; o < kChannels; ++o) {
         for (int j = 0; j < kInputs; ++j) {
             if (g_RoutingButtonIds[o][j] == id) return ToggleRoutingCell(o, j);
@@ -33,7 +26,8 @@ void CQuenbarDlg::OnRoutingCellClicked(int id) {
     }
 }
 
-void CQuenbarDlg::ToggleRoutingCell(int o, int j) {
+void RoutingPanel::ToggleRoutingCell(int o, int j) {
+    if (o < 0 || o >= kChannels || j < 0 || j >= kInputs) return;
     const int bit = 1 << j;
     g_RoutingMask[o] ^= bit;
     const bool on = (g_RoutingMask[o] & bit) != 0;
@@ -44,21 +38,21 @@ void CQuenbarDlg::ToggleRoutingCell(int o, int j) {
             g_RoutingMask[partner] |= bit;
         else
             g_RoutingMask[partner] &= ~bit;
-        RedrawControl(g_RoutingButtonIds[partner][j]);
+        host_.RedrawControl(g_RoutingButtonIds[partner][j]);
     }
-    RedrawControl(g_RoutingButtonIds[o][j]);
+    host_.RedrawControl(g_RoutingButtonIds[o][j]);
 }
 
-void CQuenbarDlg::RedrawMatrixRow(int channel) {
+void RoutingPanel::RedrawMatrixRow(int channel) {
     if (channel < 0 || channel >= kChannels) return;
-    for (int id : g_RoutingButtonIds[channel]) RedrawControl(id);
+    for (int id : g_RoutingButtonIds[channel]) host_.RedrawControl(id);
 }
 
-void CQuenbarDlg::RedrawBridgeButtons() {
-    for (int id : g_BridgeButtonIds) RedrawControl(id);
+void RoutingPanel::RedrawBridgeButtons() {
+    for (int id : g_BridgeButtonIds) host_.RedrawControl(id);
 }
 
-int CQuenbarDlg::GetInputLabelKind(int controlId) const {
+int RoutingPanel::GetInputLabelKind(int controlId) {
     const bool model7 = g_DeviceModel.load() == 7;
     for (const auto& row : g_InputLabelIds) {
         for (int j = 0; j < kInputs; ++j) {
@@ -91,7 +85,20 @@ int CQuenbarDlg::GetInputLabelKind(int controlId) const {
     return 0;
 }
 
-void CQuenbarDlg::OnMixVolumeChanged(ui::WPARAM volume) {
+void RoutingPanel::OnMixVolumeChanged(ui::WPARAM volume) {
     // Stored as given; the change push packs it (a value above 60 leaves the device's byte as it is).
     g_HighLevelMixVolume = int(volume);
 }
+
+void RoutingPanel::ResetInputVolume() {
+    for (auto& row : g_InputVolume) {
+        for (int& cell : row) cell = 0;
+    }
+    for (const auto& row : g_RoutingButtonIds) {
+        for (int id : row) {
+            if (ui::Window* cell = host_.Item(id)) cell->Invalidate(true);
+        }
+    }
+}
+
+}  // namespace mainwnd

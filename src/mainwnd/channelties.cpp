@@ -1,6 +1,8 @@
 // Ties between channels: the six bridge pairs, the quad link and the link groups. What a tie does to later
 // edits is the propagation rule (editing/propagation.h); here a tie is made or broken, and whatever is
 // copied at that moment is copied with the graph's sync shadows, so the next sync tick sees no change.
+#include "mainwnd/channelties.h"
+
 #include <string>
 
 #include "controls/graphsync.h"
@@ -8,13 +10,12 @@
 #include "editing/channelgaintext.h"
 #include "editing/propagation.h"
 #include "mainwnd/editstrings.h"
-#include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "shell/shellstrings.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "res/uilanguage.h"
+#include "shell/shellstrings.h"
 
 namespace {
 
@@ -66,79 +67,68 @@ int GroupOf(int channel) {
 
 }  // namespace
 
-void CQuenbarDlg::ToggleBridge12() {
-    ToggleBridge(0);
-}
-void CQuenbarDlg::ToggleBridge34() {
-    ToggleBridge(1);
-}
-void CQuenbarDlg::ToggleBridge56() {
-    ToggleBridge(2);
-}
-void CQuenbarDlg::ToggleBridge78() {
-    ToggleBridge(3);
-}
-void CQuenbarDlg::ToggleBridge910() {
-    ToggleBridge(4);
-}
-void CQuenbarDlg::ToggleBridge1112() {
-    ToggleBridge(5);
-}
+namespace mainwnd {
 
-void CQuenbarDlg::ToggleBridge(int pair) {
+ChannelTies::ChannelTies(WindowHost& host, EqDisplay& eq, ChannelStrips& strips)
+    : host_(host), eq_(eq), strips_(strips) {}
+
+void ChannelTies::ToggleBridge(int pair) {
+    if (pair < 0 || pair >= kPairs) return;
+    auto& sliders = strips_.GainSliders();
+    device::Delays& delays = strips_.Delays();
     int& flag = BridgeFlag(pair);
     flag = flag == 0 ? 1 : 0;
     const int s = 2 * pair;
     const int p = s + 1;
     if (flag == 1) {
         // Gain, as S's slider shows it, with P's mute following it; S's own mute is left.
-        const int gain = m_SliderGain[s].GetPos();
+        const int gain = sliders[s].GetPos();
         g_ChannelGain[s] = gain;
         g_ChannelGain[p] = gain;
-        m_SliderGain[p].SetPos(gain);
-        m_SliderGain[p].Invalidate(true);
-        ShowChannelGainText(s, g_ChannelGainEditIds[s]);
-        ShowChannelGainText(p, g_ChannelGainEditIds[p]);
-        m_EditGain[s].SendMessage(ui::EM_SETSEL, 0, -1);
-        m_EditGain[s].SetFocus();
+        sliders[p].SetPos(gain);
+        sliders[p].Invalidate(true);
+        strips_.ShowChannelGainText(s, g_ChannelGainEditIds[s]);
+        strips_.ShowChannelGainText(p, g_ChannelGainEditIds[p]);
+        strips_.GainEdits()[s].SendMessage(ui::EM_SETSEL, 0, -1);
+        strips_.GainEdits()[s].SetFocus();
         const bool off = gain == kChannelGainMax;
         if (off)
             g_MuteMask |= device::MuteBit(p);
         else
             g_MuteMask &= ~device::MuteBit(p);
-        SetDlgItemText(g_MuteButtonIds[p], std::string(off ? kMuteOnText : kMuteOffText));
+        host_.SetItemText(g_MuteButtonIds[p], std::string(off ? kMuteOnText : kMuteOffText));
         // Phase.
         const bool inverted = (g_PhaseMask & (1 << s)) != 0;
         if (inverted)
             g_PhaseMask |= 1 << p;
         else
             g_PhaseMask &= ~(1 << p);
-        SetDlgItemText(g_PhaseButtonIds[p], res::LoadUiString(inverted ? IDS_PHASE_180 : IDS_PHASE_0));
-        if (ui::Window* button = GetDlgItem(g_PhaseButtonIds[p])) button->Invalidate(true);
+        host_.SetItemText(g_PhaseButtonIds[p], res::LoadUiString(inverted ? IDS_PHASE_180 : IDS_PHASE_0));
+        if (ui::Window* button = host_.Item(g_PhaseButtonIds[p])) button->Invalidate(true);
         // Routing: only the matrix buttons whose bit changes draw again.
         const int differing = (g_RoutingMask[p] ^ g_RoutingMask[s]) & kRoutingMaskBits;
         for (int j = 0; j < kInputs; ++j) {
             if (!(differing & (1 << j))) continue;
-            if (ui::Window* button = GetDlgItem(g_RoutingButtonIds[p][j])) button->Invalidate(true);
+            if (ui::Window* button = host_.Item(g_RoutingButtonIds[p][j])) button->Invalidate(true);
         }
         g_RoutingMask[p] = g_RoutingMask[s];
-        if (m_Delays[p] != m_Delays[s]) {
-            m_Delays[p] = m_Delays[s];
-            ShowDelay(p);
+        if (delays[p] != delays[s]) {
+            delays[p] = delays[s];
+            strips_.ShowDelay(p);
         }
         g_CurrentChannel = s;
         // Crossover and bands.
         editing::CopyChannelEq(s, p);
         CopyEqShadows(s, p);
-        RefreshEqRow();
-        UpdateEqCurve(true);
+        eq_.RefreshEqRow();
+        eq_.UpdateEqCurve(true);
     }
     // The select buttons also light the channels tied to the current one.
-    RedrawChannelSelectButtons();
+    host_.RedrawChannelSelectButtons();
 }
 
-void CQuenbarDlg::OnQuadModeChanged() {
-    auto* combo = dynamic_cast<ui::ComboBox*>(GetDlgItem(IDC_COMBO_QUAD));
+void ChannelTies::OnQuadModeChanged() {
+    auto* combo = dynamic_cast<ui::ComboBox*>(host_.Item(IDC_COMBO_QUAD));
     if (!combo) return;
     const int index = combo->GetCurSel();
     // A list without a selection, or one past its items, changes nothing.
@@ -146,7 +136,7 @@ void CQuenbarDlg::OnQuadModeChanged() {
     g_QuadLinkMode = index;
 }
 
-void CQuenbarDlg::ToggleLinkGroup(int bitA) {
+void ChannelTies::ToggleLinkGroup(int bitA) {
     int b = -1;
     for (int i = 0; i < kChannels; ++i) {
         if (bitA == 1 << i) b = i;
@@ -154,7 +144,7 @@ void CQuenbarDlg::ToggleLinkGroup(int bitA) {
     const int c = g_CurrentChannel;
     if (b < 0 || c < 0 || c >= kChannels) return;
     const auto invalidateLink = [this](int channel) {
-        if (ui::Window* button = GetDlgItem(g_LinkButtonIds[channel])) button->Invalidate(true);
+        if (ui::Window* button = host_.Item(g_LinkButtonIds[channel])) button->Invalidate(true);
     };
     const int own = GroupOf(b);
     if (own >= 0) {
@@ -168,7 +158,7 @@ void CQuenbarDlg::ToggleLinkGroup(int bitA) {
         const std::string question = FormatTwo(res::LoadUiString(IDS_LINK_COPY_QUESTION),
                                                g_DefaultChannelTitles[c], g_DefaultChannelTitles[b]);
         const auto confirmed = [&] {
-            return MessageBox(question, g_MsgCaption, ui::MB_YESNO | ui::MB_ICONEXCLAMATION) == ui::IDYES;
+            return host_.Alert(question, ui::MB_YESNO | ui::MB_ICONEXCLAMATION) == ui::IDYES;
         };
         const int group = GroupOf(c);
         if (group >= 0) {
@@ -185,16 +175,18 @@ void CQuenbarDlg::ToggleLinkGroup(int bitA) {
             CopyEqToLinkedChannels(c);
         }
     }
-    RedrawChannelSelectButtons();
+    host_.RedrawChannelSelectButtons();
 }
 
-void CQuenbarDlg::CopyEqToLinkedChannels(int k) {
+void ChannelTies::CopyEqToLinkedChannels(int k) {
     const int source = editing::EqGroupSource(k);
     if (source < 0) return;
     const int members = editing::CopyEqToGroupMembers(k);
     for (int i = 0; i < kChannels; ++i) {
         if (!(members & (1 << i))) continue;
         CopyEqShadows(source, i);
-        UpdateEqCurve(true);
+        eq_.UpdateEqCurve(true);
     }
 }
+
+}  // namespace mainwnd

@@ -1,0 +1,34 @@
+#pragma once
+// The routing matrix of the main window: 240 cell buttons, one per output and input, each showing one bit of
+// the output's routing mask. A click changes the mask only (and, on a bridged pair, the partner's same bit);
+// the change push takes it to the device at its next tick. The labels beside the matrix are coloured by the
+// input source that feeds them. Also the mix volume that the settings dialog reports and the input volumes
+// of the mix cells.
+#include "mainwnd/windowhost.h"
+
+namespace mainwnd {
+
+class RoutingPanel {
+  public:
+    explicit RoutingPanel(WindowHost& host);
+
+    // A cell button's click, by the button's id; other ids do nothing.
+    void OnCellClicked(int id);
+    // Toggles input j of output o; a bridged pair's partner takes the same state.
+    void ToggleRoutingCell(int o, int j);
+    // The cells of an output draw again.
+    void RedrawMatrixRow(int channel);
+    // The six pair buttons, after a load read the bridge flags.
+    void RedrawBridgeButtons();
+    // The input source a matrix label belongs to: 1 high level, 2 AUX, 3 Bluetooth (or USB), 5 optical,
+    // 10 no source (model 7's unused inputs); 0 for a control that is no input label.
+    static int GetInputLabelKind(int controlId);
+    void OnMixVolumeChanged(ui::WPARAM volume);
+    // Zeroes every mix cell and redraws the matrix.
+    void ResetInputVolume();
+
+  private:
+    WindowHost& host_;
+};
+
+}  // namespace mainwnd
