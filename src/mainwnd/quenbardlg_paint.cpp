@@ -40,7 +40,7 @@ void CQuenbarDlg::DrawMasterScale(gfx::Canvas& canvas) {
     if (!slider) return;
     const gfx::Rect track = slider->RectInParent();
     const mainwnd::geo::ScaleLabels labels = mainwnd::geo::MasterScaleLabels(b);
-    const int lines = mainwnd::geo::kTickLines[b];
+    const int lines = mainwnd::kBandGeometry[b].tickLines;
     const int longLen = DpiScale(9), shortLen = DpiScale(5);
     const gfx::Pen old = canvas.SetPen(gfx::Pen::Solid(1, gfx::Rgb(0xFF, 0xFF, 0xFF)));
     const int offset = labels.size.cy / 2 - 2;  // 96 DPI: 6 below the label's top

@@ -112,7 +112,7 @@ void CQuenbarDlg::SetupComboBoxes() {
     // refresh; the source list shows item 0 for source 1.
     const int selection[10] = {0,  0,  g_BridgeCh56, g_QuadLinkMode,          g_BridgeCh78, -1,
                                -1, -1, -1,           g_InputSource.load() - 1};
-    const int fieldHeight = geo::kComboFieldHeight[Band()];
+    const int fieldHeight = kBandGeometry[Band()].comboFieldHeight;
     for (std::size_t i = 0; i < m_Combo.size(); ++i) {
         CMyComboBox& combo = m_Combo[i];
         combo.ResetContent();
@@ -136,18 +136,18 @@ void CQuenbarDlg::SetupMasterVolume() {
                skin::kMasterTrackBefore[b]);
     SetupSlider(m_SliderMaster, 60);
     PlaceItem(IDC_MASTER_SLIDER,
-              gfx::RectFromSize(geo::kMasterSlider[b].x, geo::kMasterSlider[b].y, track.cx, track.cy));
+              gfx::RectFromSize(kBandGeometry[b].masterSlider.x, kBandGeometry[b].masterSlider.y, track.cx, track.cy));
     SubclassDlgItem(IDC_MASTER_EDIT, m_EditMaster);
     PlaceItem(IDC_MASTER_EDIT,
-              gfx::RectFromSize(geo::kMasterEdit[b].x, geo::kMasterEdit[b].y, DpiScale(60), DpiScale(16)));
+              gfx::RectFromSize(kBandGeometry[b].masterEdit.x, kBandGeometry[b].masterEdit.y, DpiScale(60), DpiScale(16)));
     const gfx::Size mute = App().Skin().SizeOf(skin::kMasterMuteOn[b]);
     PlaceItem(IDC_MASTER_MUTE,
-              gfx::RectFromSize(geo::kMasterMute[b].x, geo::kMasterMute[b].y, mute.cx, mute.cy));
+              gfx::RectFromSize(kBandGeometry[b].masterMute.x, kBandGeometry[b].masterMute.y, mute.cx, mute.cy));
     // "Volume" over the slider, where 96 DPI has it: the template's scale would put it right of the slider
     // in the higher bands, whose master column stands further left.
     PlaceItem(IDC_STATIC_VOLUME,
-              gfx::RectFromSize(geo::kMasterSlider[b].x - DpiScale(29),
-                                geo::kMasterSlider[b].y - DpiScale(19), DpiScale(89), DpiScale(16)));
+              gfx::RectFromSize(kBandGeometry[b].masterSlider.x - DpiScale(29),
+                                kBandGeometry[b].masterSlider.y - DpiScale(19), DpiScale(89), DpiScale(16)));
 }
 
 void CQuenbarDlg::SetupBandSliders() {
@@ -157,15 +157,15 @@ void CQuenbarDlg::SetupBandSliders() {
         SkinSlider(m_SliderBand[k], skin::kBandThumbOffset[b], skin::kBandThumb[b], skin::kBandTrack[b],
                    skin::kBandTrack[b]);
         SetupSlider(m_SliderBand[k], 300);
-        const int x = geo::kBandSliderX[b] + k * (track.cx + geo::kBandSliderGap[b]);
-        m_SliderBand[k].MoveWindow(gfx::RectFromSize(x, geo::kBandSliderY[b], track.cx, track.cy));
+        const int x = kBandGeometry[b].bandSliderX + k * (track.cx + kBandGeometry[b].bandSliderGap);
+        m_SliderBand[k].MoveWindow(gfx::RectFromSize(x, kBandGeometry[b].bandSliderY, track.cx, track.cy));
     }
 }
 
 namespace {
 // One row of the EQ grid: band k at x = X + k x pitch, pitch - 2 wide, DpiScale(13) high.
 gfx::Rect GridCell(int band, int k, int y) {
-    return gfx::RectFromSize(geo::kBandEditX[band] + k * geo::kEqPitch[band], y, geo::kEqPitch[band] - 2,
+    return gfx::RectFromSize(kBandGeometry[band].bandEditX + k * kBandGeometry[band].eqPitch, y, kBandGeometry[band].eqPitch - 2,
                              DpiScale(13));
 }
 }  // namespace
@@ -178,7 +178,7 @@ void CQuenbarDlg::SetupBandFreqEdits() {
     m_BandEditFont.height = geo::BandEditFontHeight(b, g_ScreenDpiX);
     for (int k = 0; k < kBands; ++k) {
         m_EditFre[k].SetFont(m_BandEditFont);
-        m_EditFre[k].MoveWindow(GridCell(b, k, geo::kFreqRowY[b]));
+        m_EditFre[k].MoveWindow(GridCell(b, k, kBandGeometry[b].freqRowY));
     }
 }
 
@@ -187,7 +187,7 @@ void CQuenbarDlg::SetupBandGainEdits() {
     for (int k = 0; k < kBands; ++k) {
         SubclassDlgItem(g_BandGainEditIds[k], m_EditFreqGain[k]);
         m_EditFreqGain[k].SetFont(m_BandEditFont);
-        m_EditFreqGain[k].MoveWindow(GridCell(b, k, geo::kGainRowY[b]));
+        m_EditFreqGain[k].MoveWindow(GridCell(b, k, kBandGeometry[b].gainRowY));
     }
 }
 
@@ -196,15 +196,17 @@ void CQuenbarDlg::SetupBandQEdits() {
     for (int k = 0; k < kBands; ++k) {
         SubclassDlgItem(g_BandQEditIds[k], m_EditQ[k]);
         m_EditQ[k].SetFont(m_BandEditFont);
-        m_EditQ[k].MoveWindow(GridCell(b, k, geo::kQRowY[b]));
+        m_EditQ[k].MoveWindow(GridCell(b, k, kBandGeometry[b].qRowY));
     }
 }
 
 void CQuenbarDlg::PlaceCommandButtons() {
     const int b = Band();
     const gfx::Size button{DpiScale(84), DpiScale(18)};
-    for (const geo::ButtonPlace& place : geo::kCommandButtonPlaces)
-        PlaceItem(place.id, gfx::RectFromSize(place.at[b].x, place.at[b].y, button.cx, button.cy));
+    for (int i = 0; i < kCommandButtons; ++i) {
+        const gfx::Point at = kBandGeometry[b].commandButtons[i];
+        PlaceItem(kCommandButtonIds[i], gfx::RectFromSize(at.x, at.y, button.cx, button.cy));
+    }
     // The graph keeps its template's top and height but stands between the overlay column and the command
     // buttons' column: DpiScale(7) right of the one, as at 96 DPI, and 21 pixels (20 from 144 DPI on) left of
     // the other. The plot inside keeps a fixed width per band and the room left of it for the level labels
@@ -217,8 +219,8 @@ void CQuenbarDlg::PlaceCommandButtons() {
         const gfx::Rect overlay =
             mainwnd::layout::OverlayButtonRect(12, 0, res::skinsize::kOverlay[b], g_ScreenDpiX);
         r.left = overlay.right + DpiScale(7);
-        r.right = geo::kCommandButtonPlaces[0].at[b].x - geo::Between(21, 20, b);
-        r.bottom = std::min(r.bottom, geo::kBandNumberY[b] - DpiScale(7));
+        r.right = kBandGeometry[b].commandButtons[0].x - kBandGeometry[b].graphGap;
+        r.bottom = std::min(r.bottom, kBandGeometry[b].bandNumberY - DpiScale(7));
         PlaceItem(IDC_SPECTRUM, r);
     }
     // Never shown; sized like the others where the template puts them.
@@ -226,8 +228,8 @@ void CQuenbarDlg::PlaceCommandButtons() {
         SizeItem(id, button);
     const gfx::Size bandButton = App().Skin().SizeOf(skin::kBandButtonFlat[b]);
     for (int k = 0; k < kBands; ++k) {
-        PlaceItem(g_BandButtonIds[k], gfx::RectFromSize(geo::kBandButtonX[b] + k * geo::kEqPitch[b],
-                                                        geo::kBandButtonY[b], bandButton.cx, bandButton.cy));
+        PlaceItem(g_BandButtonIds[k], gfx::RectFromSize(kBandGeometry[b].bandButtonX + k * kBandGeometry[b].eqPitch,
+                                                        kBandGeometry[b].bandButtonY, bandButton.cx, bandButton.cy));
     }
 }
 
@@ -239,9 +241,9 @@ void CQuenbarDlg::PlaceTopBarButtons() {
     const int b = Band();
     const gfx::Size top = App().Skin().SizeOf(skin::kMinimisePressed[b]);
     const int y = DpiScale(2);
-    PlaceItem(IDC_SETUP, gfx::RectFromSize(geo::kSettingsX[b], y, top.cx, top.cy));
-    PlaceItem(IDC_MINIMIZE, gfx::RectFromSize(geo::kMinimiseX[b], y, top.cx, top.cy));
-    PlaceItem(IDC_CLOSE, gfx::RectFromSize(geo::kCloseX[b], y, top.cx, top.cy));
+    PlaceItem(IDC_SETUP, gfx::RectFromSize(kBandGeometry[b].settingsX, y, top.cx, top.cy));
+    PlaceItem(IDC_MINIMIZE, gfx::RectFromSize(kBandGeometry[b].minimiseX, y, top.cx, top.cy));
+    PlaceItem(IDC_CLOSE, gfx::RectFromSize(kBandGeometry[b].closeX, y, top.cx, top.cy));
     const gfx::Size launcher{DpiScale(84), DpiScale(18)};
     const struct {
         int id;
@@ -282,7 +284,7 @@ void CQuenbarDlg::SetupStaticTexts() {
     for (int k = 0; k < kBands; ++k) {
         if (ui::Window* w = GetDlgItem(g_BandNumberLabelIds[k])) {
             w->SetFont(m_LabelFont);
-            w->MoveWindow(GridCell(b, k, geo::kBandNumberY[b]));
+            w->MoveWindow(GridCell(b, k, kBandGeometry[b].bandNumberY));
         }
     }
     // The grid's row captions stand on their rows in every band, in a column that ends DpiScale(5) left of
@@ -291,13 +293,13 @@ void CQuenbarDlg::SetupStaticTexts() {
     const struct {
         int id, y, h;
     } rowCaptions[] = {
-        {IDC_CAPTION_ID, geo::kBandNumberY[b], geo::kFreqRowY[b] - geo::kBandNumberY[b]},
-        {IDC_CAPTION_FREQ, geo::kFreqRowY[b], geo::kQRowY[b] - geo::kFreqRowY[b]},
-        {IDC_CAPTION_Q, geo::kQRowY[b], geo::kGainRowY[b] - geo::kQRowY[b]},
-        {IDC_CAPTION_GAIN, geo::kGainRowY[b], DpiScale(16)},
-        {IDC_CAPTION_BYPASS, geo::kBandButtonY[b], DpiScale(14)},
+        {IDC_CAPTION_ID, kBandGeometry[b].bandNumberY, kBandGeometry[b].freqRowY - kBandGeometry[b].bandNumberY},
+        {IDC_CAPTION_FREQ, kBandGeometry[b].freqRowY, kBandGeometry[b].qRowY - kBandGeometry[b].freqRowY},
+        {IDC_CAPTION_Q, kBandGeometry[b].qRowY, kBandGeometry[b].gainRowY - kBandGeometry[b].qRowY},
+        {IDC_CAPTION_GAIN, kBandGeometry[b].gainRowY, DpiScale(16)},
+        {IDC_CAPTION_BYPASS, kBandGeometry[b].bandButtonY, DpiScale(14)},
     };
-    const int captionWidth = DpiScale(47), captionX = geo::kBandEditX[b] - DpiScale(5) - captionWidth;
+    const int captionWidth = DpiScale(47), captionX = kBandGeometry[b].bandEditX - DpiScale(5) - captionWidth;
     for (const auto& c : rowCaptions) PlaceItem(c.id, gfx::RectFromSize(captionX, c.y, captionWidth, c.h));
     // Where the launcher above it reaches into the "Bypass" caption (the DPIs high in a band, whose button is
     // wider and taller at the band's place), the launcher moves up to end where the caption starts.
@@ -385,7 +387,7 @@ void CQuenbarDlg::SizeStatusPictures() {
 void CQuenbarDlg::PlaceDelayCaption() {
     const int b = Band();
     const gfx::Rect first =
-        gfx::RectFromSize(geo::kDelayCaption[b].x, geo::kDelayCaption[b].y, DpiScale(70), DpiScale(14));
+        gfx::RectFromSize(kBandGeometry[b].delayCaption.x, kBandGeometry[b].delayCaption.y, DpiScale(70), DpiScale(14));
     for (int c = 0; c < kChannels; ++c) {
         ui::Window* w = GetDlgItem(g_DelayCaptionIds[c]);
         if (!w) continue;

@@ -338,7 +338,7 @@ std::vector<Placed> CaptionsAndBottomBar(int model, bool hide, int dpi) {
         out.push_back(
             {g_InputLabelIds[0][bit], gfx::RectFromSize(box.left, box.top, box.Width(), scale(12))});
     }
-    const gfx::Point delay = geo::kDelayCaption[band], name = geo::ChannelNameCaption(band),
+    const gfx::Point delay = mainwnd::kBandGeometry[band].delayCaption, name = geo::ChannelNameCaption(band),
                      link = geo::LinkCaption(band), phase = geo::PhaseCaption(band),
                      inputVol = geo::InputVolumeButton(band), delayCalc = geo::DelayCalcButton(band);
     out.push_back({g_DelayCaptionIds[0], gfx::RectFromSize(delay.x, delay.y, scale(70), scale(14))});
@@ -422,7 +422,8 @@ TEST(ModelGeometry, TheBottomBarKeepsTheTemplatesPlaceAt96AndClearsTheDelayRowAb
     EXPECT_EQ(StatusBarItemRect(IDC_STATIC_BUILD_TAG, 192).right, 2332);  // 1252 x 2354 / 1264
     for (int dpi : {120, 144, 168}) {
         const int band = res::DpiBand(dpi);
-        EXPECT_GE(StatusRowOf(dpi).pictureTop, mainwnd::geo::kDelayCaption[band].y + res::DpiScale(14, dpi))
+        EXPECT_GE(StatusRowOf(dpi).pictureTop,
+                  mainwnd::kBandGeometry[band].delayCaption.y + res::DpiScale(14, dpi))
             << dpi;
     }
 }
