@@ -35,7 +35,11 @@ constexpr gfx::Color kBackground = gfx::Rgb(0x21, 0x2C, 0x3D);
 }  // namespace
 
 CQuenbarDlg::CQuenbarDlg(ui::Application* app)
-    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app), m_Link(*this, *this), m_Spectrum(&App()) {
+    : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app),
+      m_Link(*this, *this),
+      m_Spectrum(&App()),
+      m_Layout(*this, {m_SliderGain, m_EditGain, m_Combo, m_SliderMaster, m_EditMaster, m_SliderBand,
+                       m_EditFre, m_EditFreqGain, m_EditQ, m_EditDelay}) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
@@ -59,17 +63,6 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app)
 
 CQuenbarDlg::~CQuenbarDlg() {
     StopLink();
-}
-
-// The client area is the extent of the shown controls plus the skin's margin, in every band and at every DPI
-// in it: a band's coordinates are its own, not the skin's size scaled, so only the controls tell where the
-// window ends. The window keeps its centre.
-void CQuenbarDlg::FitClientToControls() {
-    const gfx::Size extent = ui::ShownChildrenExtent(*this);
-    const gfx::Size size{extent.cx + DpiScale(mainwnd::layout::kSkinMargin96.cx),
-                         extent.cy + DpiScale(mainwnd::layout::kSkinMargin96.cy)};
-    const gfx::Rect client = GetClientRect();
-    if (size != gfx::Size{client.Width(), client.Height()}) ResizeInWorkArea(size);
 }
 
 bool CQuenbarDlg::OnInitDialog() {
@@ -96,20 +89,20 @@ bool CQuenbarDlg::OnInitDialog() {
     SubclassDlgItem(IDC_EDIT_LOW_CUT, m_EditLowCut);
     SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_EditHighCut);
     Trace("cut edits");
-    SetupGainSliders();
-    SetupSpeakerGainEdits();
-    SetupComboBoxes();
-    SetupMasterVolume();
-    SetupBandSliders();
-    SetupBandFreqEdits();
-    SetupBandGainEdits();
-    SetupBandQEdits();
-    PlaceCommandButtons();
-    SubclassDelayEdits();
+    m_Layout.SetupGainSliders();
+    m_Layout.SetupSpeakerGainEdits();
+    m_Layout.SetupComboBoxes();
+    m_Layout.SetupMasterVolume();
+    m_Layout.SetupBandSliders();
+    m_Layout.SetupBandFreqEdits();
+    m_Layout.SetupBandGainEdits();
+    m_Layout.SetupBandQEdits();
+    m_Layout.PlaceCommandButtons();
+    m_Layout.SubclassDelayEdits();
     InitValueEdits();
-    PlaceTopBarButtons();
-    SetupStaticTexts();
-    PlaceFilterPanel();
+    m_Layout.PlaceTopBarButtons();
+    m_Layout.SetupStaticTexts();
+    m_Layout.PlaceFilterPanel();
     Trace("set-up");
     UpdateCurrentModeText();
     UpdateSaveModeText();
@@ -119,8 +112,8 @@ bool CQuenbarDlg::OnInitDialog() {
     Trace("reset");
     StartLinkThreads();
     Trace("threads");
-    SizeStatusPictures();
-    FitClientToControls();
+    m_Layout.SizeStatusPictures();
+    m_Layout.FitClientToControls();
     DrawUsbStatus();
     DrawTcpStatus();
     Trace("pictures");

@@ -26,6 +26,8 @@
 #include "device/model/eqmodel.h"
 #include "device/link/linklistener.h"
 #include "mainwnd/drawchoices.h"
+#include "mainwnd/windowhost.h"
+#include "mainwnd/windowlayout.h"
 #include "platform/gfx/pen.h"
 #include "platform/gfx/runimage.h"
 #include "platform/ui/controls/combobox.h"
@@ -49,7 +51,8 @@ struct SceneApplyResult;
 class CQuenbarDlg : public ui::TemplateDialog,
                     public device::DispatchTarget,
                     public device::LinkListener,
-                    public controls::GraphSyncControls {
+                    public controls::GraphSyncControls,
+                    public mainwnd::WindowHost {
   public:
     explicit CQuenbarDlg(ui::Application* app = nullptr);
     ~CQuenbarDlg() override;
@@ -69,6 +72,20 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void RedrawControl(int id) override;
     void RedrawGraph() override;
 
+    // WindowHost.
+    int ScreenDpi() const override;
+    ui::Window* Item(int id) override;
+    bool Subclass(int id, ui::Window& control) override;
+    const res::DialogTemplate* ItemTemplate() const override;
+    res::Skin& Skin() override;
+    gfx::Rect ClientRect() const override;
+    int WindowWidth() const override;
+    gfx::Size ShownExtent() const override;
+    void ResizeClient(gfx::Size size) override;
+    void InvalidateWindow() override;
+    void ShowCurrentChannelEq() override;
+    CSpectrum& Graph() override;
+
     // Where the link looks for the device; set before the window starts.
     void SetLinkConfig(const device::LinkConfig& config) { m_LinkConfig = config; }
     // Starts the TCP and USB threads and the link timers (TIMER_POLL, TIMER_STATUS). OnInitDialog calls it.
@@ -85,7 +102,8 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
     int LoadState() const { return m_nLoadState; }
     const std::string& VersionText() const { return m_VersionText; }
-    int ModelLayoutsApplied() const { return m_LayoutsApplied; }
+    // The layout by DPI band and device model.
+    mainwnd::WindowLayout& Layout() { return m_Layout; }
 
     // The firmware file choice: an open dialog, the name and sum checks, and on success the change push
     // stops and the device is asked into its upgrade mode. acceptAnyModel: any model's file name passes.
@@ -129,29 +147,8 @@ class CQuenbarDlg : public ui::TemplateDialog,
   protected:
     // ---- Construction and start-up ----
     bool OnInitDialog() override;
-    // The window's size: the shown controls' extent and the skin's margin (after the set-up and each layout
-    // pass).
-    void FitClientToControls();
     void ReadScreenDpi();
 
-    // ---- Geometry (set-up steps, in the start-up's order, and the DPI-only layout steps) ----
-    void SetupGainSliders();
-    void SetupSpeakerGainEdits();
-    void SetupComboBoxes();
-    void SetupMasterVolume();
-    void SetupBandSliders();
-    void SetupBandFreqEdits();
-    void SetupBandGainEdits();
-    void SetupBandQEdits();
-    void PlaceCommandButtons();
-    void SubclassDelayEdits();
-    void PlaceTopBarButtons();
-    void SetupStaticTexts();
-    void PlaceFilterPanel();
-    void SizeStatusPictures();
-    void PlaceDelayCaption();
-    void PlaceStripCaptions();
-    void PlaceMasterScaleLabels();
     void DrawMasterScale(gfx::Canvas& canvas);
     // The value edits' links to the window: the grid's bands and neighbours, the gain rows' sliders, the
     // channels, the delays' places, the cut edits' partners and the master edit's slider and mute button.
@@ -161,9 +158,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void OnPaint(gfx::Canvas& canvas) override;
     bool OnEraseBkgnd(gfx::Canvas& canvas) override;
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) override;
-    // Places item id at rect (client pixels); sizes only when rect's position is to stay.
-    void PlaceItem(int id, const gfx::Rect& rect);
-    void SizeItem(int id, gfx::Size size);
 
     // ---- Owner-drawn buttons and the window's pictures ----
     bool OnDrawItem(int id, ui::DrawItemStruct& dis) override;
@@ -186,9 +180,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void Trace(const char* step) { m_InitTrace.emplace_back(step); }
 
     // Steps that later parts of the window fill in.
-    // The layout pass for g_DeviceModel, run after the start-up's chooser, after every disconnection and
-    // when a device identifies itself after a model chosen by hand.
-    virtual void ApplyModelLayout();
+    void ApplyModelLayout() { m_Layout.ApplyModelLayout(); }
     virtual void UpdateSaveModeText();
     virtual void UpdateCurrentModeText();
     virtual void RedrawSourceControls();
@@ -234,37 +226,17 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // Zeroes every mix cell and redraws the matrix.
     void ResetInputVolume();
 
-    // ---- Layout by device model and the status display ----
-    // The steps of the layout pass, in its order.
-    void UpdateLanguageAndModel();
-    void RelabelInputs();
-    void PlaceChannelSelectButtons();
-    void PlaceChannelGainEdits();
-    void PlaceMuteButtons();
-    void PlacePhaseButtons();
-    void PlaceDelayEdits();
-    void PlaceDelayUnitButtons();
-    void PlaceRoutingMatrix();
-    void PlaceInputLabels();
-    void PlaceChannelGainSliders();
-    void PlaceBridgeButtons();
-    void PlaceLinkButtons();
-    void PlaceOverlayButtons();
-    void PlaceGainScaleLabels();
-    void PlaceStripRow(const std::array<int, kChannels>& ids, const gfx::Rect& first, int pitch);
-    // Shows or hides every control for the model, whatever the last pass showed.
-    void OnApplyModelLayout();
+    // ---- The status display ----
 
   public:
     // The skin bitmap a status picture (1265 or 1266) shows, 0 before the first draw. The window paints it
     // over the picture's rectangle also where the template hides the picture.
-    int StatusPictureBitmap(int pictureId) const;
+    int StatusPictureBitmap(int pictureId) const override;
 
   private:
     // The link's threads, on the application's clock (the start-up's step without the timers).
     void StartLinkThreads();
     void ShowStatusPicture(int pictureId, int bitmapId, int& shown);
-    int m_LastLayoutModel = 255;  // the model of the last layout pass; 255 before the first
     int m_TcpPictureShown = 0;
     int m_UsbPictureShown = 0;
 
@@ -291,12 +263,12 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // What a channel's select button names: its name, or its default title while the name is empty.
     static std::string ChannelSelectTitle(int channel);
     // Invalidates an enabled control's area of the window, background included; a disabled one is left.
-    void InvalidateControl(int id);
+    void InvalidateControl(int id) override;
     // The stores the channel-gain setter and the loaded-value refresh write through.
     void SetChannelGain(int channel, int value, ui::TrackBar* slider);
     void ShowChannelGainText(int channel, int editId);
     void UpdateMuteButton(ui::Window* button, int channel);
-    int PeqMode() const { return m_bPeqMode; }
+    int PeqMode() const override { return m_bPeqMode; }
 
   protected:
     void AddEditingHandlers();
@@ -400,7 +372,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     int m_nLoadState = 0;  // 0: no full read in this connection, 8: started
     device::Delays m_Delays{};
     std::string m_VersionText;
-    int m_LayoutsApplied = 0;
     bool m_NamesRequested = false;  // CMD_REQUEST_NAMES went out in this full read
     unsigned m_StatusPollTick = 0;  // TIMER_POLL ticks since the last status query, 0..29
     bool m_PollFast = true;         // TIMER_POLL runs every 10 ms (a link is up) or every 100 ms
@@ -425,7 +396,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     std::array<CEditQ, kBands> m_EditQ;
     CEidtLowCutFreq m_EditLowCut;
     CEditHighCutFreq m_EditHighCut;
-    gfx::Font m_BandEditFont;
     gfx::Brush m_DialogBrush;
     gfx::Brush m_EditBrush;
     CSpectrum m_Spectrum;
@@ -434,9 +404,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     ui::Static m_StaticCurMode;
     ui::Static m_StaticSource;
     std::array<CMyComboBox, 10> m_Combo;  // in the order of g_ComboIds
-    gfx::Font m_LabelFont;
-    gfx::Font m_LabelFont2;
-    gfx::Font m_DelayLabelFont;
 
     std::function<bool()> m_InstanceCheck;
     std::vector<std::string> m_InitTrace;
@@ -455,4 +422,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The background skin of the UI language as runs, and its bitmap id.
     gfx::RunImage m_BkRuns;
     int m_BkRunsId = 0;
+
+    mainwnd::WindowLayout m_Layout;
 };

@@ -21,7 +21,6 @@
 
 class LayoutDlg : public CQuenbarDlg {
   public:
-    using CQuenbarDlg::ApplyModelLayout;
     using CQuenbarDlg::CQuenbarDlg;
     using CQuenbarDlg::UpdateCurrentModeText;
     using CQuenbarDlg::UpdateSaveModeText;

@@ -169,7 +169,7 @@ TEST_F(LayoutWindowTest, EveryModelHideBitAndSource) {
                 g_DeviceModel = c.model;
                 g_DeviceFlags = c.hideBit ? kHideBit : 0;
                 g_InputSource = c.source;
-                dlg.ApplyModelLayout();
+                dlg.Layout().ApplyModelLayout();
                 EXPECT_EQ(g_HideAux34.load(), c.hideBit ? 1 : 0);
                 CheckLayout(dlg, c, dpi);
             }
@@ -195,7 +195,7 @@ TEST_F(LayoutWindowTest, RelabelledInputsInChinese) {
             SCOPED_TRACE(c.model);
             g_DeviceModel = c.model;
             g_InputSource = c.source;
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(dlg.GetDlgItemText(g_InputLabelIds[0][0]), c.bit0);
             EXPECT_EQ(dlg.GetDlgItemText(g_InputLabelIds[0][10]), c.bit10);
         }
@@ -206,7 +206,7 @@ TEST_F(LayoutWindowTest, RelabelledInputsInChinese) {
 TEST_F(LayoutWindowTest, Model3HasARowPerPairAboveTheDelayUnits) {
     Run(96, [&](LayoutDlg& dlg, ui::Application&) {
         g_DeviceModel = 3;
-        dlg.ApplyModelLayout();
+        dlg.Layout().ApplyModelLayout();
         const gfx::Rect hi11 = dlg.GetDlgItem(g_RoutingButtonIds[8][18])->RectInParent();
         EXPECT_EQ(hi11.top, 496 + 15 * 7);
         EXPECT_EQ(hi11.bottom, 613);
@@ -233,7 +233,7 @@ TEST_F(LayoutWindowTest, ACurrentChannelPastTheOutputsBecomesCh1) {
             g_DeviceModel = c.model;
             g_CurrentChannel = c.before;
             dlg.log.clear();
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(g_CurrentChannel, c.after);
             const std::vector<std::string> refresh = {"RefreshEqRow", "UpdateEqCurve(1)"};
             EXPECT_EQ(dlg.log, c.refreshed ? refresh : std::vector<std::string>{});
@@ -255,7 +255,7 @@ TEST_F(LayoutWindowTest, OverlayBitsOfHiddenOutputsAreCleared) {
             SCOPED_TRACE(c.model);
             g_DeviceModel = c.model;
             dlg.Spectrum().SetChannelMask(c.before);
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(dlg.Spectrum().GetChannelMask(), c.after);
         }
     });
@@ -281,7 +281,7 @@ TEST_F(LayoutWindowTest, ThePassRepaintsTheWindowOnANewModelOrHideBit) {
             g_DeviceFlags = c.hideBit ? kHideBit : 0;
             app.RunUntilIdle();
             dlg.paintMarker = true;
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             app.RunUntilIdle();
             dlg.paintMarker = false;
             EXPECT_EQ(dlg.BackBuffer().PixelAt(empty.x, empty.y) == LayoutDlg::kMarker, c.repainted);

@@ -94,7 +94,7 @@ TEST_F(LayoutWindowTest, LinkPicturesByStateAndBand) {
             ASSERT_NE(usb, nullptr);
             EXPECT_EQ(usb->RectInParent().Width(), dlg.App().Skin().SizeOf(skin::kUsbDisconnected[band]).cx);
 
-            const int layouts = dlg.ModelLayoutsApplied();
+            const int layouts = dlg.Layout().LayoutsApplied();
             g_UsbConnected = 1;
             Tick(app);
             EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_USB), skin::kUsbConnected[band]);
@@ -105,7 +105,7 @@ TEST_F(LayoutWindowTest, LinkPicturesByStateAndBand) {
             EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_USB), "Disconnect");
             // The lost device brings the chooser back, and the layout after it.
             app.RunUntilIdle();
-            EXPECT_EQ(dlg.ModelLayoutsApplied(), layouts + 1);
+            EXPECT_EQ(dlg.Layout().LayoutsApplied(), layouts + 1);
             EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_TCP), skin::kTcpDisconnected[band]);
         });
     }
