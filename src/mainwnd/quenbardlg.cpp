@@ -39,7 +39,8 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app)
       m_Link(*this, *this),
       m_Spectrum(&App()),
       m_Layout(*this, {m_SliderGain, m_EditGain, m_Combo, m_SliderMaster, m_EditMaster, m_SliderBand,
-                       m_EditFre, m_EditFreqGain, m_EditQ, m_EditDelay}) {
+                       m_EditFre, m_EditFreqGain, m_EditQ, m_EditDelay}),
+      m_Painter(*this) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
@@ -83,8 +84,7 @@ bool CQuenbarDlg::OnInitDialog() {
     Trace("dpi");
     g_MsgCaption = res::LoadUiString(res::IDS_ALERT);
     Trace("caption");
-    m_DialogBrush = gfx::Brush::Solid(kBackground);
-    m_EditBrush = gfx::Brush::Solid(kBackground);
+    m_Painter.CreateBrushes(kBackground);
     Trace("brushes");
     SubclassDlgItem(IDC_EDIT_LOW_CUT, m_EditLowCut);
     SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_EditHighCut);

@@ -28,6 +28,7 @@
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/windowhost.h"
 #include "mainwnd/windowlayout.h"
+#include "mainwnd/windowpainter.h"
 #include "platform/gfx/pen.h"
 #include "platform/gfx/runimage.h"
 #include "platform/ui/controls/combobox.h"
@@ -149,7 +150,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     bool OnInitDialog() override;
     void ReadScreenDpi();
 
-    void DrawMasterScale(gfx::Canvas& canvas);
     // The value edits' links to the window: the grid's bands and neighbours, the gain rows' sliders, the
     // channels, the delays' places, the cut edits' partners and the master edit's slider and mute button.
     void InitValueEdits();
@@ -161,14 +161,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
     // ---- Owner-drawn buttons and the window's pictures ----
     bool OnDrawItem(int id, ui::DrawItemStruct& dis) override;
-    // The model value a button shows, as far as it picks the button's bitmap.
-    mainwnd::ButtonValue ShownValue(const mainwnd::OwnerDrawItem& item);
-    void DrawCaption(const mainwnd::OwnerDrawItem& item, gfx::Canvas& canvas, const gfx::Rect& rect);
-    // One font per face and height, made on first use.
-    const gfx::Font& CaptionFont(const char* face, int height);
-    // The TCP and USB pictures and the logo, on the window's own canvas.
-    void DrawLinkPictures(gfx::Canvas& canvas);
-    void DrawLogo(gfx::Canvas& canvas);
     // The selection shows through the channel buttons alone.
     void DrawChannelMarker() {}
 
@@ -396,8 +388,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     std::array<CEditQ, kBands> m_EditQ;
     CEidtLowCutFreq m_EditLowCut;
     CEditHighCutFreq m_EditHighCut;
-    gfx::Brush m_DialogBrush;
-    gfx::Brush m_EditBrush;
     CSpectrum m_Spectrum;
     int m_bPeqMode = 1;
     ui::Static m_StaticSaveMode;
@@ -417,11 +407,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     bool m_UpgradeFailureShown = false;  // "Upgrade failed!" was shown and no end of a transfer since
     int m_UpgradeEndsSeen = 0;           // device::UpgradeEnds() as last seen
 
-    // Owner-drawn captions: fonts by face and height.
-    std::map<std::pair<std::string, int>, gfx::Font> m_CaptionFonts;
-    // The background skin of the UI language as runs, and its bitmap id.
-    gfx::RunImage m_BkRuns;
-    int m_BkRunsId = 0;
 
     mainwnd::WindowLayout m_Layout;
+    mainwnd::WindowPainter m_Painter;
 };

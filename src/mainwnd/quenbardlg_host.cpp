@@ -1,6 +1,24 @@
-// The window's services to its parts (WindowHost).
+// The window's services to its parts (WindowHost), and its paint and drawing handed to its painter.
 #include "mainwnd/quenbardlg.h"
 #include "platform/ui/core/application.h"
+
+bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {
+    return true;  // OnPaint covers the whole client area
+}
+
+void CQuenbarDlg::OnPaint(gfx::Canvas& canvas) {
+    m_Painter.Paint(canvas);
+}
+
+const gfx::Brush* CQuenbarDlg::OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) {
+    if (const gfx::Brush* brush = m_Painter.ControlColours(canvas, control, kind)) return brush;
+    return ui::TemplateDialog::OnCtlColor(canvas, control, kind);
+}
+
+bool CQuenbarDlg::OnDrawItem(int id, ui::DrawItemStruct& dis) {
+    m_Painter.DrawItem(id, dis);
+    return ui::TemplateDialog::OnDrawItem(id, dis);
+}
 
 int CQuenbarDlg::ScreenDpi() const {
     return g_ScreenDpiX;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window on its real start-up (headless, virtual clock, a loopback address where nothing answers),
-// with the steps of other areas that the layout pass calls written into a log, and a paint that can fill the
-// window with one colour so a test sees which area of it was painted again.
+// with the steps of other areas that the layout pass calls written into a log, and a way to cover the window
+// with one colour so a test sees which area of it was painted again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,24 +27,22 @@ class LayoutDlg : public CQuenbarDlg {
     using CQuenbarDlg::UpdateSourceText;
 
     std::vector<std::string> log;
-    static constexpr gfx::Color kMarker = gfx::Rgb(0x12, 0xE4, 0x56);
-    bool paintMarker = false;  // the window's own paint fills it with kMarker
 
   protected:
     void RefreshEqRow() override { log.push_back("RefreshEqRow"); }
     void UpdateEqCurve(bool redraw) override {
         log.push_back(redraw ? "UpdateEqCurve(1)" : "UpdateEqCurve(0)");
     }
-    void OnPaint(gfx::Canvas& canvas) override {
-        if (paintMarker)
-            canvas.FillRect(GetClientRect(), kMarker);
-        else
-            CQuenbarDlg::OnPaint(canvas);
-    }
 };
 
 class LayoutWindowTest : public ::testing::Test {
   protected:
+    // Covers the window as shown with one colour, so that what is painted again afterwards shows through it.
+    static constexpr gfx::Color kMarker = gfx::Rgb(0x12, 0xE4, 0x56);
+    static void CoverWithMarker(ui::Window& dlg) {
+        gfx::Canvas canvas(dlg.BackBuffer());
+        canvas.FillRect(dlg.GetClientRect(), kMarker);
+    }
     void SetUp() override {
         device::ResetStatus();
         g_LangId = 1033;

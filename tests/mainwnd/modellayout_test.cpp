@@ -280,11 +280,10 @@ TEST_F(LayoutWindowTest, ThePassRepaintsTheWindowOnANewModelOrHideBit) {
             g_DeviceModel = c.model;
             g_DeviceFlags = c.hideBit ? kHideBit : 0;
             app.RunUntilIdle();
-            dlg.paintMarker = true;
+            CoverWithMarker(dlg);
             dlg.Layout().ApplyModelLayout();
             app.RunUntilIdle();
-            dlg.paintMarker = false;
-            EXPECT_EQ(dlg.BackBuffer().PixelAt(empty.x, empty.y) == LayoutDlg::kMarker, c.repainted);
+            EXPECT_EQ(dlg.BackBuffer().PixelAt(empty.x, empty.y) != kMarker, c.repainted);
             dlg.Invalidate();
         }
     });
