@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,12 +24,9 @@
 #include "device/protocol/dispatcher.h"
 #include "device/model/eqmodel.h"
 #include "device/link/linklistener.h"
-#include "mainwnd/drawchoices.h"
 #include "mainwnd/windowhost.h"
 #include "mainwnd/windowlayout.h"
 #include "mainwnd/windowpainter.h"
-#include "platform/gfx/pen.h"
-#include "platform/gfx/runimage.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/static.h"
@@ -154,15 +150,11 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // channels, the delays' places, the cut edits' partners and the master edit's slider and mute button.
     void InitValueEdits();
 
-    // ---- Painting ----
+    // ---- Painting and owner-drawn buttons (m_Painter) ----
     void OnPaint(gfx::Canvas& canvas) override;
     bool OnEraseBkgnd(gfx::Canvas& canvas) override;
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) override;
-
-    // ---- Owner-drawn buttons and the window's pictures ----
     bool OnDrawItem(int id, ui::DrawItemStruct& dis) override;
-    // The selection shows through the channel buttons alone.
-    void DrawChannelMarker() {}
 
     void OnTimer(ui::UINT_PTR id) override;
     void OnOK() override {}
