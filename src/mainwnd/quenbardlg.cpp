@@ -9,7 +9,6 @@
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/mainresources.h"
-#include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
 #include "shell/shellstrings.h"
