@@ -38,7 +38,6 @@ inline constexpr std::array<int, kCommandButtons> kCommandButtonIds{IDC_RESET_AL
 // each band has coordinates of its own, drawn for its skin. Sizes written "DpiScale(n)" follow the real DPI
 // and are computed where used; the places known only at 96 and 192 DPI follow geo::Between.
 struct BandGeometry {
-    int dpi;  // the band's own DPI
     // The EQ grid: 31 columns of pitch eqPitch; the sliders stand their track's width plus bandSliderGap
     // apart.
     int eqPitch;
@@ -65,29 +64,34 @@ struct BandGeometry {
     int smallCell;
 };
 
-// By res::DpiBand.
+// By res::DpiBand; the bands' own DPIs are res::skinsize::kBandDpi.
 // clang-format off
 inline constexpr std::array<BandGeometry, res::kDpiBands> kBandGeometry{{
-    // dpi; EQ grid (pitch; slider x, gap, y; edit x; number, freq, Q, gain rows; button x, y); edit font;
+    // EQ grid (pitch; slider x, gap, y; edit x; number, freq, Q, gain rows; button x, y); edit font;
     // field; master slider, edit, mute; tick lines; command buttons; settings, minimise, close x; graph gap;
     // delay caption; strip pitches (8, 10, 12 outputs); model 9's cells
-    {96, 32, 159, 6, 327, 157, 266, 281, 297, 313, 164, 421, 10, 18,
+    // 96 DPI
+    {32, 159, 6, 327, 157, 266, 281, 297, 313, 164, 421, 10, 18,
      {1203, 63}, {1195, 206}, {1171, 206}, 2,
      {{{1171, 233}, {1171, 263}, {1171, 293}, {1171, 323}, {1171, 406}}},
      1118, 1164, 1210, 21, {20, 620}, {140, 113, 94}, 10},
-    {120, 37, 174, 4, 422, 173, 342, 362, 382, 402, 182, 542, 11, 23,
+    // 120 DPI
+    {37, 174, 4, 422, 173, 342, 362, 382, 402, 182, 542, 11, 23,
      {1375, 81}, {1364, 258}, {1334, 258}, 2,
      {{{1334, 296}, {1334, 335}, {1334, 374}, {1334, 413}, {1334, 524}}},
      1257, 1319, 1381, 21, {25, 797}, {160, 130, 107}, 13},
-    {144, 46, 227, 7, 520, 224, 417, 443, 467, 491, 236, 662, 0, 30,
+    // 144 DPI
+    {46, 227, 7, 520, 224, 417, 443, 467, 491, 236, 662, 0, 30,
      {1718, 100}, {1706, 302}, {1670, 302}, 3,
      {{{1670, 350}, {1670, 401}, {1670, 452}, {1670, 503}, {1670, 638}}},
      1607, 1672, 1737, 20, {32, 975}, {199, 163, 135}, 18},
-    {168, 55, 269, 4, 587, 268, 475, 503, 531, 559, 282, 754, 0, 30,
+    // 168 DPI
+    {55, 269, 4, 587, 268, 475, 503, 531, 559, 282, 754, 0, 30,
      {2063, 111}, {2049, 355}, {2006, 355}, 3,
      {{{2006, 406}, {2006, 462}, {2006, 518}, {2006, 574}, {2006, 726}}},
      1914, 1995, 2076, 20, {40, 1106}, {238, 195, 161}, 20},
-    {192, 59, 303, 7, 685, 301, 551, 583, 615, 647, 317, 876, 0, 40,
+    // 192 DPI
+    {59, 303, 7, 685, 301, 551, 583, 615, 647, 317, 876, 0, 40,
      {2234, 130}, {2218, 398}, {2170, 398}, 4,
      {{{2170, 462}, {2170, 528}, {2170, 594}, {2170, 660}, {2170, 842}}},
      2060, 2152, 2244, 20, {39, 1284}, {259, 212, 175}, 24},
