@@ -164,7 +164,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void Trace(const char* step) { m_InitTrace.emplace_back(step); }
 
     // Steps that later parts of the window fill in.
-    void ApplyModelLayout() { m_Layout.ApplyModelLayout(); }
+    void ApplyModelLayout() { m_Layout.ApplyModelLayout(); }  // the layout pass, for the link's handlers
     virtual void UpdateSaveModeText();
     virtual void UpdateCurrentModeText();
     virtual void RedrawSourceControls();
