@@ -12,8 +12,6 @@ namespace mainwnd::layout {
 
 namespace {
 
-using geo::PerBand;
-
 bool IsKnown(int model) {
     return model >= 1 && model <= 9;
 }
@@ -43,16 +41,11 @@ constexpr std::array<StripAt96, 3> kStrip96{{
     {{132, 100}, {132, 33}, {170, 62}, {170, 62}, 204, {170, 30}, {170, 62}, {132, 33}, {170, 62}, 133, 152},
     {{135, 78}, {135, 32}, {170, 43}, {170, 43}, 192, {165, 27}, {165, 48}, {135, 27}, {165, 48}, 135, 150},
 }};
-// Column pitch by group and band.
-constexpr std::array<PerBand<int>, 3> kPitch{{
-    {140, 160, 199, 238, 259},
-    {113, 130, 163, 195, 212},
-    {94, 107, 135, 161, 175},
-}};
 
 // Rows at 96 DPI.
 constexpr int kDelayEditY = 617, kDelayEditY192 = 1280;
-constexpr int kDelayCaptionY = geo::kDelayCaption[0].y, kDelayCaptionY192 = geo::kDelayCaption[4].y;
+constexpr int kDelayCaptionY = kBandGeometry[0].delayCaption.y,
+              kDelayCaptionY192 = kBandGeometry[res::kDpiBands - 1].delayCaption.y;
 constexpr int kSelectH = 22, kButtonH = 18, kEditH = 16;
 // The gaps between the rows of the right-hand column at 96 DPI: select | phase | gain edit | slider | mute |
 // delay edit, as running sums.
@@ -61,8 +54,6 @@ constexpr int kScaleLabelOffset[3] = {3, 33, 63};  // on the 80-pixel track
 constexpr int kTrack96 = 80;
 // The matrix area at 96 DPI: from the link row's bottom (492) to the delay-unit row (616).
 constexpr int kMatrixTop96 = 492, kMatrixHeight96 = 124;
-// Model 9's cells by band; its pitch is the cell plus 2.
-constexpr PerBand<int> kSmallCell{10, 13, 18, 20, 24};
 constexpr int kSmallRows = 10;
 constexpr int kSmallCellOffset96 = 4;  // its first row below the link row
 constexpr int kDelayCaptionH96 = 14;
@@ -165,7 +156,7 @@ Strip StripOf(int outputs, int dpi) {
     const int band = res::DpiBand(dpi);
     const int g = GroupIndex(outputs);
     const StripAt96& s96 = kStrip96[g];
-    const int p1 = kPitch[g][0], pb = kPitch[g][band];
+    const int p1 = kBandGeometry[0].stripPitch[g], pb = kBandGeometry[band].stripPitch[g];
     const auto sx = [&](int x) { return MulDivRound(x, pb, p1); };
     const auto span = [&](Span s) { return std::pair{sx(s.x), sx(s.x + s.w) - sx(s.x)}; };
     const auto scale = [dpi](int v) { return res::DpiScale(v, dpi); };
@@ -174,12 +165,12 @@ Strip StripOf(int outputs, int dpi) {
     Strip st;
     st.pitch = pb;
     const int hSel = scale(kSelectH), hBtn = scale(kButtonH), hEdit = scale(kEditH);
-    const int cell9 = kSmallCell[band];
+    const int cell9 = kBandGeometry[band].smallCell;
     const int small9 = (kSmallRows - 1) * (cell9 + 2) + cell9;
     const int ySel = geo::SelectRowY(band);
     // The delay row stands by its caption, whose place every band gives: 3 pixels above it at 96 DPI, 4 at
     // 192.
-    int yDelay = geo::kDelayCaption[band].y +
+    int yDelay = kBandGeometry[band].delayCaption.y +
                  geo::Between(kDelayEditY - kDelayCaptionY, kDelayEditY192 - kDelayCaptionY192, band);
     int yRow[4] = {};  // phase, gain edit, slider, mute
     // Model 9's ten rows must fit between the link row and the delay units: where the band's delay row
@@ -217,14 +208,14 @@ Strip StripOf(int outputs, int dpi) {
 namespace {
 
 int CellSize(int model, int dpi) {
-    return AllInputs(model) ? kSmallCell[res::DpiBand(dpi)] : res::DpiScale(12, dpi);
+    return AllInputs(model) ? kBandGeometry[res::DpiBand(dpi)].smallCell : res::DpiScale(12, dpi);
 }
 
 // The y of the matrix row at `position`.
 int RowY(const Strip& st, const ModelRows& r, int model, int position, int dpi) {
     if (AllInputs(model)) {
         return st.matrixTop + res::DpiScale(kSmallCellOffset96, dpi) +
-               position * (kSmallCell[res::DpiBand(dpi)] + 2);
+               position * (kBandGeometry[res::DpiBand(dpi)].smallCell + 2);
     }
     const int height = st.matrixBottom - st.matrixTop;
     return st.matrixTop + MulDivRound(r.y0 - kMatrixTop96 + r.pitch * position, height, kMatrixHeight96);
@@ -264,7 +255,7 @@ gfx::Rect BridgeButtonRect(int pair, gfx::Size size, int dpi) {
 StatusRow StatusRowOf(int dpi) {
     const int band = res::DpiBand(dpi);
     // Under the delay row and under its caption, which some bands put lower than the edits' bottom.
-    int above = geo::kDelayCaption[band].y + res::DpiScale(kDelayCaptionH96, dpi);
+    int above = kBandGeometry[band].delayCaption.y + res::DpiScale(kDelayCaptionH96, dpi);
     for (int outputs : {8, 10, 12}) above = std::max(above, StripOf(outputs, dpi).delayEdit.bottom);
     StatusRow row;
     row.pictureTop = above + kStatusGap;
@@ -277,13 +268,12 @@ StatusRow StatusRowOf(int dpi) {
 int RightColumnEdge(int dpi) {
     const int band = res::DpiBand(dpi);
     const geo::ScaleLabels scale = geo::MasterScaleLabels(band);
-    int edge =
-        std::max(geo::kCloseX[band] + res::skinsize::kTopButton[band].cx, scale.rightX + scale.size.cx);
-    for (const geo::ButtonPlace& b : geo::kCommandButtonPlaces)
-        edge = std::max(edge, b.at[band].x + res::DpiScale(84, dpi));
+    const BandGeometry& g = kBandGeometry[band];
+    int edge = std::max(g.closeX + res::skinsize::kTopButton[band].cx, scale.rightX + scale.size.cx);
+    for (const gfx::Point& b : g.commandButtons) edge = std::max(edge, b.x + res::DpiScale(84, dpi));
     // The master's edit and its "Volume" caption (DpiScale(89) wide from DpiScale(29) left of the slider).
-    edge = std::max(edge, geo::kMasterEdit[band].x + res::DpiScale(60, dpi));
-    return std::max(edge, geo::kMasterSlider[band].x - res::DpiScale(29, dpi) + res::DpiScale(89, dpi));
+    edge = std::max(edge, g.masterEdit.x + res::DpiScale(60, dpi));
+    return std::max(edge, g.masterSlider.x - res::DpiScale(29, dpi) + res::DpiScale(89, dpi));
 }
 
 gfx::Rect StatusBarItemRect(int id, int dpi) {

@@ -9,7 +9,6 @@
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/mainresources.h"
-#include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
 #include "shell/shellstrings.h"
@@ -42,7 +41,11 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
       m_Eq(*this, &App()),
       m_Strips(*this, m_Eq),
       m_Ties(*this, m_Eq, m_Strips),
-      m_Routing(*this) {
+      m_Routing(*this),
+      m_Layout(*this, {m_Strips.GainSliders(), m_Strips.GainEdits(), m_Combo, m_Strips.MasterSlider(),
+                       m_Strips.MasterEdit(), m_Eq.BandSliders(), m_Eq.FreqEdits(), m_Eq.GainEdits(),
+                       m_Eq.QEdits(), m_Strips.DelayEdits()}),
+      m_Painter(*this) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);
@@ -68,17 +71,6 @@ CQuenbarDlg::~CQuenbarDlg() {
     StopLink();
 }
 
-// The client area is the extent of the shown controls plus the skin's margin, in every band and at every DPI
-// in it: a band's coordinates are its own, not the skin's size scaled, so only the controls tell where the
-// window ends. The window keeps its centre.
-void CQuenbarDlg::FitClientToControls() {
-    const gfx::Size extent = ui::ShownChildrenExtent(*this);
-    const gfx::Size size{extent.cx + DpiScale(mainwnd::layout::kSkinMargin96.cx),
-                         extent.cy + DpiScale(mainwnd::layout::kSkinMargin96.cy)};
-    const gfx::Rect client = GetClientRect();
-    if (size != gfx::Size{client.Width(), client.Height()}) ResizeInWorkArea(size);
-}
-
 bool CQuenbarDlg::OnInitDialog() {
     Trace("base");
     // 2: the system menu's About entry.
@@ -97,26 +89,25 @@ bool CQuenbarDlg::OnInitDialog() {
     Trace("dpi");
     g_MsgCaption = res::LoadUiString(res::IDS_ALERT);
     Trace("caption");
-    m_DialogBrush = gfx::Brush::Solid(kBackground);
-    m_EditBrush = gfx::Brush::Solid(kBackground);
+    m_Painter.CreateBrushes(kBackground);
     Trace("brushes");
     SubclassDlgItem(IDC_EDIT_LOW_CUT, m_Eq.LowCutEdit());
     SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_Eq.HighCutEdit());
     Trace("cut edits");
-    SetupGainSliders();
-    SetupSpeakerGainEdits();
-    SetupComboBoxes();
-    SetupMasterVolume();
-    SetupBandSliders();
-    SetupBandFreqEdits();
-    SetupBandGainEdits();
-    SetupBandQEdits();
-    PlaceCommandButtons();
-    SubclassDelayEdits();
+    m_Layout.SetupGainSliders();
+    m_Layout.SetupSpeakerGainEdits();
+    m_Layout.SetupComboBoxes();
+    m_Layout.SetupMasterVolume();
+    m_Layout.SetupBandSliders();
+    m_Layout.SetupBandFreqEdits();
+    m_Layout.SetupBandGainEdits();
+    m_Layout.SetupBandQEdits();
+    m_Layout.PlaceCommandButtons();
+    m_Layout.SubclassDelayEdits();
     InitValueEdits();
-    PlaceTopBarButtons();
-    SetupStaticTexts();
-    PlaceFilterPanel();
+    m_Layout.PlaceTopBarButtons();
+    m_Layout.SetupStaticTexts();
+    m_Layout.PlaceFilterPanel();
     Trace("set-up");
     m_LinkStatus.Bar().UpdateCurrentModeText();
     m_LinkStatus.Bar().UpdateSaveModeText();
@@ -126,8 +117,8 @@ bool CQuenbarDlg::OnInitDialog() {
     Trace("reset");
     m_LinkStatus.StartThreads();
     Trace("threads");
-    SizeStatusPictures();
-    FitClientToControls();
+    m_Layout.SizeStatusPictures();
+    m_Layout.FitClientToControls();
     m_LinkStatus.Bar().DrawUsbStatus();
     m_LinkStatus.Bar().DrawTcpStatus();
     Trace("pictures");

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +21,8 @@
 #include "mainwnd/routingpanel.h"
 #include "mainwnd/scenecommands.h"
 #include "mainwnd/windowhost.h"
-#include "platform/gfx/pen.h"
-#include "platform/gfx/runimage.h"
+#include "mainwnd/windowlayout.h"
+#include "mainwnd/windowpainter.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/static.h"
@@ -70,6 +69,17 @@ class CQuenbarDlg : public ui::TemplateDialog,
     ui::LRESULT SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
     ui::Application& HostApp() override;
 
+    int ScreenDpi() const override;
+    bool Subclass(int id, ui::Window& control) override;
+    const res::DialogTemplate* ItemTemplate() const override;
+    res::Skin& Skin() override;
+    gfx::Rect ClientRect() const override;
+    int WindowWidth() const override;
+    gfx::Size ShownExtent() const override;
+    void ResizeClient(gfx::Size size) override;
+    void InvalidateWindow() override;
+    void ShowCurrentChannelEq() override;
+
     // The link part's entries that the program, the benchmarks and the device tests call.
     void SetLinkConfig(const device::LinkConfig& config) { m_LinkStatus.SetLinkConfig(config); }
     void StartLink() { m_LinkStatus.Start(); }
@@ -81,8 +91,8 @@ class CQuenbarDlg : public ui::TemplateDialog,
     void LoadUpgradeFile(bool acceptAnyModel = false) {
         m_LinkStatus.Upgrade().LoadUpgradeFile(acceptAnyModel);
     }
-
-    int ModelLayoutsApplied() const { return m_LayoutsApplied; }
+    // The layout by DPI band and device model.
+    mainwnd::WindowLayout& Layout() { return m_Layout; }
 
     // The delays the delay edits hold, packed with the main image.
     device::Delays& Delays() override { return m_Strips.Delays(); }
@@ -107,54 +117,17 @@ class CQuenbarDlg : public ui::TemplateDialog,
   protected:
     // ---- Construction and start-up ----
     bool OnInitDialog() override;
-    // The window's size: the shown controls' extent and the skin's margin (after the set-up and each layout
-    // pass).
-    void FitClientToControls();
     void ReadScreenDpi();
 
-    // ---- Geometry (set-up steps, in the start-up's order, and the DPI-only layout steps) ----
-    void SetupGainSliders();
-    void SetupSpeakerGainEdits();
-    void SetupComboBoxes();
-    void SetupMasterVolume();
-    void SetupBandSliders();
-    void SetupBandFreqEdits();
-    void SetupBandGainEdits();
-    void SetupBandQEdits();
-    void PlaceCommandButtons();
-    void SubclassDelayEdits();
-    void PlaceTopBarButtons();
-    void SetupStaticTexts();
-    void PlaceFilterPanel();
-    void SizeStatusPictures();
-    void PlaceDelayCaption();
-    void PlaceStripCaptions();
-    void PlaceMasterScaleLabels();
-    void DrawMasterScale(gfx::Canvas& canvas);
     // The value edits' links to the window: the grid's bands and neighbours, the gain rows' sliders, the
     // channels, the delays' places, the cut edits' partners and the master edit's slider and mute button.
     void InitValueEdits();
 
-    // ---- Painting ----
+    // ---- Painting and owner-drawn buttons (m_Painter) ----
     void OnPaint(gfx::Canvas& canvas) override;
     bool OnEraseBkgnd(gfx::Canvas& canvas) override;
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) override;
-    // Places item id at rect (client pixels); sizes only when rect's position is to stay.
-    void PlaceItem(int id, const gfx::Rect& rect);
-    void SizeItem(int id, gfx::Size size);
-
-    // ---- Owner-drawn buttons and the window's pictures ----
     bool OnDrawItem(int id, ui::DrawItemStruct& dis) override;
-    // The model value a button shows, as far as it picks the button's bitmap.
-    mainwnd::ButtonValue ShownValue(const mainwnd::OwnerDrawItem& item);
-    void DrawCaption(const mainwnd::OwnerDrawItem& item, gfx::Canvas& canvas, const gfx::Rect& rect);
-    // One font per face and height, made on first use.
-    const gfx::Font& CaptionFont(const char* face, int height);
-    // The TCP and USB pictures and the logo, on the window's own canvas.
-    void DrawLinkPictures(gfx::Canvas& canvas);
-    void DrawLogo(gfx::Canvas& canvas);
-    // The selection shows through the channel buttons alone.
-    void DrawChannelMarker() {}
 
     void OnTimer(ui::UINT_PTR id) override;
     void OnOK() override {}
@@ -166,7 +139,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // Steps that later parts of the window fill in.
     // The layout pass for g_DeviceModel, run after the start-up's chooser, after every disconnection and
     // when a device identifies itself after a model chosen by hand.
-    void ApplyModelLayout() override;
+    void ApplyModelLayout() override { m_Layout.ApplyModelLayout(); }
     void RedrawSourceControls(int shownSource) override;
     void SelectSourceCombo() override;
     void RedrawLinkButtons() override;
@@ -187,33 +160,12 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // Display steps of the reset that the window's drawing fills in.
     void RedrawChannelSelectButtons() override;
 
-    // ---- Layout by device model and the status display ----
-    // The steps of the layout pass, in its order.
-    void UpdateLanguageAndModel();
-    void RelabelInputs();
-    void PlaceChannelSelectButtons();
-    void PlaceChannelGainEdits();
-    void PlaceMuteButtons();
-    void PlacePhaseButtons();
-    void PlaceDelayEdits();
-    void PlaceDelayUnitButtons();
-    void PlaceRoutingMatrix();
-    void PlaceInputLabels();
-    void PlaceChannelGainSliders();
-    void PlaceBridgeButtons();
-    void PlaceLinkButtons();
-    void PlaceOverlayButtons();
-    void PlaceGainScaleLabels();
-    void PlaceStripRow(const std::array<int, kChannels>& ids, const gfx::Rect& first, int pitch);
-    // Shows or hides every control for the model, whatever the last pass showed.
-    void OnApplyModelLayout();
+    // ---- The status display ----
 
   public:
-    // The skin bitmap a status picture (1265 or 1266) shows, 0 before the first draw.
-    int StatusPictureBitmap(int pictureId) const { return m_LinkStatus.Bar().PictureBitmap(pictureId); }
-
-  private:
-    int m_LastLayoutModel = 255;  // the model of the last layout pass; 255 before the first
+    // The skin bitmap a status picture (1265 or 1266) shows, 0 before the first draw. The window paints it
+    // over the picture's rectangle also where the template hides the picture.
+    int StatusPictureBitmap(int pictureId) const override { return m_LinkStatus.Bar().PictureBitmap(pictureId); }
 
   protected:
     // The 240 cell buttons' clicks (one handler finds the cell by its id); the constructor adds them.
@@ -226,6 +178,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     const gfx::Bitmap& LoadLinkBitmap(int channelMask);
     // Invalidates an enabled control's area of the window, background included; a disabled one is left.
     void InvalidateControl(int id) override;
+    int PeqMode() const override { return m_Eq.PeqMode(); }
 
   protected:
     void AddEditingHandlers();
@@ -252,31 +205,21 @@ class CQuenbarDlg : public ui::TemplateDialog,
     mainwnd::LinkStatus m_LinkStatus;
     mainwnd::SceneCommands m_Scenes;
     mainwnd::SceneSteps* m_SceneSteps;  // m_Scenes unless the window was given others
-    int m_LayoutsApplied = 0;
 
-    // ---- Members of the window, in the original's order ----
-    mainwnd::EqPanel m_Eq;  // the band grid, the crossover and the graph
+    mainwnd::EqPanel m_Eq;            // the band grid, the crossover and the graph
     mainwnd::ChannelStrips m_Strips;  // gain, mute, phase, delay, names, master volume
     mainwnd::ChannelTies m_Ties;      // bridge pairs, quad link, link groups
     mainwnd::RoutingPanel m_Routing;  // the matrix cells, the label kinds, the mix volume
-    gfx::Font m_BandEditFont;
-    gfx::Brush m_DialogBrush;
-    gfx::Brush m_EditBrush;
     ui::Static m_StaticSaveMode;
     ui::Static m_StaticCurMode;
     ui::Static m_StaticSource;
     std::array<CMyComboBox, 10> m_Combo;  // in the order of g_ComboIds
-    gfx::Font m_LabelFont;
-    gfx::Font m_LabelFont2;
-    gfx::Font m_DelayLabelFont;
 
     std::function<bool()> m_InstanceCheck;
     std::vector<std::string> m_InitTrace;
     std::string m_SysMenuAbout;  // the system menu's About entry, empty without string 101
 
-    // Owner-drawn captions: fonts by face and height.
-    std::map<std::pair<std::string, int>, gfx::Font> m_CaptionFonts;
-    // The background skin of the UI language as runs, and its bitmap id.
-    gfx::RunImage m_BkRuns;
-    int m_BkRunsId = 0;
+
+    mainwnd::WindowLayout m_Layout;
+    mainwnd::WindowPainter m_Painter;
 };

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "device/protocol/deviceimage.h"
+#include "platform/gfx/geometry.h"
 #include "platform/ui/core/window.h"
 
 class CSpectrum;
+namespace res {
+class Skin;
+struct DialogTemplate;
+}  // namespace res
 
 namespace mainwnd {
 
@@ -33,10 +38,33 @@ class WindowHost {
     // The application the window runs in.
     virtual ui::Application& HostApp() = 0;
 
+    // The screen's DPI as the start-up read it (96 until then); the geometry follows its band.
+    virtual int ScreenDpi() const = 0;
+    // Attaches the template's item `id` to a member control (from the start-up on); false when it cannot.
+    virtual bool Subclass(int id, ui::Window& control) = 0;
+    // The template the window was made from; null before it exists.
+    virtual const res::DialogTemplate* ItemTemplate() const = 0;
+    // The program's skin bitmaps.
+    virtual res::Skin& Skin() = 0;
+    // The client area, at (0, 0).
+    virtual gfx::Rect ClientRect() const = 0;
+    // The whole window's width, frame included.
+    virtual int WindowWidth() const = 0;
+    // The extent of the shown controls, from the client area's corner.
+    virtual gfx::Size ShownExtent() const = 0;
+    // Gives the client area this size, the window kept in the work area.
+    virtual void ResizeClient(gfx::Size size) = 0;
+    // The whole window is painted again, background and all.
+    virtual void InvalidateWindow() = 0;
+
     // The delays the delay edits hold, packed with the main image.
     virtual device::Delays& Delays() = 0;
     // The graph, which holds the overlay mask.
     virtual CSpectrum& Spectrum() = 0;
+    // The skin bitmap a link picture (1265 or 1266) shows, 0 before the first draw.
+    virtual int StatusPictureBitmap(int pictureId) const = 0;
+    // 1 while the EQ shows the parametric bands.
+    virtual int PeqMode() const = 0;
 
     // Invalidates an enabled control's area of the window, background included.
     virtual void InvalidateControl(int id) = 0;
@@ -44,6 +72,8 @@ class WindowHost {
     virtual void RedrawControl(int id) = 0;
     // The layout pass for the current device model.
     virtual void ApplyModelLayout() = 0;
+    // The current channel changed under the band row and the graph: both show it again.
+    virtual void ShowCurrentChannelEq() = 0;
     // Every control that shows a value of the device image shows the model again.
     virtual void RefreshLoadedControls() = 0;
     // Output channel's row of the routing matrix.

@@ -64,7 +64,7 @@ TEST_P(BothLinksWindow, TheChooserClosesByItselfAndTheWindowTakesTheDecodedModel
     EXPECT_EQ(g_DeviceModel, 5);
     EXPECT_EQ(g_ModelChosenManually, 0);
     ASSERT_TRUE(dlg->IsWindowVisible());
-    EXPECT_GE(dlg->ModelLayoutsApplied(), 1);
+    EXPECT_GE(dlg->Layout().LayoutsApplied(), 1);
     // Model 5: eight strips; Hi.1..Hi.4, AUX-1/2, optical and Bluetooth on each.
     for (int c = 0; c < kChannels; ++c) {
         EXPECT_EQ(dlg->GetDlgItem(g_ChannelSelectButtonIds[c])->IsWindowVisible(), c < 8) << c;
@@ -209,7 +209,7 @@ TEST_F(WindowE2eTest, UsbRemovalDuringAReadEndsTheProgressAndBringsBackTheChoose
     EXPECT_EQ(choosersShown, 1);
     EXPECT_EQ(progressShown, 2);
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 2);
-    EXPECT_GE(dlg->ModelLayoutsApplied(), 1);
+    EXPECT_GE(dlg->Layout().LayoutsApplied(), 1);
 }
 
 TEST_F(WindowE2eTest, TcpDropDuringAReadEndsTheLoadAndAReconnectReadsAgain) {

@@ -38,12 +38,7 @@
 #include "platform/ui/controls/trackbar.h"
 #include "res/uilanguage.h"
 
-// The window with the handlers no visible control reaches opened up for the tests.
-class EditingDlg : public CQuenbarDlg {
-  public:
-    using CQuenbarDlg::CQuenbarDlg;
-    using CQuenbarDlg::ApplyModelLayout;
-};
+using EditingDlg = CQuenbarDlg;
 
 // One write of an image chunk, as the device would receive it.
 struct Chunk {
@@ -77,7 +72,7 @@ class EditingWindowTest : public ::testing::Test {
             if (ran) return;
             ran = true;
             g_DeviceModel = 2;  // twelve outputs
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             window = &dlg;
             InStep();
             dlg.SetTimer(TIMER_PUSH_CHANGES, 100);

@@ -1,6 +1,6 @@
 #pragma once
 // The main window on its real start-up (headless, virtual clock, a loopback address where nothing answers),
-// with a paint that can fill the window with one colour so a test sees which area of it was painted again.
+// and a way to cover the window with one colour so a test sees which area of it was painted again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,25 +18,16 @@
 #include "platform/ui/dialogs/messagebox.h"
 #include "res/uilanguage.h"
 
-class LayoutDlg : public CQuenbarDlg {
-  public:
-    using CQuenbarDlg::ApplyModelLayout;
-    using CQuenbarDlg::CQuenbarDlg;
-
-    static constexpr gfx::Color kMarker = gfx::Rgb(0x12, 0xE4, 0x56);
-    bool paintMarker = false;  // the window's own paint fills it with kMarker
-
-  protected:
-    void OnPaint(gfx::Canvas& canvas) override {
-        if (paintMarker)
-            canvas.FillRect(GetClientRect(), kMarker);
-        else
-            CQuenbarDlg::OnPaint(canvas);
-    }
-};
+using LayoutDlg = CQuenbarDlg;
 
 class LayoutWindowTest : public ::testing::Test {
   protected:
+    // Covers the window as shown with one colour, so that what is painted again afterwards shows through it.
+    static constexpr gfx::Color kMarker = gfx::Rgb(0x12, 0xE4, 0x56);
+    static void CoverWithMarker(ui::Window& dlg) {
+        gfx::Canvas canvas(dlg.BackBuffer());
+        canvas.FillRect(dlg.GetClientRect(), kMarker);
+    }
     void SetUp() override {
         device::ResetStatus();
         g_LangId = 1033;

@@ -169,7 +169,7 @@ TEST_F(LayoutWindowTest, EveryModelHideBitAndSource) {
                 g_DeviceModel = c.model;
                 g_DeviceFlags = c.hideBit ? kHideBit : 0;
                 g_InputSource = c.source;
-                dlg.ApplyModelLayout();
+                dlg.Layout().ApplyModelLayout();
                 EXPECT_EQ(g_HideAux34.load(), c.hideBit ? 1 : 0);
                 CheckLayout(dlg, c, dpi);
             }
@@ -195,7 +195,7 @@ TEST_F(LayoutWindowTest, RelabelledInputsInChinese) {
             SCOPED_TRACE(c.model);
             g_DeviceModel = c.model;
             g_InputSource = c.source;
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(dlg.GetDlgItemText(g_InputLabelIds[0][0]), c.bit0);
             EXPECT_EQ(dlg.GetDlgItemText(g_InputLabelIds[0][10]), c.bit10);
         }
@@ -206,7 +206,7 @@ TEST_F(LayoutWindowTest, RelabelledInputsInChinese) {
 TEST_F(LayoutWindowTest, Model3HasARowPerPairAboveTheDelayUnits) {
     Run(96, [&](LayoutDlg& dlg, ui::Application&) {
         g_DeviceModel = 3;
-        dlg.ApplyModelLayout();
+        dlg.Layout().ApplyModelLayout();
         const gfx::Rect hi11 = dlg.GetDlgItem(g_RoutingButtonIds[8][18])->RectInParent();
         EXPECT_EQ(hi11.top, 496 + 15 * 7);
         EXPECT_EQ(hi11.bottom, 613);
@@ -236,7 +236,7 @@ TEST_F(LayoutWindowTest, ACurrentChannelPastTheOutputsBecomesCh1) {
             g_EqFreq[0][0] = 1234;
             dlg.Eq().FreqEdits()[0].SetWindowText("x");
             dlg.Spectrum().SetCurrentChannel(3, false);
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(g_CurrentChannel, c.after);
             EXPECT_EQ(dlg.Eq().FreqEdits()[0].GetWindowText(), c.refreshed ? "1234" : "x");
             EXPECT_EQ(dlg.Spectrum().CurrentChannel(), c.refreshed ? 0 : 3);
@@ -258,7 +258,7 @@ TEST_F(LayoutWindowTest, OverlayBitsOfHiddenOutputsAreCleared) {
             SCOPED_TRACE(c.model);
             g_DeviceModel = c.model;
             dlg.Spectrum().SetChannelMask(c.before);
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(dlg.Spectrum().GetChannelMask(), c.after);
         }
     });
@@ -283,11 +283,10 @@ TEST_F(LayoutWindowTest, ThePassRepaintsTheWindowOnANewModelOrHideBit) {
             g_DeviceModel = c.model;
             g_DeviceFlags = c.hideBit ? kHideBit : 0;
             app.RunUntilIdle();
-            dlg.paintMarker = true;
-            dlg.ApplyModelLayout();
+            CoverWithMarker(dlg);
+            dlg.Layout().ApplyModelLayout();
             app.RunUntilIdle();
-            dlg.paintMarker = false;
-            EXPECT_EQ(dlg.BackBuffer().PixelAt(empty.x, empty.y) == LayoutDlg::kMarker, c.repainted);
+            EXPECT_EQ(dlg.BackBuffer().PixelAt(empty.x, empty.y) != kMarker, c.repainted);
             dlg.Invalidate();
         }
     });
@@ -341,7 +340,7 @@ std::vector<Placed> CaptionsAndBottomBar(int model, bool hide, int dpi) {
         out.push_back(
             {g_InputLabelIds[0][bit], gfx::RectFromSize(box.left, box.top, box.Width(), scale(12))});
     }
-    const gfx::Point delay = geo::kDelayCaption[band], name = geo::ChannelNameCaption(band),
+    const gfx::Point delay = mainwnd::kBandGeometry[band].delayCaption, name = geo::ChannelNameCaption(band),
                      link = geo::LinkCaption(band), phase = geo::PhaseCaption(band),
                      inputVol = geo::InputVolumeButton(band), delayCalc = geo::DelayCalcButton(band);
     out.push_back({g_DelayCaptionIds[0], gfx::RectFromSize(delay.x, delay.y, scale(70), scale(14))});
@@ -425,7 +424,8 @@ TEST(ModelGeometry, TheBottomBarKeepsTheTemplatesPlaceAt96AndClearsTheDelayRowAb
     EXPECT_EQ(StatusBarItemRect(IDC_STATIC_BUILD_TAG, 192).right, 2332);  // 1252 x 2354 / 1264
     for (int dpi : {120, 144, 168}) {
         const int band = res::DpiBand(dpi);
-        EXPECT_GE(StatusRowOf(dpi).pictureTop, mainwnd::geo::kDelayCaption[band].y + res::DpiScale(14, dpi))
+        EXPECT_GE(StatusRowOf(dpi).pictureTop,
+                  mainwnd::kBandGeometry[band].delayCaption.y + res::DpiScale(14, dpi))
             << dpi;
     }
 }

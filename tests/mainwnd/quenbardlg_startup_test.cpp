@@ -108,7 +108,7 @@ TEST_F(StartupTest, TheWindowEndsTheSkinsMarginPastItsControlsAtEveryDpi) {
             }
             const int band = res::DpiBand(dpi);
             EXPECT_EQ(dlg.GetDlgItem(g_BandFreqEditIds[0])->RectInParent().left,
-                      mainwnd::geo::kBandEditX[band]);
+                      mainwnd::kBandGeometry[band].bandEditX);
         });
     }
 }
@@ -143,10 +143,11 @@ TEST(BandGeometry, MasterScaleLabelsStandBesideTheSlider) {
         SCOPED_TRACE(band);
         const ScaleLabels s = MasterScaleLabels(band);
         const gfx::Size track = res::skinsize::kMasterTrack[band];
-        EXPECT_LE(s.leftX + s.size.cx, kMasterSlider[band].x);
-        EXPECT_GE(s.rightX, kMasterSlider[band].x + track.cx);
-        EXPECT_GE(s.y[0], kMasterSlider[band].y);
-        EXPECT_LE(s.y[kScaleMarks - 1] + s.size.cy, kMasterSlider[band].y + track.cy);
+        const gfx::Point slider = mainwnd::kBandGeometry[band].masterSlider;
+        EXPECT_LE(s.leftX + s.size.cx, slider.x);
+        EXPECT_GE(s.rightX, slider.x + track.cx);
+        EXPECT_GE(s.y[0], slider.y);
+        EXPECT_LE(s.y[kScaleMarks - 1] + s.size.cy, slider.y + track.cy);
     }
 }
 

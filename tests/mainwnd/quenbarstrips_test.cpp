@@ -187,7 +187,7 @@ TEST_F(EditingWindowTest, LeftAndRightStayOnTheChannelsTheModelShows) {
             SCOPED_TRACE("model " + std::to_string(c.model) + ": " + std::to_string(c.from) + " -> " +
                          std::to_string(c.to));
             g_DeviceModel = c.model;
-            dlg.ApplyModelLayout();
+            dlg.Layout().ApplyModelLayout();
             if (c.disabled) Item(c.disabled).EnableWindow(false);
             Item(c.from).SetFocus();
             hl().KeyPress(c.key);

@@ -94,7 +94,7 @@ TEST_F(LayoutWindowTest, LinkPicturesByStateAndBand) {
             ASSERT_NE(usb, nullptr);
             EXPECT_EQ(usb->RectInParent().Width(), dlg.App().Skin().SizeOf(skin::kUsbDisconnected[band]).cx);
 
-            const int layouts = dlg.ModelLayoutsApplied();
+            const int layouts = dlg.Layout().LayoutsApplied();
             g_UsbConnected = 1;
             Tick(app);
             EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_USB), skin::kUsbConnected[band]);
@@ -105,7 +105,7 @@ TEST_F(LayoutWindowTest, LinkPicturesByStateAndBand) {
             EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_USB), "Disconnect");
             // The lost device brings the chooser back, and the layout after it.
             app.RunUntilIdle();
-            EXPECT_EQ(dlg.ModelLayoutsApplied(), layouts + 1);
+            EXPECT_EQ(dlg.Layout().LayoutsApplied(), layouts + 1);
             EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_TCP), skin::kTcpDisconnected[band]);
         });
     }
@@ -131,7 +131,10 @@ TEST_F(LayoutWindowTest, TheUpgradeStaticEmptiesAfterItsHold) {
 TEST_F(LayoutWindowTest, AWrittenStaticRepaintsItsAreaOfTheWindow) {
     Run(96, [&](LayoutDlg& dlg, ui::Application& app) {
         const gfx::Rect source = dlg.GetDlgItem(IDC_STATIC_SOURCE)->RectInParent();
-        dlg.paintMarker = true;
+        // The text stands at the left; the right end of the static is skin.
+        const gfx::Color skin = dlg.BackBuffer().PixelAt(source.right - 1, source.bottom - 1);
+        ASSERT_NE(skin, kMarker);
+        CoverWithMarker(dlg);
         const int presents = app.Headless()->Presents();
         g_CurrentModeSlot = 6;
         g_SaveModeSlot = 2;
@@ -144,13 +147,11 @@ TEST_F(LayoutWindowTest, AWrittenStaticRepaintsItsAreaOfTheWindow) {
 
         dlg.Status().Bar().UpdateSourceText();
         app.RunUntilIdle();
-        dlg.paintMarker = false;
         EXPECT_GT(app.Headless()->Presents(), presents);
         const gfx::Bitmap& back = dlg.BackBuffer();
-        // The text stands at the left; the right end of the static is skin.
-        EXPECT_EQ(back.PixelAt(source.right - 1, source.bottom - 1), LayoutDlg::kMarker);
-        EXPECT_NE(back.PixelAt(source.right + 1, source.top), LayoutDlg::kMarker);
-        EXPECT_NE(back.PixelAt(source.left, source.top - 2), LayoutDlg::kMarker);
+        EXPECT_EQ(back.PixelAt(source.right - 1, source.bottom - 1), skin);
+        EXPECT_EQ(back.PixelAt(source.right + 1, source.top), kMarker);
+        EXPECT_EQ(back.PixelAt(source.left, source.top - 2), kMarker);
     });
 }
 

@@ -20,6 +20,18 @@ class StubHost : public mainwnd::WindowHost {
     ui::Window* Focus() override { return nullptr; }
     ui::LRESULT SendToWindow(ui::UINT, ui::WPARAM, ui::LPARAM) override { return 0; }
     ui::Application& HostApp() override { return app_; }
+    int ScreenDpi() const override { return 96; }
+    bool Subclass(int, ui::Window&) override { return false; }
+    const res::DialogTemplate* ItemTemplate() const override { return nullptr; }
+    res::Skin& Skin() override { return app_.Skin(); }
+    gfx::Rect ClientRect() const override { return {}; }
+    int WindowWidth() const override { return 0; }
+    gfx::Size ShownExtent() const override { return {}; }
+    void ResizeClient(gfx::Size) override {}
+    void InvalidateWindow() override {}
+    void ShowCurrentChannelEq() override {}
+    int StatusPictureBitmap(int) const override { return 0; }
+    int PeqMode() const override { return 1; }
     device::Delays& Delays() override { return delays_; }
     CSpectrum& Spectrum() override { return graph_; }
     void InvalidateControl(int) override {}

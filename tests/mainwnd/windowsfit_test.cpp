@@ -154,12 +154,6 @@ class WindowsFit : public ::testing::TestWithParam<std::tuple<int, int>> {
     std::string report;
 };
 
-class FitDlg : public CQuenbarDlg {
-  public:
-    using CQuenbarDlg::ApplyModelLayout;
-    using CQuenbarDlg::CQuenbarDlg;
-};
-
 // The main window's input labels carry 16-pixel boxes (at 96 DPI) on rows as close as 12 pixels, the last row
 // reaching the delay caption; the "Link" and "Phase" captions are 51 pixels wide and 48 apart.
 bool MainStacked(int a, int b) {
@@ -179,7 +173,7 @@ TEST_P(WindowsFit, TheMainWindowForEveryModel) {
         app.Headless()->SetDpi(dpi);
         app.Headless()->SetWorkArea(WorkAreaAt(dpi));
         ui::MessageBoxRecorder boxes{app};
-        FitDlg dlg(&app);
+        CQuenbarDlg dlg(&app);
         bool laidOut = false;
         const auto layOut = [&] {
             const gfx::Rect size = dlg.GetClientRect();
@@ -190,7 +184,7 @@ TEST_P(WindowsFit, TheMainWindowForEveryModel) {
                 for (bool hide : {false, true}) {
                     g_DeviceModel = model;
                     g_DeviceFlags = hide ? 0x40 : 0;
-                    dlg.ApplyModelLayout();
+                    dlg.Layout().ApplyModelLayout();
                     const std::string where = std::to_string(dpi) + " dpi, model " + std::to_string(model) +
                                               (hide ? " without AUX-3/4" : "");
                     Note(where, Faults(dlg, WorkAreaAt(dpi), MainStacked));

@@ -3,17 +3,19 @@
 // skin painted once and keeps, so a draw is a blit and, for captioned kinds, one line of text.
 #include <mutex>
 
+#include "controls/spectrum.h"
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
-#include "mainwnd/drawchoices.h"
-#include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
+#include "mainwnd/windowpainter.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/core/application.h"
+#include "platform/res/skin.h"
+#include "platform/ui/controls/controlmessages.h"
+#include "platform/ui/core/window.h"
 #include "res/uilanguage.h"
 
-using mainwnd::ButtonKind;
+namespace mainwnd {
 
 namespace {
 
@@ -30,12 +32,12 @@ void PutBitmap(gfx::Canvas& canvas, const gfx::Rect& rect, const gfx::Bitmap& bi
 
 }  // namespace
 
-mainwnd::ButtonValue CQuenbarDlg::ShownValue(const mainwnd::OwnerDrawItem& item) {
-    mainwnd::ButtonValue v;
+ButtonValue WindowPainter::ShownValue(const OwnerDrawItem& item) {
+    ButtonValue v;
     const int c = item.index;
     const int current = g_CurrentChannel >= 0 && g_CurrentChannel < kChannels ? g_CurrentChannel : 0;
-    const int bridges[kPairs] = {g_BridgeCh12, g_BridgeCh34, g_BridgeCh56, g_BridgeCh78, g_BridgeCh910,
-                                 g_BridgeCh1112};
+    const int bridges[kPairs] = {g_BridgeCh12, g_BridgeCh34,  g_BridgeCh56,
+                                 g_BridgeCh78, g_BridgeCh910, g_BridgeCh1112};
     switch (item.kind) {
         case ButtonKind::kMatrixCell:
             v.on = (g_RoutingMask[c] >> item.bit) & 1;
@@ -44,7 +46,7 @@ mainwnd::ButtonValue CQuenbarDlg::ShownValue(const mainwnd::OwnerDrawItem& item)
             v.flat = g_EqGain[current][c] == kEqGainFlat;
             break;
         case ButtonKind::kChannelSelect:
-            v.lit = mainwnd::ChannelSelectLit(c, current, bridges, g_LinkGroupMask);
+            v.lit = ChannelSelectLit(c, current, bridges, g_LinkGroupMask);
             break;
         case ButtonKind::kChannelMute:
             v.on = (g_MuteMask & device::MuteBit(c)) != 0;
@@ -53,10 +55,10 @@ mainwnd::ButtonValue CQuenbarDlg::ShownValue(const mainwnd::OwnerDrawItem& item)
             v.on = (g_MuteMask & kMasterMuteBit) != 0;
             break;
         case ButtonKind::kOverlay:
-            v.on = (m_Eq.Graph().GetChannelMask() >> c) & 1;
+            v.on = (host_.Spectrum().GetChannelMask() >> c) & 1;
             break;
         case ButtonKind::kLink:
-            v.linkGroup = mainwnd::LinkGroupOf(1 << c, g_LinkGroupMask);
+            v.linkGroup = LinkGroupOf(1 << c, g_LinkGroupMask);
             break;
         case ButtonKind::kBridge:
             v.on = bridges[c] != 0;
@@ -71,57 +73,55 @@ mainwnd::ButtonValue CQuenbarDlg::ShownValue(const mainwnd::OwnerDrawItem& item)
     return v;
 }
 
-const gfx::Font& CQuenbarDlg::CaptionFont(const char* face, int height) {
+const gfx::Font& WindowPainter::CaptionFont(const char* face, int height) {
     auto key = std::make_pair(std::string(face), height);
-    auto it = m_CaptionFonts.find(key);
-    if (it == m_CaptionFonts.end()) it = m_CaptionFonts.emplace(key, gfx::Font{face, height, 400}).first;
+    auto it = captionFonts_.find(key);
+    if (it == captionFonts_.end()) it = captionFonts_.emplace(key, gfx::Font{face, height, 400}).first;
     return it->second;
 }
 
-bool CQuenbarDlg::OnDrawItem(int id, ui::DrawItemStruct& dis) {
-    const mainwnd::OwnerDrawItem item = mainwnd::OwnerDrawItemOf(id);
-    if (item.kind != ButtonKind::kNone && dis.canvas) {
-        gfx::Canvas& canvas = *dis.canvas;
-        const mainwnd::ButtonState state{(dis.itemState & ui::ODS_SELECTED) != 0,
-                                         (dis.itemState & ui::ODS_DISABLED) != 0};
-        const int bitmap = mainwnd::ButtonBitmap(item, state, ShownValue(item), res::DpiBand(g_ScreenDpiX),
-                                                 mainwnd::WideModel(g_DeviceModel));
-        PutBitmap(canvas, dis.rcItem, App().Skin().Get(bitmap));
-        DrawCaption(item, canvas, dis.rcItem);
-    }
-    return ui::TemplateDialog::OnDrawItem(id, dis);
+void WindowPainter::DrawItem(int id, ui::DrawItemStruct& dis) {
+    const OwnerDrawItem item = OwnerDrawItemOf(id);
+    if (item.kind == ButtonKind::kNone || !dis.canvas) return;
+    gfx::Canvas& canvas = *dis.canvas;
+    const ButtonState state{(dis.itemState & ui::ODS_SELECTED) != 0, (dis.itemState & ui::ODS_DISABLED) != 0};
+    const int bitmap = ButtonBitmap(item, state, ShownValue(item), res::DpiBand(host_.ScreenDpi()),
+                                    WideModel(g_DeviceModel));
+    PutBitmap(canvas, dis.rcItem, host_.Skin().Get(bitmap));
+    DrawCaption(item, canvas, dis.rcItem);
 }
 
-void CQuenbarDlg::DrawCaption(const mainwnd::OwnerDrawItem& item, gfx::Canvas& canvas, const gfx::Rect& rect) {
+void WindowPainter::DrawCaption(const OwnerDrawItem& item, gfx::Canvas& canvas, const gfx::Rect& rect) {
     const int channel = item.index;
     const bool phase180 = item.kind == ButtonKind::kPhase && ((g_PhaseMask >> channel) & 1);
-    const mainwnd::Caption caption =
-        mainwnd::CaptionOf(item, phase180, g_DelayInCm != 0, m_Eq.PeqMode() != 0);
+    const Caption caption = CaptionOf(item, phase180, g_DelayInCm != 0, host_.PeqMode() != 0);
     if (caption.stringId == 0) return;
     std::string text = res::LoadUiString(caption.stringId);
     if (caption.channelName) {
         std::lock_guard<std::mutex> lock(g_NameMutex);
-        text = mainwnd::ChannelNameText(g_ChannelNames[channel], text);
+        text = ChannelNameText(g_ChannelNames[channel], text);
     }
-    const gfx::Font& font = CaptionFont(caption.face, DpiScale(caption.baseHeight));
+    const gfx::Font& font = CaptionFont(caption.face, res::DpiScale(caption.baseHeight, host_.ScreenDpi()));
     const int width = caption.channelName ? canvas.MeasureText(text, font).cx : 0;
-    canvas.DrawText(text, rect, font, kCaptionColour, mainwnd::CaptionFlags(caption.channelName, width, rect.Width()));
+    canvas.DrawText(text, rect, font, kCaptionColour, CaptionFlags(caption.channelName, width, rect.Width()));
 }
 
-void CQuenbarDlg::DrawLinkPictures(gfx::Canvas& canvas) {
+void WindowPainter::DrawLinkPictures(gfx::Canvas& canvas) {
     // Drawn over the pictures' rectangles whether or not the controls show (the Chinese template hides 1265),
     // as the status tick last chose them.
     for (const int id : {IDC_PICTURE_TCP, IDC_PICTURE_USB}) {
-        const int bitmap = StatusPictureBitmap(id);
-        ui::Window* w = GetDlgItem(id);
-        if (w && bitmap != 0) PutBitmap(canvas, w->RectInParent(), App().Skin().Get(bitmap));
+        const int bitmap = host_.StatusPictureBitmap(id);
+        ui::Window* w = host_.Item(id);
+        if (w && bitmap != 0) PutBitmap(canvas, w->RectInParent(), host_.Skin().Get(bitmap));
     }
 }
 
-void CQuenbarDlg::DrawLogo(gfx::Canvas& canvas) {
+void WindowPainter::DrawLogo(gfx::Canvas& canvas) {
     // At its own size, centred on the window's width at its top edge; the logo control only reserves the
     // corner it stands in.
-    const gfx::Bitmap& logo = App().Skin().Get(mainwnd::LogoBitmap(res::DpiBand(g_ScreenDpiX)));
+    const gfx::Bitmap& logo = host_.Skin().Get(LogoBitmap(res::DpiBand(host_.ScreenDpi())));
     if (logo.IsNull()) return;
-    canvas.BitBlt({(GetWindowRect().Width() - logo.Width()) / 2, 0}, logo);
+    canvas.BitBlt({(host_.WindowWidth() - logo.Width()) / 2, 0}, logo);
 }
+
+}  // namespace mainwnd
