@@ -413,7 +413,7 @@ class CQuenbarDlg : public ui::TemplateDialog,
     int m_UsbConnectedShown = 0;
     int m_UpgradeTextHold = 0;
 
-    // ---- Members of the window, in the original's order ----
+    // ---- The window's controls, fonts, brushes and start-up state ----
     std::array<CEditDelay, kChannels> m_EditDelay;  // CH1..CH12
     std::array<CNewSliderCtrl, kChannels> m_SliderGain;
     std::array<CEditGain, kChannels> m_EditGain;
