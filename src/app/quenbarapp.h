@@ -33,8 +33,9 @@ std::string InstanceLockPath(const sys::EnvLookup& env, const std::string& name 
 }  // namespace app
 
 /*
- * The application object. Start-up runs in this order: the string tables and the UI language come first, then
- * the main window is built, made the application's main window and run modally; the program ends when it closes.
+ * The application object. Start-up runs in this order: the string tables and the UI language come first,
+ * then the main window is built, made the application's main window and run modally; the program ends when it
+ * closes.
  *
  * One instance at a time: the first instance holds a lock file for its whole life (the kernel drops the lock
  * when the process ends, however it ends). The check runs before the main window is shown and before any
