@@ -1,6 +1,5 @@
 // The skin's bitmaps where the main window shows them: in each DPI band every skinned control is as large as
-// the bitmaps it shows, so they are drawn one to one (a stretched bitmap blurs and smears its edges), and a
-// control's pictures share its size, so a change of state does not resize it.
+// the bitmaps it shows, so they are drawn one to one (a stretched bitmap blurs and smears its edges).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +96,10 @@ TEST_P(SkinFitTest, EverySkinnedControlIsTheSizeOfItsBitmaps) {
             {"overlay", {g_OverlayButtonIds[0]}, {skin::kOverlayOn[0][b], skin::kOverlayOff[0]}},
         };
         for (const auto& c : cases) {
+            // A control's pictures share one size, so a change of state does not resize it.
+            for (int bitmap : c.bitmaps)
+                EXPECT_EQ(dlg.App().Skin().SizeOf(bitmap), dlg.App().Skin().SizeOf(c.bitmaps[0]))
+                    << c.what << " bitmap " << bitmap;
             for (int id : c.controls) {
                 const gfx::Rect r = dlg.GetDlgItem(id)->GetClientRect();
                 for (int bitmap : c.bitmaps) {
