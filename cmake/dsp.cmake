@@ -17,6 +17,10 @@ endif()
 
 add_library(dsp_options INTERFACE)
 target_compile_options(dsp_options INTERFACE -Wall -Wextra)
+# A warning is a fault to mend, not to pile up: CI builds every tree with this on.
+if(DSP_WERROR)
+  target_compile_options(dsp_options INTERFACE -Werror)
+endif()
 # Everything under src/, for the programs that look at the whole tree: tests, benchmarks and tools. The areas
 # see less (dsp_area).
 add_library(dsp_whole_tree INTERFACE)

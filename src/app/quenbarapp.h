@@ -26,16 +26,16 @@ struct StartOptions {
     std::function<void(ui::Application&)> onApplication;
 };
 
-// The single-instance lock file: the platform layer's default lock for the name, named per display session
-// (DISPLAY, else WAYLAND_DISPLAY), as the original's named mutex was per logon session.
+// The single-instance lock file: the platform layer's default lock for the name, one per display session
+// (DISPLAY, else WAYLAND_DISPLAY), so each user's desktop runs its own instance.
 std::string InstanceLockPath(const sys::EnvLookup& env, const std::string& name = kInstanceLockName);
 
 }  // namespace app
 
 /*
- * The application object. Start-up keeps the order of the original program, without the steps that only meant
- * something on its first platform: the string tables and the UI language come first, then the main window is
- * built, made the application's main window and run modally; the program ends when it closes.
+ * The application object. Start-up runs in this order: the string tables and the UI language come first,
+ * then the main window is built, made the application's main window and run modally; the program ends when it
+ * closes.
  *
  * One instance at a time: the first instance holds a lock file for its whole life (the kernel drops the lock
  * when the process ends, however it ends). The check runs before the main window is shown and before any

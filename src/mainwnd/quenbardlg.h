@@ -210,6 +210,8 @@ class CQuenbarDlg : public ui::TemplateDialog,
     mainwnd::ChannelStrips m_Strips;  // gain, mute, phase, delay, names, master volume
     mainwnd::ChannelTies m_Ties;      // bridge pairs, quad link, link groups
     mainwnd::RoutingPanel m_Routing;  // the matrix cells, the label kinds, the mix volume
+
+    // ---- The window's own controls and start-up state ----
     ui::Static m_StaticSaveMode;
     ui::Static m_StaticCurMode;
     ui::Static m_StaticSource;
@@ -218,7 +220,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     std::function<bool()> m_InstanceCheck;
     std::vector<std::string> m_InitTrace;
     std::string m_SysMenuAbout;  // the system menu's About entry, empty without string 101
-
 
     mainwnd::WindowLayout m_Layout;
     mainwnd::WindowPainter m_Painter;

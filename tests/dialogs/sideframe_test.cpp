@@ -105,7 +105,6 @@ TEST(SideFrameDpiTest, TheCloseButtonTakesTheBitmapsOfItsDpiBandAndIsResizedInPl
         SCOPED_TRACE(c.dpi);
         SideDialogEnv env(c.dpi);
         CDialogFile menu(nullptr, &env.app);
-        gfx::Rect before, after;
         env.OnModal([&](ui::Dialog& d) {
             d.Render();
             EXPECT_EQ(menu.LastBitmap(ui::IDCANCEL), c.normal);

@@ -137,23 +137,28 @@ TEST_F(LinkE2eTest, UnknownProductIsReportedOnce) {
     auto other = hid.Plug(0x048E, 0x1234);
     link.Start({&hid, "", 0});
     ASSERT_TRUE(WaitFor([&] { return target.unknownProducts.load() == 1; }));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(DiscoveryWentRoundWithoutScanning());
     EXPECT_EQ(target.unknownProducts, 1);
     EXPECT_EQ(g_UsbConnected, 0);
 }
 
 TEST_F(LinkE2eTest, UsbWaitsWhileTcpIsUp) {
-    StartTcp();
+    stand = std::make_unique<standin::DeviceStandIn>();
+    server = std::make_unique<standin::StandInTcpServer>(*stand);
+    ASSERT_TRUE(server->Start("127.0.0.1", 0));
+    link.Start({&hid, "127.0.0.1", server->Port()});
     ASSERT_TRUE(WaitFor([&] { return link.TcpState() == 1; }));
-    link.Stop();
+    // A device plugged in while TCP is up is left alone: one link at a time.
     stand2 = std::make_unique<standin::DeviceStandIn>();
     usb = std::make_unique<standin::StandInUsb>(*stand2, hid);
     usb->Plug();
-    link.Start({&hid, "127.0.0.1", server->Port()});
-    ASSERT_TRUE(WaitFor([&] { return LinkUp(); }));
-    std::this_thread::sleep_for(300ms);
-    // Whichever came up first stays: both cannot be up at once.
-    EXPECT_FALSE(g_UsbConnected.load() == 1 && link.TcpState() != 0);
+    ASSERT_TRUE(DiscoveryWentRoundWithoutScanning());
+    EXPECT_EQ(g_UsbConnected, 0);
+    EXPECT_EQ(link.TcpState(), 1);
+    // Once TCP goes down the waiting device is opened, and TCP stays down while it is.
+    server->DropConnection();
+    ASSERT_TRUE(WaitFor([] { return g_UsbConnected.load() == 1; }));
+    EXPECT_EQ(link.TcpState(), 0);
 }
 
 TEST_F(LinkE2eTest, ANormalModeOpenStartsWithEmptyUsbRings) {

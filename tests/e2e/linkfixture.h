@@ -17,6 +17,7 @@
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/deviceimage.h"
 #include "device/link/devicelink.h"
+#include "device/link/linkevents.h"
 #include "device/model/firmwarestate.h"
 #include "device/protocol/images.h"
 #include "device/link/linkstate.h"
@@ -93,6 +94,16 @@ class LinkE2eTest : public ::testing::Test {
         return true;
     }
     bool LinkUp() const { return g_UsbConnected.load() == 1 || link.TcpState() != 0; }
+    // The USB discovery waits on the link-down event only where it decided not to scan. Set from here, the
+    // event stays set until the discovery takes it, so this returns true once the discovery went round its loop
+    // after the call, past its decision whether to scan, and waits again.
+    static bool DiscoveryWentRoundWithoutScanning() {
+        for (int round = 0; round < 2; ++round) {  // the first wake-up may find it waiting already
+            device::LinkDown().Set();
+            if (!WaitFor([] { return !device::LinkDown().IsSet(); })) return false;
+        }
+        return true;
+    }
 
     // Connects, identifies and reads both images as the poll timer would.
     void Identify() {

@@ -102,7 +102,7 @@ TEST(ShellStrings, RegisteringKeepsTextsAlreadyThere) {
     EXPECT_EQ(table.Get(sys::kLangChinese, IDS_PEQ), "参数均衡");
 }
 
-// The link's own texts past the Parts' ids, in both languages.
+// The link's own texts (ids from 1000 up, above the string tables' own), in both languages.
 TEST(LinkStrings, OwnTextsInBothLanguages) {
     mainwnd::RegisterLinkStrings();
     const res::StringTable& table = res::ProgramStrings();

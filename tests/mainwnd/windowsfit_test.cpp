@@ -1,6 +1,6 @@
 // Every window fits: at every integer DPI from 96 to 192, for every device model with and without the AUX-3/4
 // flag, in both languages, every shown control lies inside its window's client area, no two shown controls
-// overlap (but where the Parts' own geometry stacks them), and every window fits the work area of a screen of
+// overlap (but where the windows' own geometry stacks them), and every window fits the work area of a screen of
 // its DPI: 1920 x 1080 up to 144 DPI, 2560 x 1440 above. The real windows on the headless backend, one test
 // per language and DPI band so that they run side by side.
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ bool In(const std::array<int, N>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// Two controls that the Parts' own geometry puts on top of each other.
+// Two controls that the window's own geometry puts on top of each other.
 using Stacked = std::function<bool(int a, int b)>;
 
 // What is wrong with a window: shown controls outside its client area or on top of each other, and the

@@ -39,7 +39,7 @@ class Control : public Window {
     }
 
     // The owner-draw steps as the control itself takes them: a parent that does not draw or measure an item
-    // hands the request back here (MFC's reflection). The defaults do nothing.
+    // hands the request back here (message reflection). The defaults do nothing.
     virtual void DrawItem(DrawItemStruct& dis) { (void)dis; }
     virtual void MeasureItem(MeasureItemStruct& mis) { (void)mis; }
 
