@@ -9,18 +9,11 @@
 
 #include "controls/spectrumeditor.h"
 #include "platform/gfx/canvas.h"
+#include "res/skin/skinpalette.h"
 
 using namespace controls;
 
 namespace {
-
-constexpr gfx::Color kBackground = gfx::Rgb(15, 23, 32);
-constexpr gfx::Color kFrame = gfx::Rgb(52, 79, 58);
-constexpr gfx::Color kGrid = gfx::Rgb(49, 60, 43);
-constexpr gfx::Color kLabel = gfx::Rgb(77, 77, 77);
-constexpr gfx::Color kText = gfx::Rgb(153, 153, 153);
-constexpr gfx::Color kQHandle = gfx::Argb(199, 255, 255, 0);
-constexpr gfx::Color kQHandleDragged = gfx::Rgb(255, 0, 0);
 
 // Number texts never follow the process locale.
 std::string Fixed(double v, int decimals) {
@@ -42,7 +35,7 @@ gfx::Font NumberFont(int dpi) {
 void SpectrumEditor::PaintTo(gfx::Canvas& dc, const gfx::Rect& client) {
     m_rcClient = client;
     if (!m_bLayoutSet) {
-        dc.FillRect(client, kBackground);
+        dc.FillRect(client, res::palette::kGraphBack);
         return;
     }
     m_BaseLayer.Paint(dc, client, BaseKey(), [&](gfx::Canvas& layer) { PaintCachedBase(layer, client); });
@@ -62,7 +55,7 @@ void SpectrumEditor::PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client) {
 }
 
 void SpectrumEditor::PaintGrid(gfx::Canvas& dc, const gfx::Rect& client) const {
-    dc.FillRect(client, kBackground);
+    dc.FillRect(client, res::palette::kGraphBack);
     gfx::BkMode oldMode = dc.SetBkMode(gfx::BkMode::kTransparent);
     DrawGrid(dc);
     dc.SetBkMode(oldMode);
@@ -168,11 +161,11 @@ void SpectrumEditor::PaintCurrent(gfx::Canvas& dc, bool cachedStrokes) {
 void SpectrumEditor::DrawGrid(gfx::Canvas& dc) const {
     const GraphLayout& g = m_Layout;
     const int row = g.rowHeight;
-    const gfx::Pen frame = gfx::Pen::Solid(0, kFrame);
-    const gfx::Pen dotted = gfx::Pen::Dot(kGrid);
+    const gfx::Pen frame = gfx::Pen::Solid(0, res::palette::kGraphFrame);
+    const gfx::Pen dotted = gfx::Pen::Dot(res::palette::kGraphGrid);
     dc.Save();
     dc.SetFont(LabelFont(m_nDpi));
-    dc.SetTextColor(kLabel);
+    dc.SetTextColor(res::palette::kGraphLabel);
     dc.SetPen(frame);
     dc.MoveTo({g.left, g.top});
     dc.LineTo({g.left, g.bottom});
@@ -223,7 +216,7 @@ void SpectrumEditor::DrawOverlayCurves(gfx::Canvas& dc, bool cachedStrokes) {
 void SpectrumEditor::DrawBandNumbers(gfx::Canvas& dc) const {
     dc.Save();
     dc.SetFont(NumberFont(m_nDpi));
-    dc.SetTextColor(kText);
+    dc.SetTextColor(res::palette::kGreyText);
     for (int n = 1; n <= kGraphBands; ++n) {
         Point p = m_Bezier.GetBandNumberPos(n - 1);
         dc.TextOut(p, std::to_string(n));
@@ -247,8 +240,8 @@ void SpectrumEditor::DrawQHandles(gfx::Canvas& dc) {
     gfx::PointF left[10], right[10];
     GetQHandlePolygon(left, false);
     GetQHandlePolygon(right, true);
-    dc.FillPolygon(left, m_nQHandleDrag < 0 ? kQHandleDragged : kQHandle);
-    dc.FillPolygon(right, m_nQHandleDrag > 0 ? kQHandleDragged : kQHandle);
+    dc.FillPolygon(left, m_nQHandleDrag < 0 ? res::palette::kPureRed : res::palette::kQHandle);
+    dc.FillPolygon(right, m_nQHandleDrag > 0 ? res::palette::kPureRed : res::palette::kQHandle);
 }
 
 void SpectrumEditor::DrawBandReadout(gfx::Canvas& dc) const {
@@ -268,7 +261,7 @@ void SpectrumEditor::DrawBandReadout(gfx::Canvas& dc) const {
     else if (x > g.right - far)
         x = g.right - far;
     int y = peak.y > g.zeroY ? peak.y - DpiScale(20) : peak.y + DpiScale(20);
-    dc.SetTextColor(kText);
+    dc.SetTextColor(res::palette::kGreyText);
     dc.TextOut({x, y}, text);
     dc.Restore();
 }
@@ -284,7 +277,7 @@ void SpectrumEditor::DrawFilterMarkers(gfx::Canvas& dc) const {
     const gfx::Rect h = MarkerBox(0), l = MarkerBox(1);
     dc.Save();
     dc.SetFont(MarkerFont());
-    dc.SetTextColor(kText);
+    dc.SetTextColor(res::palette::kGreyText);
     dc.TextOut({h.left, h.top}, "H");
     dc.TextOut({l.left, l.top}, "L");
     if (m_nHoverMarker == 0 || m_nHoverMarker == 1) {

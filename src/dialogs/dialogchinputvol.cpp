@@ -11,12 +11,11 @@
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
 #include "res/skin/inputvolskin.h"
+#include "res/skin/skinpalette.h"
 
 namespace iv = dialogs::inputvol;
 
 namespace {
-
-constexpr gfx::Color kCellBack = gfx::Rgb(33, 44, 61);
 
 ui::Application* Registered(ui::Application* app) {
     ui::Application& a = app ? *app : *ui::Application::Current();
@@ -81,7 +80,7 @@ int CDialogChInputVol::Band() {
 bool CDialogChInputVol::OnInitDialog() {
     m_bmpBackground = iv::BackgroundOf(g_DeviceModel.load(), HideAux34());
     m_bmBackground = m_bmpBackground ? App().Skin().SizeOf(m_bmpBackground) : gfx::Size{};
-    m_brushCell = gfx::Brush::Solid(kCellBack);
+    m_brushCell = gfx::Brush::Solid(res::palette::kBack);
     LayoutLabels();
     LayoutGainEdits();
     LayoutSliders();

@@ -14,7 +14,8 @@ namespace {
 
 dialogs::FrameFeatures DelayFeatures() {
     namespace skin = res::sideskin;
-    dialogs::FrameFeatures f = dialogs::PanelFrame(dialogs::kWhite, dialogs::EditColours::kWhiteOnBlue);
+    dialogs::FrameFeatures f =
+        dialogs::PanelFrame(res::palette::kFullWhite, dialogs::EditColours::kWhiteOnBlue);
     f.buttons = {{IDC_DELAY_CALE_APPLY, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_DELAY_CALCULATE},
                  {IDC_DELAY_CALE_CLEAR, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_RESET}};
     return f;

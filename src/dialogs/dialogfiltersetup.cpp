@@ -18,7 +18,7 @@ constexpr std::array<int, 4> kListIds = {IDC_FILTER_HP_TYPE, IDC_FILTER_HP_SLOPE
                                          IDC_FILTER_LP_SLOPE};
 
 dialogs::FrameFeatures FilterFeatures() {
-    return dialogs::PanelFrame(dialogs::kGreyLabel, dialogs::EditColours::kFilterOnBlack);
+    return dialogs::PanelFrame(res::palette::kGreyText, dialogs::EditColours::kFilterOnBlack);
 }
 
 }  // namespace
@@ -65,17 +65,18 @@ bool CDialogFilterSetup::OnInitDialog() {
     SetFrameFont({1482, 1483, 1484, 1485, 1486, 1487}, 12);
     // Types: Butterworth, Bessel. Slopes: 6..48 dB/Oct, then off. The item index is the model's value.
     for (int i : {0, 2}) {
-        lists_[i].AddItem(res::LoadUiString(IDS_BUTTERWORTH), 0, dialogs::kWhite);
-        lists_[i].AddItem(res::LoadUiString(IDS_BESSEL), 0, dialogs::kWhite);
+        lists_[i].AddItem(res::LoadUiString(IDS_BUTTERWORTH), 0, res::palette::kFullWhite);
+        lists_[i].AddItem(res::LoadUiString(IDS_BESSEL), 0, res::palette::kFullWhite);
     }
     for (int i : {1, 3}) {
-        for (std::string_view slope : kSlopeTexts) lists_[i].AddItem(std::string(slope), 0, dialogs::kWhite);
-        lists_[i].AddItem(res::LoadUiString(IDS_SLOPE_OFF), 0, dialogs::kWhite);
+        for (std::string_view slope : kSlopeTexts)
+            lists_[i].AddItem(std::string(slope), 0, res::palette::kFullWhite);
+        lists_[i].AddItem(res::LoadUiString(IDS_SLOPE_OFF), 0, res::palette::kFullWhite);
     }
     const int dpi = App().Dpi();
     for (CMyComboBox& list : lists_) {
         // Only the face is the list's own: a side dialog's open list is the system's drawing.
-        list.SetTextFont(Scaled(12), "黑体", gfx::Rgb(1, 0, 0), dialogs::kNearWhite, 400);
+        list.SetTextFont(Scaled(12), "黑体", res::palette::kListText, res::palette::kWhite, 400);
         list.SetArrowImages(ArrowPng(dpi), ArrowPng(dpi));
         list.SetItemHeight(-1, FieldHeight(dpi));
     }
@@ -94,6 +95,6 @@ const gfx::Brush* CDialogFilterSetup::OnCtlColor(gfx::Canvas& canvas, ui::Window
     // The headings stand out from the other labels.
     if (kind == ui::CTLCOLOR_STATIC && control &&
         (control->GetDlgCtrlID() == IDC_FILTER_HP_HEADING || control->GetDlgCtrlID() == IDC_FILTER_LP_HEADING))
-        canvas.SetTextColor(dialogs::kNearWhite);
+        canvas.SetTextColor(res::palette::kWhite);
     return brush;
 }

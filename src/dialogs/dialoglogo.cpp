@@ -108,7 +108,7 @@ bool CDialogLogo::DrawOwnItem(int id, ui::DrawItemStruct& dis) {
         DrawBitmap(dis, pressed ? skin::kEnterPressed[band] : skin::kEnter[band]);
         if (dis.canvas)
             dis.canvas->DrawText(res::LoadUiString(dialogs::IDS_ENTER), dis.rcItem, FrameFont(12),
-                                 dialogs::kNearWhite,
+                                 res::palette::kWhite,
                                  gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
         return true;
     }

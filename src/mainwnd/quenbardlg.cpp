@@ -12,6 +12,7 @@
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
+#include "res/skin/skinpalette.h"
 #include "shell/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr unsigned kPollMs = 10;
 constexpr unsigned kGraphSyncMs = 120;
 constexpr unsigned kStatusMs = 300;
-constexpr gfx::Color kBackground = gfx::Rgb(0x21, 0x2C, 0x3D);
 }  // namespace
 
 CQuenbarDlg::CQuenbarDlg(ui::Application* app)
@@ -51,7 +51,7 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app)
         BindItem(g_DelayEditIds[c], m_EditDelay[c]);
         BindItem(g_ChannelGainSliderIds[c], m_SliderGain[c]);
     }
-    SetBackground(kBackground);
+    SetBackground(res::palette::kBack);
     AddCommandHandlers();
     AddRoutingHandlers();
     AddEditingHandlers();
@@ -90,8 +90,8 @@ bool CQuenbarDlg::OnInitDialog() {
     Trace("dpi");
     g_MsgCaption = res::LoadUiString(res::IDS_ALERT);
     Trace("caption");
-    m_DialogBrush = gfx::Brush::Solid(kBackground);
-    m_EditBrush = gfx::Brush::Solid(kBackground);
+    m_DialogBrush = gfx::Brush::Solid(res::palette::kBack);
+    m_EditBrush = gfx::Brush::Solid(res::palette::kBack);
     Trace("brushes");
     SubclassDlgItem(IDC_EDIT_LOW_CUT, m_EditLowCut);
     SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_EditHighCut);

@@ -11,13 +11,12 @@
 #include "mainwnd/quenbarids.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
+#include "res/skin/skinpalette.h"
 #include "res/uilanguage.h"
 
 using mainwnd::ButtonKind;
 
 namespace {
-
-constexpr gfx::Color kCaptionColour = gfx::Rgb(0xFE, 0xFE, 0xFE);
 
 // The bitmap over the whole rectangle: copied where the sizes agree, else stretched (nearest pixel).
 void PutBitmap(gfx::Canvas& canvas, const gfx::Rect& rect, const gfx::Bitmap& bitmap) {
@@ -104,7 +103,8 @@ void CQuenbarDlg::DrawCaption(const mainwnd::OwnerDrawItem& item, gfx::Canvas& c
     }
     const gfx::Font& font = CaptionFont(caption.face, DpiScale(caption.baseHeight));
     const int width = caption.channelName ? canvas.MeasureText(text, font).cx : 0;
-    canvas.DrawText(text, rect, font, kCaptionColour, mainwnd::CaptionFlags(caption.channelName, width, rect.Width()));
+    canvas.DrawText(text, rect, font, res::palette::kWhite,
+                    mainwnd::CaptionFlags(caption.channelName, width, rect.Width()));
 }
 
 void CQuenbarDlg::DrawLinkPictures(gfx::Canvas& canvas) {

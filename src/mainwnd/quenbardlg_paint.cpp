@@ -7,6 +7,7 @@
 #include "mainwnd/quenbarids.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
+#include "res/skin/skinpalette.h"
 #include "res/uilanguage.h"
 
 bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {
@@ -42,7 +43,7 @@ void CQuenbarDlg::DrawMasterScale(gfx::Canvas& canvas) {
     const mainwnd::geo::ScaleLabels labels = mainwnd::geo::MasterScaleLabels(b);
     const int lines = mainwnd::geo::kTickLines[b];
     const int longLen = DpiScale(9), shortLen = DpiScale(5);
-    const gfx::Pen old = canvas.SetPen(gfx::Pen::Solid(1, gfx::Rgb(0xFF, 0xFF, 0xFF)));
+    const gfx::Pen old = canvas.SetPen(gfx::Pen::Solid(1, res::palette::kFullWhite));
     const int offset = labels.size.cy / 2 - 2;  // 96 DPI: 6 below the label's top
     for (int mark = 0; mark < mainwnd::geo::kScaleMarks; ++mark) {
         const int y0 = labels.y[mark] + offset;
@@ -82,7 +83,7 @@ const gfx::Brush* CQuenbarDlg::OnCtlColor(gfx::Canvas& canvas, ui::Window* contr
     switch (kind) {
         case ui::CTLCOLOR_EDIT:
         case ui::CTLCOLOR_LISTBOX:
-            canvas.SetTextColor(gfx::Rgb(0xFF, 0xFF, 0xFF));
+            canvas.SetTextColor(res::palette::kFullWhite);
             canvas.SetBkColor(m_EditBrush.color);
             return &m_EditBrush;
         case ui::CTLCOLOR_STATIC:

@@ -11,6 +11,7 @@
 #include "mainwnd/quenbargeometry.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
+#include "res/skin/skinpalette.h"
 #include "shell/shellstrings.h"
 #include "platform/res/dialogunits.h"
 #include "platform/res/dpi.h"
@@ -116,12 +117,12 @@ void CQuenbarDlg::SetupComboBoxes() {
     for (std::size_t i = 0; i < m_Combo.size(); ++i) {
         CMyComboBox& combo = m_Combo[i];
         combo.ResetContent();
-        for (const std::string& s : items[i]) combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
+        for (const std::string& s : items[i]) combo.AddItem(s, 0, res::palette::kFullWhite);
         const bool source = g_ComboIds[i] == IDC_COMBO_SOURCE;
         combo.SetFont({source ? "黑体" : "宋体", -DpiScale(12), 400});
         // The em of the captions beside it: as a cell height the CJK face would draw its Latin items smaller.
-        combo.SetTextFont(-DpiScale(12), source ? "黑体" : "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255),
-                          400);
+        combo.SetTextFont(-DpiScale(12), source ? "黑体" : "宋体", res::palette::kListText,
+                          res::palette::kFullWhite, 400);
         const int arrow = source ? skin::kSourceComboArrow[Band()] : skin::kComboArrow;
         combo.SetArrowImages(arrow, arrow);
         if (selection[i] >= 0) combo.SetCurSel(selection[i]);

@@ -139,7 +139,8 @@ TEST_F(FilterSetupDialogTest, TheListsShowTheirSelectionAndSendOneRequestPerPick
             gfx::Canvas canvas(expected);
             canvas.FillRect(gfx::RectFromSize(0, 0, face.Width(), face.Height()), kFace);
             canvas.SetBkMode(gfx::BkMode::kTransparent);
-            canvas.DrawText(c.text, {5, 0, face.Width(), face.Height()}, list.ItemFont(), dialogs::kWhite,
+            canvas.DrawText(c.text, {5, 0, face.Width(), face.Height()}, list.ItemFont(),
+                            res::palette::kFullWhite,
                             gfx::kTextSingleLine | gfx::kTextVCenter | gfx::kTextEndEllipsis);
             int textPixels = 0, differing = 0;
             for (int y = 1; y < face.Height() - 1; ++y) {
