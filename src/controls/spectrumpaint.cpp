@@ -9,6 +9,7 @@
 
 #include "controls/spectrumeditor.h"
 #include "platform/gfx/canvas.h"
+#include "platform/res/dpi.h"
 #include "res/skin/skinpalette.h"
 
 using namespace controls;
@@ -190,7 +191,7 @@ void SpectrumEditor::DrawGrid(gfx::Canvas& dc) const {
     dc.TextOut({g.left - 5, labelY}, "20");
     for (const auto& l : kFreqLabels) dc.TextOut({g.FreqToX(l.freq) + l.dx, labelY}, l.text);
 
-    const int levelX = g.left - DpiScale(24);
+    const int levelX = g.left - res::DpiScale(24, m_nDpi);
     static constexpr const char* kLevels[] = {"-10", " -5", "0dB", " +5", "+10", "+15"};
     for (int a = 1; a <= 6; ++a) dc.TextOut({levelX, g.bottom - a * row - 6}, kLevels[a - 1]);
     dc.TextOut({levelX, g.bottom - 8}, "-15");
@@ -254,13 +255,13 @@ void SpectrumEditor::DrawBandReadout(gfx::Canvas& dc) const {
     // It ends left of the graph's right edge however wide its numbers make it.
     dc.Save();
     dc.SetFont(MarkerFont());
-    const int far = std::max(DpiScale(150), dc.MeasureText(text).cx + DpiScale(4));
-    int x = peak.x - DpiScale(50);
+    const int far = std::max(res::DpiScale(150, m_nDpi), dc.MeasureText(text).cx + res::DpiScale(4, m_nDpi));
+    int x = peak.x - res::DpiScale(50, m_nDpi);
     if (x < g.left + 2)
         x = g.left + 2;
     else if (x > g.right - far)
         x = g.right - far;
-    int y = peak.y > g.zeroY ? peak.y - DpiScale(20) : peak.y + DpiScale(20);
+    int y = peak.y > g.zeroY ? peak.y - res::DpiScale(20, m_nDpi) : peak.y + res::DpiScale(20, m_nDpi);
     dc.SetTextColor(res::palette::kGreyText);
     dc.TextOut({x, y}, text);
     dc.Restore();
@@ -268,7 +269,7 @@ void SpectrumEditor::DrawBandReadout(gfx::Canvas& dc) const {
 
 gfx::Font SpectrumEditor::MarkerFont() const {
     const gfx::Font base;
-    return gfx::Font{base.face, DpiScale(base.height), base.weight};
+    return gfx::Font{base.face, res::DpiScale(base.height, m_nDpi), base.weight};
 }
 
 void SpectrumEditor::DrawFilterMarkers(gfx::Canvas& dc) const {
@@ -284,9 +285,10 @@ void SpectrumEditor::DrawFilterMarkers(gfx::Canvas& dc) const {
         const bool high = m_nHoverMarker == 0;
         const std::string label = "F:" + std::to_string(high ? m_nHighPassFreq : m_nLowPassFreq) + " ";
         // The label ends left of the graph's right edge, as at 96 DPI, in every band.
-        const int far = std::max(DpiScale(54), dc.MeasureText(label).cx + DpiScale(4));
+        const int far =
+            std::max(res::DpiScale(54, m_nDpi), dc.MeasureText(label).cx + res::DpiScale(4, m_nDpi));
         const int x = std::clamp(high ? h.left : l.left, g.left + 2, std::max(g.left + 2, g.right - far));
-        dc.TextOut({x, high ? h.top - DpiScale(15) : g.bottom - row}, label);
+        dc.TextOut({x, high ? h.top - res::DpiScale(15, m_nDpi) : g.bottom - row}, label);
     }
     dc.Restore();
 }

@@ -44,20 +44,6 @@ CDialogFilterSetup::CDialogFilterSetup(ui::Window* parent, ui::Application* app)
     lowPassEdit_.SetPartner(&highPassEdit_);
 }
 
-int CDialogFilterSetup::ArrowPng(int dpi) {
-    if (dpi < 110) return 202;
-    if (dpi < 132) return 316;
-    if (dpi < 168) return 690;
-    return 689;
-}
-
-int CDialogFilterSetup::FieldHeight(int dpi) {
-    if (dpi < 110) return 18;
-    if (dpi < 132) return 23;
-    if (dpi < 188) return 30;
-    return 40;
-}
-
 bool CDialogFilterSetup::OnInitDialog() {
     SizeItem(IDC_FILTER_HP_FREQ, {Scaled(70), Scaled(13)});
     SizeItem(IDC_FILTER_LP_FREQ, {Scaled(70), Scaled(13)});
@@ -73,12 +59,12 @@ bool CDialogFilterSetup::OnInitDialog() {
             lists_[i].AddItem(std::string(slope), 0, res::palette::kFullWhite);
         lists_[i].AddItem(res::LoadUiString(IDS_SLOPE_OFF), 0, res::palette::kFullWhite);
     }
-    const int dpi = App().Dpi();
+    const dialogs::ListLook look = dialogs::kFilterListLooks[res::DpiBand(App().Dpi())];
     for (CMyComboBox& list : lists_) {
         // Only the face is the list's own: a side dialog's open list is the system's drawing.
         list.SetTextFont(Scaled(12), "黑体", res::palette::kListText, res::palette::kWhite, 400);
-        list.SetArrowImages(ArrowPng(dpi), ArrowPng(dpi));
-        list.SetItemHeight(-1, FieldHeight(dpi));
+        list.SetArrowImages(look.arrowPng, look.arrowPng);
+        list.SetItemHeight(-1, look.fieldHeight);
     }
     const int ch = g_CurrentChannel >= 0 && g_CurrentChannel < kChannels ? g_CurrentChannel : 0;
     lowPassEdit_.SetWindowText(std::to_string(g_LowPassFreq[ch]));

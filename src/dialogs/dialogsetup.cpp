@@ -54,18 +54,6 @@ std::optional<int> ParseVolume(std::string text, int current) {
     return value;
 }
 
-// The language list's drop arrow and the height of its field, by the screen's DPI.
-struct ListLook {
-    int arrowPng;
-    int fieldHeight;
-};
-ListLook ListLookOf(int dpi) {
-    if (dpi < 110) return {202, 18};
-    if (dpi < 132) return {316, 23};
-    if (dpi < 168) return {690, 30};
-    return {689, 40};
-}
-
 }  // namespace
 
 CDialogSetup::CDialogSetup(int highLevelMixVolume, ui::Window* parent, ui::Application* app)
@@ -108,7 +96,7 @@ bool CDialogSetup::OnInitDialog() {
     for (int id : {dialogs::IDS_LANG_AUTO, dialogs::IDS_LANG_CHINESE, dialogs::IDS_LANG_ENGLISH})
         languageList_.AddItem(res::LoadUiString(id), 0, res::palette::kFullWhite);
     languageList_.SetTextFont(Scaled(12), "宋体", res::palette::kListText, res::palette::kWhite, 400);
-    const ListLook look = ListLookOf(App().Dpi());
+    const dialogs::ListLook look = dialogs::kSetupListLooks[res::DpiBand(App().Dpi())];
     languageList_.SetArrowImages(look.arrowPng, look.arrowPng);
     languageList_.SetItemHeight(-1, look.fieldHeight);
     languageList_.SetCurSel(g_LangSource.load());

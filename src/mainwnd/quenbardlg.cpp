@@ -21,13 +21,6 @@
 #include "res/stringids.h"
 #include "res/uilanguage.h"
 
-int g_ScreenDpiX = 96;
-int g_ScreenDpiY = 96;
-
-int DpiScale(int x) {
-    return res::DpiScale(x, g_ScreenDpiX);
-}
-
 namespace {
 constexpr unsigned kPollMs = 10;
 constexpr unsigned kGraphSyncMs = 120;
