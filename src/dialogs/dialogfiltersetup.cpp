@@ -48,7 +48,9 @@ bool CDialogFilterSetup::OnInitDialog() {
     SizeItem(IDC_FILTER_HP_FREQ, {Scaled(70), Scaled(13)});
     SizeItem(IDC_FILTER_LP_FREQ, {Scaled(70), Scaled(13)});
     SetFrameFont({IDC_FILTER_HP_HEADING, IDC_FILTER_LP_HEADING}, 14);
-    SetFrameFont({1482, 1483, 1484, 1485, 1486, 1487}, 12);
+    SetFrameFont({kFilterLabelIds[0], kFilterLabelIds[1], kFilterLabelIds[2], kFilterLabelIds[3],
+                  kFilterLabelIds[4], kFilterLabelIds[5]},
+                 12);
     // Types: Butterworth, Bessel. Slopes: 6..48 dB/Oct, then off. The item index is the model's value.
     for (int i : {0, 2}) {
         lists_[i].AddItem(res::LoadUiString(IDS_BUTTERWORTH), 0, res::palette::kFullWhite);

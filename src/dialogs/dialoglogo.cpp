@@ -69,7 +69,7 @@ bool CDialogLogo::OnInitDialog() {
 
 void CDialogLogo::Choose(int option) {
     option_ = option;
-    for (int id : {1764, 1765}) {
+    for (int id : {IDC_LOGO_MARK_TOP, IDC_LOGO_MARK_BOTTOM}) {
         if (ui::Window* mark = GetDlgItem(id)) mark->Invalidate();
     }
 }

@@ -4,6 +4,7 @@
 // differs, the template is built for it; the model chooser's exists in Chinese only and serves both.
 #include <array>
 
+#include "dialogs/sideids.h"
 #include "platform/res/dialogtemplate.h"
 #include "platform/res/dpi.h"
 #include "platform/sys/langid.h"
@@ -34,8 +35,8 @@ inline constexpr ChooserOption kChooserOptions[] = {
     {7, 1758, 1819, "10_12", true, false},
     {8, 1761, 1820, "12_12", true, false},
     {2, 1762, 1821, "QRX 418TV", false, false},
-    {2, 1764, 1822, "VLT 305 C/HNO 2207 E", true, true},
-    {7, 1765, 1823, "VLT 4403 C", true, true},
+    {2, IDC_LOGO_MARK_TOP, 1822, "VLT 305 C/HNO 2207 E", true, true},
+    {7, IDC_LOGO_MARK_BOTTOM, 1823, "VLT 4403 C", true, true},
 };
 
 // What of a side dialog does not follow DpiScale, by DPI band (res::DpiBand): its skinned list's drop-arrow
