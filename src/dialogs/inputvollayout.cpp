@@ -1,5 +1,8 @@
 #include "dialogs/inputvollayout.h"
 
+#include "device/model/eqmodel.h"
+#include "editing/modeloutputs.h"
+
 namespace dialogs::inputvol {
 
 namespace {
@@ -82,23 +85,13 @@ std::vector<int> ModelRows(int model, bool hideAux34) {
 }
 
 int ModelColumns(int model) {
-    switch (model) {
-        case 1:
-        case 5:
-        case 6:
-            return 8;
-        case 3:
-        case 4:
-            return 10;
-        default:
-            return 12;
-    }
+    // Model 7 has ten outputs, but it is left to its template, whose twelve cell columns all stay: only its
+    // column headers go by the model's outputs (ColumnHeaderHidden).
+    return IsLaidOut(model) ? editing::ModelOutputs(model) : kChannels;
 }
 
 bool ColumnHeaderHidden(int model, int channel) {
-    if (model == 3 || model == 4 || model == 7) return channel >= 10;
-    if (model == 1 || model == 5 || model == 6) return channel >= 8;
-    return false;
+    return channel >= editing::ModelOutputs(model);
 }
 
 int BackgroundOf(int model, bool hideAux34) {

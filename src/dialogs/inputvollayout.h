@@ -16,9 +16,9 @@ namespace dialogs::inputvol {
 bool IsLaidOut(int model);
 // The shown inputs, top row first, by input bit; empty when the model is not laid out.
 std::vector<int> ModelRows(int model, bool hideAux34);
-// The number of shown outputs (CH1 first); 12 when the model is not laid out.
+// The number of shown cell columns (CH1 first): the model's outputs; 12 when the model is not laid out.
 int ModelColumns(int model);
-// Whether column header i is hidden (models 3, 4, 7 hide CH11, CH12; models 1, 5, 6 hide CH9..CH12).
+// Whether column header i is hidden: the headers of the outputs the model lacks (on every model).
 bool ColumnHeaderHidden(int model, int channel);
 
 // The background bitmap; 0 (none) for a model left to the template.
