@@ -120,10 +120,7 @@ void CQuenbarDlg::StartRecallRead(int slot) {
 }
 
 void CQuenbarDlg::OnPushChangesTick() {
-    device::PackDeviceImage(m_Delays);
-    device::PackRoutingImage(m_Spectrum.GetChannelMask());
-    // A store goes out only when every changed chunk has gone, so the device stores the whole scene.
-    if (device::SyncChangedChunks().imagesInStep) device::SendPendingStore();
+    device::PushChanges(m_Delays, m_Spectrum.GetChannelMask());
 }
 
 void CQuenbarDlg::OnLoadWatchdogTick() {
