@@ -182,7 +182,7 @@ const gfx::Brush* CDialogChInputVol::OnCtlColor(gfx::Canvas& canvas, ui::Window*
 
 bool CDialogChInputVol::OnDrawItem(int id, ui::DrawItemStruct& dis) {
     if (id == ui::IDCANCEL && dis.canvas) {
-        const iv::CloseLook look = iv::CloseLookOf(Band());
+        const iv::CloseLook look = iv::kBandLayouts[Band()].close;
         const int bitmap = dis.itemState & ui::ODS_SELECTED ? look.pressed : look.normal;
         const gfx::Bitmap& bmp = App().Skin().Get(bitmap);
         if (bmp.Width() > 0) dis.canvas->StretchBlt(dis.rcItem, bmp, gfx::RectFromSize(0, 0, bmp.Width(), bmp.Height()));
