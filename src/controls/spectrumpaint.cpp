@@ -24,11 +24,13 @@ std::string Fixed(double v, int decimals) {
 }
 
 gfx::Font LabelFont(int dpi) {
-    return gfx::Font{"黑体", 12 * dpi / 96, 500};
+    return gfx::Font{"黑体", res::DpiScale(12, dpi), 500};
 }
 
+// The band numbers' font height by DPI band.
 gfx::Font NumberFont(int dpi) {
-    return gfx::Font{"黑体", dpi < 132 ? 16 : (dpi < 188 ? 20 : 24), 500};
+    static constexpr int kHeights[res::kDpiBands] = {16, 16, 20, 20, 24};
+    return gfx::Font{"黑体", kHeights[res::DpiBand(dpi)], 500};
 }
 
 }  // namespace
