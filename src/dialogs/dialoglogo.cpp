@@ -12,7 +12,6 @@
 namespace {
 constexpr ui::UINT_PTR TIMER_LOGO_POLL = 1;
 constexpr unsigned kPollMs = 5;
-constexpr int kDoubleClickMark = 1760;  // a double click on it chooses option 5
 
 dialogs::FrameFeatures LogoFeatures() {
     dialogs::FrameFeatures f;
@@ -30,7 +29,7 @@ CDialogLogo::CDialogLogo(ui::Application* app)
         }
     }
     AddCommand(
-        kDoubleClickMark, [this](int) { Choose(5); }, ui::BN_DOUBLECLICKED);
+        IDC_LOGO_MARK_DOUBLE_CLICK, [this](int) { Choose(5); }, ui::BN_DOUBLECLICKED);
     AddCommand(
         IDC_LOGO_CONFIRM, [this](int) { Accept(); }, ui::BN_CLICKED);
 }

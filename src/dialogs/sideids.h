@@ -86,3 +86,4 @@ constexpr int IDC_LOGO_CONFIRM = 1750;  // the Enter button; confirms as OK does
 // The marks of the two options shown, top and bottom (the others are in the option table, never shown).
 constexpr int IDC_LOGO_MARK_TOP = 1764;
 constexpr int IDC_LOGO_MARK_BOTTOM = 1765;
+constexpr int IDC_LOGO_MARK_DOUBLE_CLICK = 1760;  // hidden; a double click on it chooses option 5

@@ -30,7 +30,7 @@ inline constexpr ChooserOption kChooserOptions[] = {
     {2, 1751, 1754, "6_10", true, false},
     {3, 1398, 1755, "8_12", true, false},
     {4, 1752, 1756, "8_8", true, false},
-    {5, 1760, 1759, "2_10", true, false},
+    {5, IDC_LOGO_MARK_DOUBLE_CLICK, 1759, "2_10", true, false},
     {6, 1757, 1818, "6_8", true, false},
     {7, 1758, 1819, "10_12", true, false},
     {8, 1761, 1820, "12_12", true, false},
