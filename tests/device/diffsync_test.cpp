@@ -100,7 +100,7 @@ TEST_F(DiffSyncTest, APushTickPacksWhatChangedAndStoresOnlyOnceInStep) {
     device::RequestStore(3);
     delays[0] = 100;   // in the header's chunk
     delays[11] = 200;  // in CH12's record, a later chunk
-    const auto codes = [this] {
+    const auto codes = [] {
         std::vector<int> out;
         for (const auto& p : TakeTcpPayloads()) out.push_back(p[0]);
         return out;
