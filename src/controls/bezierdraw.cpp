@@ -3,6 +3,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/spline.h"
 #include "platform/gfx/strokemask.h"
+#include "res/skin/skinpalette.h"
 
 namespace {
 
@@ -17,13 +18,9 @@ void ForEachCurveRun(const controls::CurveColumns& cols, const controls::CurveFr
 }  // namespace
 
 gfx::Color CBezier::ChannelColor(int channel) {
-    static constexpr gfx::Color kColors[controls::kGraphChannels] = {
-        gfx::Rgb(198, 41, 41), gfx::Rgb(156, 41, 156), gfx::Rgb(194, 36, 107), gfx::Rgb(17, 153, 153),
-        gfx::Rgb(193, 68, 1),  gfx::Rgb(94, 43, 170),  gfx::Rgb(153, 153, 8),  gfx::Rgb(25, 134, 25),
-        gfx::Rgb(43, 46, 170), gfx::Rgb(68, 115, 200), gfx::Rgb(8, 153, 86),   gfx::Rgb(193, 204, 15),
-    };
-    if (channel < 0 || channel >= controls::kGraphChannels) return gfx::Rgb(255, 0, 0);
-    return kColors[channel];
+    static_assert(res::palette::kCurves.size() == controls::kGraphChannels);
+    if (channel < 0 || channel >= controls::kGraphChannels) return res::palette::kPureRed;
+    return res::palette::kCurves[channel];
 }
 
 void CBezier::Draw(gfx::Canvas& dc, int selBand, int zeroY, int left, int top, int right, int bottom,
@@ -41,7 +38,8 @@ void CBezier::Draw(gfx::Canvas& dc, int selBand, int zeroY, int left, int top, i
     else
         ForEachCurveRun(cols, frame, [&](const std::vector<PointF>& points) { dc.DrawCurve(points, 2.0f, pen); });
     if (cols.selCount > 0)
-        dc.FillPolygon(std::span<const PointF>(cols.sel.data(), cols.selCount), gfx::Argb(128, 69, 41, 22));
+        dc.FillPolygon(std::span<const PointF>(cols.sel.data(), cols.selCount),
+                       res::palette::kCurveSelection);
 }
 
 gfx::StrokeMask CBezier::StrokeCurve(int zeroY, int left, int top, int right, int bottom, int filterOff,

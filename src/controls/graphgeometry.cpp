@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/res/dpi.h"
+
 namespace controls {
 
 namespace {
@@ -21,11 +23,8 @@ const double kLog20 = std::log10(20.0);
 }  // namespace
 
 int PixelsPerDecade(int dpi) {
-    if (dpi < 110) return 318;
-    if (dpi < 132) return 360;
-    if (dpi < 158) return 450;
-    if (dpi < 188) return 546;
-    return 590;
+    static constexpr int kPixels[res::kDpiBands] = {318, 360, 450, 546, 590};
+    return kPixels[res::DpiBand(dpi)];
 }
 
 GraphLayout CalcGraphLayout(const gfx::Rect& c, int dpi) {

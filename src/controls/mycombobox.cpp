@@ -2,15 +2,14 @@
 
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/listbox.h"
+#include "platform/ui/core/application.h"
+#include "res/skin/skinpalette.h"
 
 namespace controls {
 
 namespace {
 
-constexpr gfx::Color kBorder = gfx::Rgb(33, 44, 61);
-constexpr gfx::Color kHighlightEdge = gfx::Rgb(141, 178, 227);
 constexpr int kArrowWidth = 22;  // at 96 DPI; the arrow images are as wide as the box of their band
 constexpr int kIconSize = 16;
 constexpr int kIconX = 5;
@@ -22,8 +21,8 @@ constexpr std::size_t kFaceChars = 31;
 CMyComboBox::CMyComboBox(ui::Application* app)
     : ui::ComboBox(app),
       itemFont_{"宋体", 15, 0},
-      highlight_(gfx::Rgb(0, 0, 255)),
-      background_(gfx::Rgb(33, 44, 61)) {}
+      highlight_(res::palette::kComboHighlight),
+      background_(res::palette::kBack) {}
 
 void CMyComboBox::ResetContent() {
     items_.clear();
@@ -90,7 +89,7 @@ void CMyComboBox::PaintField(gfx::Canvas& canvas, const Parts& parts, const gfx:
     const int sel = GetCurSel();
     if (sel < 0) return;
     canvas.FillRect(parts.client, background_);
-    canvas.SetPen(gfx::Pen::Solid(1, kBorder));
+    canvas.SetPen(gfx::Pen::Solid(1, res::palette::kBack));
     canvas.SetBrush(gfx::Brush::Null());
     canvas.Rectangle(parts.client);
     // The text ends where the arrow box starts, so the arrow never covers it.
@@ -126,7 +125,7 @@ void CMyComboBox::PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rec
     // The face is not invalidated from here: the list's selection is only the hover, and the face shows the
     // pick, which repaints it. (Invalidating it while the list paints would repaint the items between.)
     if (index == hovered_) {
-        canvas.SetPen(gfx::Pen::Solid(1, kHighlightEdge));
+        canvas.SetPen(gfx::Pen::Solid(1, res::palette::kComboHighlightEdge));
         canvas.SetBrush(gfx::Brush::Solid(highlight_));
         canvas.RoundRect(rect, 5, 5);
     } else {

@@ -133,7 +133,6 @@ class SpectrumEditor {
     void DrawBandReadout(gfx::Canvas& dc) const;
     void DrawFilterMarkers(gfx::Canvas& dc) const;
     void GetQHandlePolygon(gfx::PointF pts[10], bool right) const;
-    int DpiScale(int n) const { return n * m_nDpi / 96; }
     // The high-pass (0) or low-pass (1) marker's letter box: 10 x 14 pixels at 96 DPI, scaled with the DPI
     // like the letter drawn in it, so the marker is pressed where it shows.
     gfx::Rect MarkerBox(int which) const;

@@ -2,6 +2,7 @@
 // handles beside the selected band for its Q, the "H" and "L" markers for the filter corners. Only the
 // graph's own copies change; the main window takes them into the model on its next sync tick.
 #include "controls/spectrumeditor.h"
+#include "platform/res/dpi.h"
 
 using namespace controls;
 
@@ -21,8 +22,8 @@ gfx::Rect SpectrumEditor::MarkerBox(int which) const {
     const GraphLayout& g = m_Layout;
     const int row = g.rowHeight;
     const int x = g.MarkerX(which == 0 ? m_nHighPassFreq : m_nLowPassFreq);
-    const int top = which == 0 ? g.bottom - 2 * row : g.bottom - row - DpiScale(15);
-    return gfx::RectFromSize(x, top, DpiScale(10), DpiScale(14));
+    const int top = which == 0 ? g.bottom - 2 * row : g.bottom - row - res::DpiScale(15, m_nDpi);
+    return gfx::RectFromSize(x, top, res::DpiScale(10, m_nDpi), res::DpiScale(14, m_nDpi));
 }
 
 bool SpectrumEditor::InMarker(int which, int x, int y) const {

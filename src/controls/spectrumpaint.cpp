@@ -9,18 +9,12 @@
 
 #include "controls/spectrumeditor.h"
 #include "platform/gfx/canvas.h"
+#include "platform/res/dpi.h"
+#include "res/skin/skinpalette.h"
 
 using namespace controls;
 
 namespace {
-
-constexpr gfx::Color kBackground = gfx::Rgb(15, 23, 32);
-constexpr gfx::Color kFrame = gfx::Rgb(52, 79, 58);
-constexpr gfx::Color kGrid = gfx::Rgb(49, 60, 43);
-constexpr gfx::Color kLabel = gfx::Rgb(77, 77, 77);
-constexpr gfx::Color kText = gfx::Rgb(153, 153, 153);
-constexpr gfx::Color kQHandle = gfx::Argb(199, 255, 255, 0);
-constexpr gfx::Color kQHandleDragged = gfx::Rgb(255, 0, 0);
 
 // Number texts never follow the process locale.
 std::string Fixed(double v, int decimals) {
@@ -30,11 +24,13 @@ std::string Fixed(double v, int decimals) {
 }
 
 gfx::Font LabelFont(int dpi) {
-    return gfx::Font{"黑体", 12 * dpi / 96, 500};
+    return gfx::Font{"黑体", res::DpiScale(12, dpi), 500};
 }
 
+// The band numbers' font height by DPI band.
 gfx::Font NumberFont(int dpi) {
-    return gfx::Font{"黑体", dpi < 132 ? 16 : (dpi < 188 ? 20 : 24), 500};
+    static constexpr int kHeights[res::kDpiBands] = {16, 16, 20, 20, 24};
+    return gfx::Font{"黑体", kHeights[res::DpiBand(dpi)], 500};
 }
 
 }  // namespace
@@ -42,7 +38,7 @@ gfx::Font NumberFont(int dpi) {
 void SpectrumEditor::PaintTo(gfx::Canvas& dc, const gfx::Rect& client) {
     m_rcClient = client;
     if (!m_bLayoutSet) {
-        dc.FillRect(client, kBackground);
+        dc.FillRect(client, res::palette::kGraphBack);
         return;
     }
     m_BaseLayer.Paint(dc, client, BaseKey(), [&](gfx::Canvas& layer) { PaintCachedBase(layer, client); });
@@ -62,7 +58,7 @@ void SpectrumEditor::PaintCachedBase(gfx::Canvas& dc, const gfx::Rect& client) {
 }
 
 void SpectrumEditor::PaintGrid(gfx::Canvas& dc, const gfx::Rect& client) const {
-    dc.FillRect(client, kBackground);
+    dc.FillRect(client, res::palette::kGraphBack);
     gfx::BkMode oldMode = dc.SetBkMode(gfx::BkMode::kTransparent);
     DrawGrid(dc);
     dc.SetBkMode(oldMode);
@@ -168,11 +164,11 @@ void SpectrumEditor::PaintCurrent(gfx::Canvas& dc, bool cachedStrokes) {
 void SpectrumEditor::DrawGrid(gfx::Canvas& dc) const {
     const GraphLayout& g = m_Layout;
     const int row = g.rowHeight;
-    const gfx::Pen frame = gfx::Pen::Solid(0, kFrame);
-    const gfx::Pen dotted = gfx::Pen::Dot(kGrid);
+    const gfx::Pen frame = gfx::Pen::Solid(0, res::palette::kGraphFrame);
+    const gfx::Pen dotted = gfx::Pen::Dot(res::palette::kGraphGrid);
     dc.Save();
     dc.SetFont(LabelFont(m_nDpi));
-    dc.SetTextColor(kLabel);
+    dc.SetTextColor(res::palette::kGraphLabel);
     dc.SetPen(frame);
     dc.MoveTo({g.left, g.top});
     dc.LineTo({g.left, g.bottom});
@@ -197,7 +193,7 @@ void SpectrumEditor::DrawGrid(gfx::Canvas& dc) const {
     dc.TextOut({g.left - 5, labelY}, "20");
     for (const auto& l : kFreqLabels) dc.TextOut({g.FreqToX(l.freq) + l.dx, labelY}, l.text);
 
-    const int levelX = g.left - DpiScale(24);
+    const int levelX = g.left - res::DpiScale(24, m_nDpi);
     static constexpr const char* kLevels[] = {"-10", " -5", "0dB", " +5", "+10", "+15"};
     for (int a = 1; a <= 6; ++a) dc.TextOut({levelX, g.bottom - a * row - 6}, kLevels[a - 1]);
     dc.TextOut({levelX, g.bottom - 8}, "-15");
@@ -223,7 +219,7 @@ void SpectrumEditor::DrawOverlayCurves(gfx::Canvas& dc, bool cachedStrokes) {
 void SpectrumEditor::DrawBandNumbers(gfx::Canvas& dc) const {
     dc.Save();
     dc.SetFont(NumberFont(m_nDpi));
-    dc.SetTextColor(kText);
+    dc.SetTextColor(res::palette::kGreyText);
     for (int n = 1; n <= kGraphBands; ++n) {
         Point p = m_Bezier.GetBandNumberPos(n - 1);
         dc.TextOut(p, std::to_string(n));
@@ -247,8 +243,8 @@ void SpectrumEditor::DrawQHandles(gfx::Canvas& dc) {
     gfx::PointF left[10], right[10];
     GetQHandlePolygon(left, false);
     GetQHandlePolygon(right, true);
-    dc.FillPolygon(left, m_nQHandleDrag < 0 ? kQHandleDragged : kQHandle);
-    dc.FillPolygon(right, m_nQHandleDrag > 0 ? kQHandleDragged : kQHandle);
+    dc.FillPolygon(left, m_nQHandleDrag < 0 ? res::palette::kPureRed : res::palette::kQHandle);
+    dc.FillPolygon(right, m_nQHandleDrag > 0 ? res::palette::kPureRed : res::palette::kQHandle);
 }
 
 void SpectrumEditor::DrawBandReadout(gfx::Canvas& dc) const {
@@ -261,21 +257,21 @@ void SpectrumEditor::DrawBandReadout(gfx::Canvas& dc) const {
     // It ends left of the graph's right edge however wide its numbers make it.
     dc.Save();
     dc.SetFont(MarkerFont());
-    const int far = std::max(DpiScale(150), dc.MeasureText(text).cx + DpiScale(4));
-    int x = peak.x - DpiScale(50);
+    const int far = std::max(res::DpiScale(150, m_nDpi), dc.MeasureText(text).cx + res::DpiScale(4, m_nDpi));
+    int x = peak.x - res::DpiScale(50, m_nDpi);
     if (x < g.left + 2)
         x = g.left + 2;
     else if (x > g.right - far)
         x = g.right - far;
-    int y = peak.y > g.zeroY ? peak.y - DpiScale(20) : peak.y + DpiScale(20);
-    dc.SetTextColor(kText);
+    int y = peak.y > g.zeroY ? peak.y - res::DpiScale(20, m_nDpi) : peak.y + res::DpiScale(20, m_nDpi);
+    dc.SetTextColor(res::palette::kGreyText);
     dc.TextOut({x, y}, text);
     dc.Restore();
 }
 
 gfx::Font SpectrumEditor::MarkerFont() const {
     const gfx::Font base;
-    return gfx::Font{base.face, DpiScale(base.height), base.weight};
+    return gfx::Font{base.face, res::DpiScale(base.height, m_nDpi), base.weight};
 }
 
 void SpectrumEditor::DrawFilterMarkers(gfx::Canvas& dc) const {
@@ -284,16 +280,17 @@ void SpectrumEditor::DrawFilterMarkers(gfx::Canvas& dc) const {
     const gfx::Rect h = MarkerBox(0), l = MarkerBox(1);
     dc.Save();
     dc.SetFont(MarkerFont());
-    dc.SetTextColor(kText);
+    dc.SetTextColor(res::palette::kGreyText);
     dc.TextOut({h.left, h.top}, "H");
     dc.TextOut({l.left, l.top}, "L");
     if (m_nHoverMarker == 0 || m_nHoverMarker == 1) {
         const bool high = m_nHoverMarker == 0;
         const std::string label = "F:" + std::to_string(high ? m_nHighPassFreq : m_nLowPassFreq) + " ";
         // The label ends left of the graph's right edge, as at 96 DPI, in every band.
-        const int far = std::max(DpiScale(54), dc.MeasureText(label).cx + DpiScale(4));
+        const int far =
+            std::max(res::DpiScale(54, m_nDpi), dc.MeasureText(label).cx + res::DpiScale(4, m_nDpi));
         const int x = std::clamp(high ? h.left : l.left, g.left + 2, std::max(g.left + 2, g.right - far));
-        dc.TextOut({x, high ? h.top - DpiScale(15) : g.bottom - row}, label);
+        dc.TextOut({x, high ? h.top - res::DpiScale(15, m_nDpi) : g.bottom - row}, label);
     }
     dc.Restore();
 }

@@ -11,12 +11,11 @@
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
 #include "res/skin/inputvolskin.h"
+#include "res/skin/skinpalette.h"
 
 namespace iv = dialogs::inputvol;
 
 namespace {
-
-constexpr gfx::Color kCellBack = gfx::Rgb(33, 44, 61);
 
 ui::Application* Registered(ui::Application* app) {
     ui::Application& a = app ? *app : *ui::Application::Current();
@@ -81,7 +80,7 @@ int CDialogChInputVol::Band() {
 bool CDialogChInputVol::OnInitDialog() {
     m_bmpBackground = iv::BackgroundOf(g_DeviceModel.load(), HideAux34());
     m_bmBackground = m_bmpBackground ? App().Skin().SizeOf(m_bmpBackground) : gfx::Size{};
-    m_brushCell = gfx::Brush::Solid(kCellBack);
+    m_brushCell = gfx::Brush::Solid(res::palette::kBack);
     LayoutLabels();
     LayoutGainEdits();
     LayoutSliders();
@@ -102,7 +101,7 @@ void CDialogChInputVol::FitToContent() {
 }
 
 void CDialogChInputVol::PlaceCloseButton() {
-    const iv::CloseLook look = iv::CloseLookOf(Band());
+    const iv::CloseLook look = iv::kBandLayouts[Band()].close;
     // The bitmap's own size, as the skin holds it.
     iv::CloseLook sized = look;
     if (App().Skin().Contains(look.normal)) sized.size = App().Skin().SizeOf(look.normal);
@@ -112,10 +111,10 @@ void CDialogChInputVol::PlaceCloseButton() {
 
 void CDialogChInputVol::LayoutLabels() {
     const int model = g_DeviceModel.load();
-    const int band = Band();
+    const iv::BandLayout& layout = iv::kBandLayouts[Band()];
     const int dpi = App().Dpi();
     m_fontColumn = {"黑体", res::DpiScale(14, dpi), 400};
-    const iv::Grid columns = iv::ColumnHeaderGrid(band);
+    const iv::Grid columns = layout.columnHeaders;
     for (int i = 0; i < kChannels; ++i) {
         ui::Window* header = GetDlgItem(g_MixColumnLabelIds[i]);
         if (!header) continue;
@@ -131,7 +130,7 @@ void CDialogChInputVol::LayoutLabels() {
     m_fontRow = {"宋体", res::DpiScale(12, dpi), 400};
     if (iv::IsLaidOut(model)) {
         const std::vector<int> rows = iv::ModelRows(model, HideAux34());
-        const iv::Grid grid = iv::RowLabelGrid(band);
+        const iv::Grid grid = layout.rowLabels;
         for (int bit = 0; bit < kInputs; ++bit) {
             ui::Window* label = GetDlgItem(g_MixRowLabelIds[bit]);
             if (!label) continue;
@@ -164,7 +163,7 @@ void CDialogChInputVol::LayoutLabels() {
         title->SetFont(m_fontTitle, true);
         const gfx::Rect r = title->RectInParent();
         const int height = res::DpiScale(20, dpi);
-        const int top = (iv::CloseLookOf(band).titleBand - height) / 2;
+        const int top = (layout.close.titleBand - height) / 2;
         title->MoveWindow(
             gfx::RectFromSize(r.left, top, std::max(r.Width(), res::DpiScale(160, dpi)), height));
     }
@@ -181,14 +180,14 @@ void CDialogChInputVol::LayoutGainEdits() {
         }
     }
     const int model = g_DeviceModel.load();
-    const int band = Band();
-    PlaceCells(m_editCell, model, iv::EditGrid(band), {iv::EditWidth(band), res::DpiScale(16, App().Dpi())});
+    const iv::BandLayout& layout = iv::kBandLayouts[Band()];
+    PlaceCells(m_editCell, model, layout.edits, {layout.editWidth, res::DpiScale(16, App().Dpi())});
     EnableCells(m_editCell, iv::EditEnabling(model, g_InputSource.load(), HideAux34()));
 }
 
 void CDialogChInputVol::LayoutSliders() {
-    const int band = Band();
-    iv::SliderLook look = iv::SliderLookOf(band);
+    const iv::BandLayout& layout = iv::kBandLayouts[Band()];
+    iv::SliderLook look = layout.slider;
     res::Skin& skin = App().Skin();
     if (skin.Contains(look.thumb)) look.thumbSize = skin.SizeOf(look.thumb);
     if (skin.Contains(look.highlighted)) look.trackSize = skin.SizeOf(look.highlighted);
@@ -210,6 +209,6 @@ void CDialogChInputVol::LayoutSliders() {
         }
     }
     const int model = g_DeviceModel.load();
-    PlaceCells(m_sliderCell, model, iv::SliderGrid(band), look.trackSize);
+    PlaceCells(m_sliderCell, model, layout.sliders, look.trackSize);
     EnableCells(m_sliderCell, iv::SliderEnabling(model, g_InputSource.load(), HideAux34()));
 }

@@ -5,19 +5,14 @@
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
 #include "editing/mixcell.h"
-#include "shell/shellmessages.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
+#include "res/skin/skinpalette.h"
+#include "shell/shellmessages.h"
 
 namespace iv = dialogs::inputvol;
 
 namespace {
-
-constexpr gfx::Color kLit = gfx::Rgb(254, 254, 254);
-constexpr gfx::Color kUnlit = gfx::Rgb(153, 153, 153);
-constexpr gfx::Color kEditText = gfx::Rgb(255, 255, 255);
-constexpr gfx::Color kEditBack = gfx::Rgb(33, 44, 61);
-constexpr gfx::Color kDisabledBack = gfx::Rgb(0, 0, 0);
 
 constexpr unsigned VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_LEFT = 0x25, VK_RIGHT = 0x27;
 
@@ -163,22 +158,22 @@ const gfx::Brush* CDialogChInputVol::OnCtlColor(gfx::Canvas& canvas, ui::Window*
             const int id = control ? control->GetDlgCtrlID() : 0;
             const ui::Window* item = GetDlgItem(id);
             if (item && !item->IsWindowEnabled()) {
-                canvas.SetTextColor(kUnlit);
-                canvas.SetBkColor(kDisabledBack);
+                canvas.SetTextColor(res::palette::kGreyText);
+                canvas.SetBkColor(res::palette::kBlack);
                 return &m_brushCell;
             }
             const int g = GetRowGroup(id);
             const int source = g_InputSource.load();
             const bool lit = g == 10 || (g == 1 && source == 1) || (g == 2 && source == 2) ||
                              (g == 3 && (source == 3 || source == 9)) || (g == 5 && source == 5);
-            canvas.SetTextColor(lit ? kLit : kUnlit);
+            canvas.SetTextColor(lit ? res::palette::kWhite : res::palette::kGreyText);
             canvas.SetBkMode(gfx::BkMode::kTransparent);
             return &kNull;
         }
         case ui::CTLCOLOR_EDIT:
         case ui::CTLCOLOR_LISTBOX:
-            canvas.SetTextColor(kEditText);
-            canvas.SetBkColor(kEditBack);
+            canvas.SetTextColor(res::palette::kFullWhite);
+            canvas.SetBkColor(res::palette::kBack);
             return &m_brushCell;
         default:
             return base;
@@ -187,7 +182,7 @@ const gfx::Brush* CDialogChInputVol::OnCtlColor(gfx::Canvas& canvas, ui::Window*
 
 bool CDialogChInputVol::OnDrawItem(int id, ui::DrawItemStruct& dis) {
     if (id == ui::IDCANCEL && dis.canvas) {
-        const iv::CloseLook look = iv::CloseLookOf(Band());
+        const iv::CloseLook look = iv::kBandLayouts[Band()].close;
         const int bitmap = dis.itemState & ui::ODS_SELECTED ? look.pressed : look.normal;
         const gfx::Bitmap& bmp = App().Skin().Get(bitmap);
         if (bmp.Width() > 0) dis.canvas->StretchBlt(dis.rcItem, bmp, gfx::RectFromSize(0, 0, bmp.Width(), bmp.Height()));

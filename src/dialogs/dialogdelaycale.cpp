@@ -7,36 +7,25 @@
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
 #include "editing/delaytext.h"
-#include "shell/shellmessages.h"
+#include "editing/modeloutputs.h"
 #include "res/skin/sidedialogskin.h"
+#include "shell/shellmessages.h"
 
 namespace {
 
 dialogs::FrameFeatures DelayFeatures() {
     namespace skin = res::sideskin;
-    dialogs::FrameFeatures f = dialogs::PanelFrame(dialogs::kWhite, dialogs::EditColours::kWhiteOnBlue);
+    dialogs::FrameFeatures f =
+        dialogs::PanelFrame(res::palette::kFullWhite, dialogs::EditColours::kWhiteOnBlue);
     f.buttons = {{IDC_DELAY_CALE_APPLY, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_DELAY_CALCULATE},
                  {IDC_DELAY_CALE_CLEAR, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_RESET}};
     return f;
 }
 
-// Whether the rows of CH9/CH10 and CH11/CH12 show for a device model.
-struct ExtraRows {
-    bool ch9and10;
-    bool ch11and12;
-};
-ExtraRows ExtraRowsOf(int model) {
-    switch (model) {
-        case 3:
-        case 4:
-            return {true, false};
-        case 1:
-        case 5:
-        case 6:
-            return {false, false};
-        default:  // 2, 8, 9 and any other value: as the template has them
-            return {true, true};
-    }
+// The rows shown for a device model: one per output the model has. Model 7 has ten, but the calculator
+// lists it with the models it does not name, all twelve rows, as its template has them.
+int RowsShown(int model) {
+    return model == 7 ? kChannels : editing::ModelOutputs(model);
 }
 
 }  // namespace
@@ -78,9 +67,9 @@ bool CDialogDelayCale::OnInitDialog() {
                  12);
     LimitDistances();
     for (int ch = 0; ch < 12; ++ch) ShowDistance(ch);
-    const ExtraRows rows = ExtraRowsOf(g_DeviceModel.load());
+    const int rows = RowsShown(g_DeviceModel.load());
     for (int ch = 8; ch < 12; ++ch) {
-        const bool shown = ch < 10 ? rows.ch9and10 : rows.ch11and12;
+        const bool shown = ch < rows;
         ShowItem(kDelayCaleEditIds[ch], shown);
         ShowItem(kDelayCaleLabelIds[ch], shown);
     }

@@ -23,7 +23,7 @@ constexpr SceneButton kButtons[] = {
 
 dialogs::FrameFeatures FileFeatures() {
     namespace skin = res::sideskin;
-    dialogs::FrameFeatures f = dialogs::PanelFrame(dialogs::kNearWhite, dialogs::EditColours::kSystem);
+    dialogs::FrameFeatures f = dialogs::PanelFrame(res::palette::kWhite, dialogs::EditColours::kSystem);
     for (const SceneButton& b : kButtons)
         f.buttons.push_back({b.id, skin::kTextButtonPressed, skin::kTextButton, b.textId});
     return f;

@@ -18,7 +18,7 @@ constexpr std::array<int, 4> kListIds = {IDC_FILTER_HP_TYPE, IDC_FILTER_HP_SLOPE
                                          IDC_FILTER_LP_SLOPE};
 
 dialogs::FrameFeatures FilterFeatures() {
-    return dialogs::PanelFrame(dialogs::kGreyLabel, dialogs::EditColours::kFilterOnBlack);
+    return dialogs::PanelFrame(res::palette::kGreyText, dialogs::EditColours::kFilterOnBlack);
 }
 
 }  // namespace
@@ -44,40 +44,29 @@ CDialogFilterSetup::CDialogFilterSetup(ui::Window* parent, ui::Application* app)
     lowPassEdit_.SetPartner(&highPassEdit_);
 }
 
-int CDialogFilterSetup::ArrowPng(int dpi) {
-    if (dpi < 110) return 202;
-    if (dpi < 132) return 316;
-    if (dpi < 168) return 690;
-    return 689;
-}
-
-int CDialogFilterSetup::FieldHeight(int dpi) {
-    if (dpi < 110) return 18;
-    if (dpi < 132) return 23;
-    if (dpi < 188) return 30;
-    return 40;
-}
-
 bool CDialogFilterSetup::OnInitDialog() {
     SizeItem(IDC_FILTER_HP_FREQ, {Scaled(70), Scaled(13)});
     SizeItem(IDC_FILTER_LP_FREQ, {Scaled(70), Scaled(13)});
     SetFrameFont({IDC_FILTER_HP_HEADING, IDC_FILTER_LP_HEADING}, 14);
-    SetFrameFont({1482, 1483, 1484, 1485, 1486, 1487}, 12);
+    SetFrameFont({kFilterLabelIds[0], kFilterLabelIds[1], kFilterLabelIds[2], kFilterLabelIds[3],
+                  kFilterLabelIds[4], kFilterLabelIds[5]},
+                 12);
     // Types: Butterworth, Bessel. Slopes: 6..48 dB/Oct, then off. The item index is the model's value.
     for (int i : {0, 2}) {
-        lists_[i].AddItem(res::LoadUiString(IDS_BUTTERWORTH), 0, dialogs::kWhite);
-        lists_[i].AddItem(res::LoadUiString(IDS_BESSEL), 0, dialogs::kWhite);
+        lists_[i].AddItem(res::LoadUiString(IDS_BUTTERWORTH), 0, res::palette::kFullWhite);
+        lists_[i].AddItem(res::LoadUiString(IDS_BESSEL), 0, res::palette::kFullWhite);
     }
     for (int i : {1, 3}) {
-        for (std::string_view slope : kSlopeTexts) lists_[i].AddItem(std::string(slope), 0, dialogs::kWhite);
-        lists_[i].AddItem(res::LoadUiString(IDS_SLOPE_OFF), 0, dialogs::kWhite);
+        for (std::string_view slope : kSlopeTexts)
+            lists_[i].AddItem(std::string(slope), 0, res::palette::kFullWhite);
+        lists_[i].AddItem(res::LoadUiString(IDS_SLOPE_OFF), 0, res::palette::kFullWhite);
     }
-    const int dpi = App().Dpi();
+    const dialogs::ListLook look = dialogs::kFilterListLooks[res::DpiBand(App().Dpi())];
     for (CMyComboBox& list : lists_) {
         // Only the face is the list's own: a side dialog's open list is the system's drawing.
-        list.SetTextFont(Scaled(12), "黑体", gfx::Rgb(1, 0, 0), dialogs::kNearWhite, 400);
-        list.SetArrowImages(ArrowPng(dpi), ArrowPng(dpi));
-        list.SetItemHeight(-1, FieldHeight(dpi));
+        list.SetTextFont(Scaled(12), "黑体", res::palette::kListText, res::palette::kWhite, 400);
+        list.SetArrowImages(look.arrowPng, look.arrowPng);
+        list.SetItemHeight(-1, look.fieldHeight);
     }
     const int ch = g_CurrentChannel >= 0 && g_CurrentChannel < kChannels ? g_CurrentChannel : 0;
     lowPassEdit_.SetWindowText(std::to_string(g_LowPassFreq[ch]));
@@ -94,6 +83,6 @@ const gfx::Brush* CDialogFilterSetup::OnCtlColor(gfx::Canvas& canvas, ui::Window
     // The headings stand out from the other labels.
     if (kind == ui::CTLCOLOR_STATIC && control &&
         (control->GetDlgCtrlID() == IDC_FILTER_HP_HEADING || control->GetDlgCtrlID() == IDC_FILTER_LP_HEADING))
-        canvas.SetTextColor(dialogs::kNearWhite);
+        canvas.SetTextColor(res::palette::kWhite);
     return brush;
 }

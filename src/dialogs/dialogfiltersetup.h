@@ -19,10 +19,6 @@ class CDialogFilterSetup : public dialogs::CSideDialog {
     CEidtLowCutFreq& HighPassEdit() { return highPassEdit_; }
     CEditHighCutFreq& LowPassEdit() { return lowPassEdit_; }
 
-    // The lists' drop arrow and the height of their selection field at a screen DPI.
-    static int ArrowPng(int dpi);
-    static int FieldHeight(int dpi);
-
   protected:
     bool OnInitDialog() override;
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) override;

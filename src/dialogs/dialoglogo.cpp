@@ -12,7 +12,6 @@
 namespace {
 constexpr ui::UINT_PTR TIMER_LOGO_POLL = 1;
 constexpr unsigned kPollMs = 5;
-constexpr int kDoubleClickMark = 1760;  // a double click on it chooses option 5
 
 dialogs::FrameFeatures LogoFeatures() {
     dialogs::FrameFeatures f;
@@ -30,7 +29,7 @@ CDialogLogo::CDialogLogo(ui::Application* app)
         }
     }
     AddCommand(
-        kDoubleClickMark, [this](int) { Choose(5); }, ui::BN_DOUBLECLICKED);
+        IDC_LOGO_MARK_DOUBLE_CLICK, [this](int) { Choose(5); }, ui::BN_DOUBLECLICKED);
     AddCommand(
         IDC_LOGO_CONFIRM, [this](int) { Accept(); }, ui::BN_CLICKED);
 }
@@ -69,7 +68,7 @@ bool CDialogLogo::OnInitDialog() {
 
 void CDialogLogo::Choose(int option) {
     option_ = option;
-    for (int id : {1764, 1765}) {
+    for (int id : {IDC_LOGO_MARK_TOP, IDC_LOGO_MARK_BOTTOM}) {
         if (ui::Window* mark = GetDlgItem(id)) mark->Invalidate();
     }
 }
@@ -108,7 +107,7 @@ bool CDialogLogo::DrawOwnItem(int id, ui::DrawItemStruct& dis) {
         DrawBitmap(dis, pressed ? skin::kEnterPressed[band] : skin::kEnter[band]);
         if (dis.canvas)
             dis.canvas->DrawText(res::LoadUiString(dialogs::IDS_ENTER), dis.rcItem, FrameFont(12),
-                                 dialogs::kNearWhite,
+                                 res::palette::kWhite,
                                  gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
         return true;
     }

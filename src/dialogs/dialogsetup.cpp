@@ -22,11 +22,13 @@ constexpr int kMaxVolume = 60;
 
 dialogs::FrameFeatures SetupFeatures() {
     namespace skin = res::sideskin;
-    dialogs::FrameFeatures f = dialogs::PanelFrame(dialogs::kWhite, dialogs::EditColours::kWhiteOnBlue);
+    dialogs::FrameFeatures f =
+        dialogs::PanelFrame(res::palette::kFullWhite, dialogs::EditColours::kWhiteOnBlue);
     for (auto [id, text] : {std::pair{IDC_SETUP_UPGRADE, IDS_UPDATA},
                             std::pair{IDC_SETUP_FACTORY_RESET, dialogs::IDS_FACTORY_RESET},
                             std::pair{IDC_SETUP_ABOUT, IDS_ABOUT}})
-        f.buttons.push_back({id, skin::kTextButtonPressed, skin::kTextButton, text, dialogs::kLightGrey245});
+        f.buttons.push_back(
+            {id, skin::kTextButtonPressed, skin::kTextButton, text, res::palette::kLightGrey245});
     return f;
 }
 
@@ -50,18 +52,6 @@ std::optional<int> ParseVolume(std::string text, int current) {
     }
     if (value && *value == current) return std::nullopt;
     return value;
-}
-
-// The language list's drop arrow and the height of its field, by the screen's DPI.
-struct ListLook {
-    int arrowPng;
-    int fieldHeight;
-};
-ListLook ListLookOf(int dpi) {
-    if (dpi < 110) return {202, 18};
-    if (dpi < 132) return {316, 23};
-    if (dpi < 168) return {690, 30};
-    return {689, 40};
 }
 
 }  // namespace
@@ -104,9 +94,9 @@ bool CDialogSetup::OnInitDialog() {
     ShowVolume();
     SizeItem(IDC_SETUP_MIX_VOLUME, {Scaled(70), Scaled(16)});
     for (int id : {dialogs::IDS_LANG_AUTO, dialogs::IDS_LANG_CHINESE, dialogs::IDS_LANG_ENGLISH})
-        languageList_.AddItem(res::LoadUiString(id), 0, dialogs::kWhite);
-    languageList_.SetTextFont(Scaled(12), "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(254, 254, 254), 400);
-    const ListLook look = ListLookOf(App().Dpi());
+        languageList_.AddItem(res::LoadUiString(id), 0, res::palette::kFullWhite);
+    languageList_.SetTextFont(Scaled(12), "宋体", res::palette::kListText, res::palette::kWhite, 400);
+    const dialogs::ListLook look = dialogs::kSetupListLooks[res::DpiBand(App().Dpi())];
     languageList_.SetArrowImages(look.arrowPng, look.arrowPng);
     languageList_.SetItemHeight(-1, look.fieldHeight);
     languageList_.SetCurSel(g_LangSource.load());
@@ -187,7 +177,7 @@ bool CDialogSetup::DrawOwnItem(int id, ui::DrawItemStruct& dis) {
         const int text = shownMute_ == 1 ? dialogs::IDS_NOSIGNAL_MUTED : dialogs::IDS_NOSIGNAL_UNMUTED;
         const gfx::Font font = dis.hwndItem ? dis.hwndItem->GetFont() : TemplateFont();
         dis.canvas->DrawText(res::LoadUiString(text), dis.rcItem, font,
-                             pressed ? dialogs::kPressedMuteText : dialogs::kWhite,
+                             pressed ? res::palette::kPressedMuteText : res::palette::kFullWhite,
                              gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
     }
     return true;

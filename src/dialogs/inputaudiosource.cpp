@@ -16,7 +16,7 @@ dialogs::FrameFeatures SourceFeatures() {
     namespace skin = res::sideskin;
     // The buttons' text in their own font.
     return dialogs::OkCancelFrame(skin::kSmallBackground, skin::kSourceButtonPressed, skin::kSourceButton,
-                                  dialogs::kLightGrey250, false);
+                                  res::palette::kLightGrey250, false);
 }
 
 }  // namespace

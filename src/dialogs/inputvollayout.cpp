@@ -1,5 +1,8 @@
 #include "dialogs/inputvollayout.h"
 
+#include "device/model/eqmodel.h"
+#include "editing/modeloutputs.h"
+
 namespace dialogs::inputvol {
 
 namespace {
@@ -82,23 +85,13 @@ std::vector<int> ModelRows(int model, bool hideAux34) {
 }
 
 int ModelColumns(int model) {
-    switch (model) {
-        case 1:
-        case 5:
-        case 6:
-            return 8;
-        case 3:
-        case 4:
-            return 10;
-        default:
-            return 12;
-    }
+    // Model 7 has ten outputs, but it is left to its template, whose twelve cell columns all stay: only its
+    // column headers go by the model's outputs (ColumnHeaderHidden).
+    return IsLaidOut(model) ? editing::ModelOutputs(model) : kChannels;
 }
 
 bool ColumnHeaderHidden(int model, int channel) {
-    if (model == 3 || model == 4 || model == 7) return channel >= 10;
-    if (model == 1 || model == 5 || model == 6) return channel >= 8;
-    return false;
+    return channel >= editing::ModelOutputs(model);
 }
 
 int BackgroundOf(int model, bool hideAux34) {
@@ -120,52 +113,9 @@ int BackgroundOf(int model, bool hideAux34) {
     }
 }
 
-Grid ColumnHeaderGrid(int band) {
-    static constexpr Grid kGrids[] = {
-        {114, 96, 42, 0}, {124, 115, 54, 0}, {163, 144, 63, 0}, {172, 162, 78, 0}, {209, 194, 87, 0}};
-    return kGrids[band];
-}
-Grid RowLabelGrid(int band) {
-    static constexpr Grid kGrids[] = {
-        {8, 0, 70, 33}, {6, 0, 86, 36}, {16, 0, 104, 43}, {14, 0, 120, 50}, {14, 0, 136, 56}};
-    return kGrids[band];
-}
-Grid EditGrid(int band) {
-    static constexpr Grid kGrids[] = {
-        {77, 96, 68, 33}, {84, 115, 86, 36}, {120, 144, 103, 43}, {130, 162, 120, 50}, {160, 194, 136, 56}};
-    return kGrids[band];
-}
-int EditWidth(int band) {
-    static constexpr int kWidths[] = {32, 38, 46, 52, 58};
-    return kWidths[band];
-}
-Grid SliderGrid(int band) {
-    static constexpr Grid kGrids[] = {
-        {110, 96, 66, 33}, {122, 115, 84, 36}, {167, 144, 101, 43}, {184, 162, 118, 50}, {220, 194, 134, 56}};
-    return kGrids[band];
-}
-
-CloseLook CloseLookOf(int band) {
-    static constexpr CloseLook kLooks[] = {{300, 301, {40, 22}, 36},
-                                           {393, 396, {52, 27}, 40},
-                                           {394, 397, {60, 30}, 49},
-                                           {609, 608, {73, 38}, 56},
-                                           {395, 398, {82, 44}, 72}};
-    return kLooks[band];
-}
-
 gfx::Rect ClosePlace(int clientWidth, const CloseLook& look) {
     const int w = look.size.cx, h = look.size.cy;
     return gfx::RectFromSize(clientWidth - 3 * (w / 2), (look.titleBand - h + 1) / 2, w, h);
-}
-
-SliderLook SliderLookOf(int band) {
-    static constexpr SliderLook kLooks[] = {{312, {8, 16}, 313, 311, {60, 20}, 1},
-                                            {378, {10, 20}, 381, 384, {76, 24}, 0},
-                                            {379, {12, 24}, 382, 385, {86, 28}, 0},
-                                            {672, {13, 26}, 674, 684, {100, 32}, 0},
-                                            {380, {16, 32}, 383, 386, {114, 36}, 0}};
-    return kLooks[band];
 }
 
 int SourceInputs(int source) {

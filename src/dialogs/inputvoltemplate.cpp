@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/inputvolids.h"
+#include "platform/ui/core/messages.h"
 
 namespace dialogs {
 
@@ -65,8 +66,10 @@ res::DialogTemplate MakeInputVolumeTemplate(int id, sys::LangId lang) {
     b.items.reserve(515);
     b.Add(IDC_INPUT_VOL_TITLE, ItemKind::kStatic, gfx::RectFromSize(4, 6, 80, 10), 0,
           res::LangText("Input Volume", "音量输入"));
-    b.Add(1, ItemKind::kButton, gfx::RectFromSize(740, 4, 36, 14), res::kHidden, res::LangText("确定"));
-    b.Add(2, ItemKind::kOwnerDrawButton, gfx::RectFromSize(790, 4, 27, 14), res::kTabStop, res::LangText("取消"));
+    b.Add(ui::IDOK, ItemKind::kButton, gfx::RectFromSize(740, 4, 36, 14), res::kHidden,
+          res::LangText("确定"));
+    b.Add(ui::IDCANCEL, ItemKind::kOwnerDrawButton, gfx::RectFromSize(790, 4, 27, 14), res::kTabStop,
+          res::LangText("取消"));
     for (int ch = 0; ch < kChannels; ++ch) {
         b.Add(g_MixColumnLabelIds[ch], ItemKind::kStatic, gfx::RectFromSize(51 + 64 * ch, 26, 50, 8),
               res::kTextCenter, res::LangText("CH" + std::to_string(ch + 1)));

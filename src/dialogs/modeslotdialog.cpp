@@ -13,7 +13,7 @@ namespace {
 dialogs::FrameFeatures SlotFeatures() {
     namespace skin = res::sideskin;
     return dialogs::OkCancelFrame(skin::kSmallBackground, skin::kTextButtonPressed, skin::kTextButton,
-                                  dialogs::kNearWhite);
+                                  res::palette::kWhite);
 }
 
 // In the UI language, with the limit in place of %1.
@@ -72,8 +72,8 @@ void CModeSlotDialog::ShowSlotName() {
 const gfx::Brush* CModeSlotDialog::OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) {
     // The recall dialog's read-only name: black on white.
     if (kind_ == Kind::kImport && control == &edit_ && kind == ui::CTLCOLOR_STATIC) {
-        canvas.SetTextColor(gfx::Rgb(0, 0, 0));
-        canvas.SetBkColor(gfx::Rgb(255, 255, 255));
+        canvas.SetTextColor(res::palette::kBlack);
+        canvas.SetBkColor(res::palette::kFullWhite);
         return &whiteBrush_;
     }
     return dialogs::CSideDialog::OnCtlColor(canvas, control, kind);

@@ -10,6 +10,7 @@
 #include "dialogs/sideframe.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
+#include "res/skin/skinpalette.h"
 
 class CModeSlotDialog : public dialogs::CSideDialog {
   public:
@@ -44,7 +45,7 @@ class CModeSlotDialog : public dialogs::CSideDialog {
     std::array<std::string, kModeSlots> slotNames_;
     ui::ComboBox list_;
     ui::Edit edit_;
-    gfx::Brush whiteBrush_ = gfx::Brush::Solid(gfx::Rgb(255, 255, 255));
+    gfx::Brush whiteBrush_ = gfx::Brush::Solid(res::palette::kFullWhite);
 };
 
 class CSaveModeToDsp : public CModeSlotDialog {

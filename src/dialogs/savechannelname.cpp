@@ -13,8 +13,8 @@ dialogs::FrameFeatures NameFeatures() {
     namespace skin = res::sideskin;
     // The frame's text is near white; only the drawn buttons' is light grey.
     dialogs::FrameFeatures f = dialogs::OkCancelFrame(skin::kPanelBackground, skin::kTextButtonPressed,
-                                                      skin::kTextButton, dialogs::kLightGrey245);
-    f.text = dialogs::kNearWhite;
+                                                      skin::kTextButton, res::palette::kLightGrey245);
+    f.text = res::palette::kWhite;
     return f;
 }
 

@@ -39,9 +39,9 @@ CSideDialog::CSideDialog(res::DialogTemplate t, FrameFeatures features, ui::Wind
     : ui::TemplateDialog(std::move(t), parent, app),
       features_(std::move(features)),
       background_(features_.background),
-      editBrush_(gfx::Brush::Solid(features_.edits == EditColours::kFilterOnBlack ? gfx::Rgb(0, 0, 0)
-                                                                                  : kEditBackground)),
-      otherBrush_(gfx::Brush::Solid(kFilterBackground)) {
+      editBrush_(gfx::Brush::Solid(features_.edits == EditColours::kFilterOnBlack ? res::palette::kBlack
+                                                                                  : res::palette::kBack)),
+      otherBrush_(gfx::Brush::Solid(res::palette::kFilterBackground)) {
     RegisterSideDialogStrings();
     res::RegisterSideDialogSkin(App().Skin());
 }
@@ -109,12 +109,12 @@ const gfx::Brush* CSideDialog::OnCtlColor(gfx::Canvas& canvas, ui::Window* contr
         case ui::CTLCOLOR_LISTBOX:
             switch (features_.edits) {
                 case EditColours::kWhiteOnBlue:
-                    canvas.SetTextColor(kWhite);
-                    canvas.SetBkColor(kEditBackground);
+                    canvas.SetTextColor(res::palette::kFullWhite);
+                    canvas.SetBkColor(res::palette::kBack);
                     return &editBrush_;
                 case EditColours::kFilterOnBlack:
-                    canvas.SetTextColor(kFilterEditText);
-                    canvas.SetBkColor(gfx::Rgb(0, 0, 0));
+                    canvas.SetTextColor(res::palette::kFilterEditText);
+                    canvas.SetBkColor(res::palette::kBlack);
                     return &editBrush_;
                 case EditColours::kSystem:
                     return base;

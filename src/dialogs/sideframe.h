@@ -19,18 +19,9 @@
 #include "platform/res/dialogtemplate.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/dialogs/templatedialog.h"
+#include "res/skin/skinpalette.h"
 
 namespace dialogs {
-
-inline constexpr gfx::Color kWhite = gfx::Rgb(255, 255, 255);
-inline constexpr gfx::Color kNearWhite = gfx::Rgb(254, 254, 254);
-inline constexpr gfx::Color kLightGrey245 = gfx::Rgb(245, 245, 245);
-inline constexpr gfx::Color kLightGrey250 = gfx::Rgb(250, 250, 250);
-inline constexpr gfx::Color kEditBackground = gfx::Rgb(33, 44, 61);
-inline constexpr gfx::Color kGreyLabel = gfx::Rgb(153, 153, 153);
-inline constexpr gfx::Color kFilterEditText = gfx::Rgb(0, 183, 238);
-inline constexpr gfx::Color kFilterBackground = gfx::Rgb(40, 44, 51);
-inline constexpr gfx::Color kPressedMuteText = gfx::Rgb(82, 200, 214);
 
 // A button drawn from two bitmaps, with a text of the string table (0: none) in its colour.
 struct DrawnButton {
@@ -38,7 +29,7 @@ struct DrawnButton {
     int pressedBitmap = 0;
     int normalBitmap = 0;
     int textId = 0;
-    gfx::Color textColour = kNearWhite;
+    gfx::Color textColour = res::palette::kWhite;
     bool frameFont = true;  // the frame font at 12 scaled; false: the button's own font
 };
 
@@ -50,7 +41,7 @@ enum class EditColours {
 
 struct FrameFeatures {
     int background = 0;  // skin id; 0: the dialog picks its own (SetBackground)
-    gfx::Color text = kNearWhite;
+    gfx::Color text = res::palette::kWhite;
     EditColours edits = EditColours::kSystem;
     bool closeButton = false;  // control 2 resized to 42 × 22 scaled in place, drawn by DPI band
     bool enterAccepts = false;

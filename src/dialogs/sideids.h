@@ -46,6 +46,8 @@ constexpr int IDC_FILTER_HP_FREQ = 1051;
 constexpr int IDC_FILTER_LP_FREQ = 1052;
 constexpr int IDC_FILTER_HP_HEADING = 1480;
 constexpr int IDC_FILTER_LP_HEADING = 1481;
+// The labels "Type:", "Fre:", "Oct:" of the high-pass column, then those of the low-pass column.
+constexpr int kFilterLabelIds[6] = {1482, 1483, 1484, 1485, 1486, 1487};
 
 // Scene menu.
 constexpr int IDC_FILE_TITLE = 1767;
@@ -81,3 +83,7 @@ constexpr int IDC_CHANNEL_NAME_NEW_LABEL = 1537;
 
 // Model chooser.
 constexpr int IDC_LOGO_CONFIRM = 1750;  // the Enter button; confirms as OK does
+// The marks of the two options shown, top and bottom (the others are in the option table, never shown).
+constexpr int IDC_LOGO_MARK_TOP = 1764;
+constexpr int IDC_LOGO_MARK_BOTTOM = 1765;
+constexpr int IDC_LOGO_MARK_DOUBLE_CLICK = 1760;  // hidden; a double click on it chooses option 5

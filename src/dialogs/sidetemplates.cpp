@@ -100,7 +100,7 @@ res::DialogTemplate FilterTemplate(Builder b) {
     const int ys[3] = {52, 78, 104};
     for (int i = 0; i < 6; ++i) {
         const int x = b.zh ? (i < 3 ? 18 : 143) : (i < 3 ? 26 : 151);
-        b.Label(1482 + i, RectFromSize(x, ys[i % 3], b.zh ? 34 : 26, 8), labels[i]);
+        b.Label(kFilterLabelIds[i], RectFromSize(x, ys[i % 3], b.zh ? 34 : 26, 8), labels[i]);
     }
     const int w = b.zh ? 52 : 67;
     b.Combo(IDC_FILTER_HP_TYPE, RectFromSize(55, 50, w, 30));
@@ -185,9 +185,9 @@ res::DialogTemplate LogoTemplate(Builder b) {
     int hiddenY = 4;
     for (const ChooserOption& o : kChooserOptions) {
         Rect mark, label;
-        if (o.mark == 1764) {
+        if (o.mark == IDC_LOGO_MARK_TOP) {
             mark = RectFromSize(38, 72, 10, 8), label = RectFromSize(51, 72, 90, 8);
-        } else if (o.mark == 1765) {
+        } else if (o.mark == IDC_LOGO_MARK_BOTTOM) {
             mark = RectFromSize(38, 84, 10, 8), label = RectFromSize(52, 84, 62, 8);
         } else {
             mark = RectFromSize(4, hiddenY, 10, 8), label = RectFromSize(16, hiddenY, 40, 8);

@@ -6,6 +6,7 @@
 #include "device/model/names.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
+#include "res/skin/skinpalette.h"
 #include "shell/shellstrings.h"
 #include "platform/gfx/canvas.h"
 #include "platform/sys/langid.h"
@@ -165,12 +166,10 @@ int InputLabelGroup(int id, int model) {
 }
 
 gfx::Color LabelTextColour(int group, int source) {
-    static constexpr gfx::Color kWhite = gfx::Rgb(0xFF, 0xFF, 0xFF);
-    static constexpr gfx::Color kGrey = gfx::Rgb(0x69, 0x69, 0x69);
-    if (group == 0) return kWhite;
+    if (group == 0) return res::palette::kFullWhite;
     const bool inUse = (group == 1 && source == 1) || (group == 2 && source == 2) ||
                        (group == 3 && (source == 3 || source == 9)) || (group == 5 && source == 5);
-    return inUse ? kWhite : kGrey;
+    return inUse ? res::palette::kFullWhite : res::palette::kUnusedInputText;
 }
 
 int TcpPicture(int state, int band) {

@@ -172,10 +172,7 @@ void LinkStatus::StartRecallRead(int slot) {
 }
 
 void LinkStatus::OnPushChangesTick() {
-    device::PackDeviceImage(m_Host.Delays());
-    device::PackRoutingImage(m_Host.Spectrum().GetChannelMask());
-    // A store goes out only when every changed chunk has gone, so the device stores the whole scene.
-    if (device::SyncChangedChunks().imagesInStep) device::SendPendingStore();
+    device::PushChanges(m_Host.Delays(), m_Host.Spectrum().GetChannelMask());
 }
 
 void LinkStatus::OnLoadWatchdogTick() {

@@ -11,6 +11,7 @@
 #include "mainwnd/mainresources.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
+#include "res/skin/skinpalette.h"
 #include "shell/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
@@ -19,18 +20,10 @@
 #include "res/stringids.h"
 #include "res/uilanguage.h"
 
-int g_ScreenDpiX = 96;
-int g_ScreenDpiY = 96;
-
-int DpiScale(int x) {
-    return res::DpiScale(x, g_ScreenDpiX);
-}
-
 namespace {
 constexpr unsigned kPollMs = 10;
 constexpr unsigned kGraphSyncMs = 120;
 constexpr unsigned kStatusMs = 300;
-constexpr gfx::Color kBackground = gfx::Rgb(0x21, 0x2C, 0x3D);
 }  // namespace
 
 CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
@@ -61,7 +54,7 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
         BindItem(g_DelayEditIds[c], m_Strips.DelayEdits()[c]);
         BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);
     }
-    SetBackground(kBackground);
+    SetBackground(res::palette::kBack);
     AddCommandHandlers();
     AddRoutingHandlers();
     AddEditingHandlers();
@@ -89,7 +82,7 @@ bool CQuenbarDlg::OnInitDialog() {
     Trace("dpi");
     g_MsgCaption = res::LoadUiString(res::IDS_ALERT);
     Trace("caption");
-    m_Painter.CreateBrushes(kBackground);
+    m_Painter.CreateBrushes(res::palette::kBack);
     Trace("brushes");
     SubclassDlgItem(IDC_EDIT_LOW_CUT, m_Eq.LowCutEdit());
     SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_Eq.HighCutEdit());

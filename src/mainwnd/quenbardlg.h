@@ -28,12 +28,8 @@
 #include "platform/ui/controls/static.h"
 #include "platform/ui/dialogs/templatedialog.h"
 #include "platform/ui/controls/trackbar.h"
+#include "res/screendpi.h"  // g_ScreenDpiX, DpiScale
 
-// The screen's DPI as the start-up read it (96 until then); the window's geometry follows its band.
-extern int g_ScreenDpiX;
-extern int g_ScreenDpiY;
-// x x g_ScreenDpiX / 96, truncated.
-int DpiScale(int x);
 
 class CQuenbarDlg : public ui::TemplateDialog,
                     public mainwnd::WindowHost {

@@ -8,7 +8,7 @@
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
-#include "mainwnd/quenbardlg.h"
+#include "res/screendpi.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/windowhost.h"
 #include "platform/res/dpi.h"

@@ -13,13 +13,12 @@
 #include "platform/res/skin.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/core/window.h"
+#include "res/skin/skinpalette.h"
 #include "res/uilanguage.h"
 
 namespace mainwnd {
 
 namespace {
-
-constexpr gfx::Color kCaptionColour = gfx::Rgb(0xFE, 0xFE, 0xFE);
 
 // The bitmap over the whole rectangle: copied where the sizes agree, else stretched (nearest pixel).
 void PutBitmap(gfx::Canvas& canvas, const gfx::Rect& rect, const gfx::Bitmap& bitmap) {
@@ -103,7 +102,7 @@ void WindowPainter::DrawCaption(const OwnerDrawItem& item, gfx::Canvas& canvas, 
     }
     const gfx::Font& font = CaptionFont(caption.face, res::DpiScale(caption.baseHeight, host_.ScreenDpi()));
     const int width = caption.channelName ? canvas.MeasureText(text, font).cx : 0;
-    canvas.DrawText(text, rect, font, kCaptionColour, CaptionFlags(caption.channelName, width, rect.Width()));
+    canvas.DrawText(text, rect, font, res::palette::kWhite, CaptionFlags(caption.channelName, width, rect.Width()));
 }
 
 void WindowPainter::DrawLinkPictures(gfx::Canvas& canvas) {

@@ -10,6 +10,7 @@
 #include "platform/res/skin.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/core/window.h"
+#include "res/skin/skinpalette.h"
 #include "res/uilanguage.h"
 
 namespace mainwnd {
@@ -52,7 +53,7 @@ void WindowPainter::DrawMasterScale(gfx::Canvas& canvas) {
     const geo::ScaleLabels labels = geo::MasterScaleLabels(b);
     const int lines = kBandGeometry[b].tickLines;
     const int longLen = res::DpiScale(9, dpi), shortLen = res::DpiScale(5, dpi);
-    const gfx::Pen old = canvas.SetPen(gfx::Pen::Solid(1, gfx::Rgb(0xFF, 0xFF, 0xFF)));
+    const gfx::Pen old = canvas.SetPen(gfx::Pen::Solid(1, res::palette::kFullWhite));
     const int offset = labels.size.cy / 2 - 2;  // 96 DPI: 6 below the label's top
     for (int mark = 0; mark < geo::kScaleMarks; ++mark) {
         const int y0 = labels.y[mark] + offset;
@@ -92,7 +93,7 @@ const gfx::Brush* WindowPainter::ControlColours(gfx::Canvas& canvas, ui::Window*
     switch (kind) {
         case ui::CTLCOLOR_EDIT:
         case ui::CTLCOLOR_LISTBOX:
-            canvas.SetTextColor(gfx::Rgb(0xFF, 0xFF, 0xFF));
+            canvas.SetTextColor(res::palette::kFullWhite);
             canvas.SetBkColor(editBrush_.color);
             return &editBrush_;
         case ui::CTLCOLOR_STATIC:

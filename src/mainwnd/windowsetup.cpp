@@ -9,6 +9,7 @@
 #include "mainwnd/windowlayout.h"
 #include "platform/res/dpi.h"
 #include "platform/res/skin.h"
+#include "res/skin/skinpalette.h"
 #include "res/skin/skinsizes.h"
 #include "res/skinids.h"
 #include "res/uilanguage.h"
@@ -109,12 +110,12 @@ void WindowLayout::SetupComboBoxes() {
     for (std::size_t i = 0; i < controls_.combos.size(); ++i) {
         CMyComboBox& combo = controls_.combos[i];
         combo.ResetContent();
-        for (const std::string& s : items[i]) combo.AddItem(s, 0, gfx::Rgb(255, 255, 255));
+        for (const std::string& s : items[i]) combo.AddItem(s, 0, res::palette::kFullWhite);
         const bool source = g_ComboIds[i] == IDC_COMBO_SOURCE;
         combo.SetFont({source ? "黑体" : "宋体", -Scaled(12), 400});
         // The em of the captions beside it: as a cell height the CJK face would draw its Latin items smaller.
-        combo.SetTextFont(-Scaled(12), source ? "黑体" : "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255),
-                          400);
+        combo.SetTextFont(-Scaled(12), source ? "黑体" : "宋体", res::palette::kListText,
+                          res::palette::kFullWhite, 400);
         const int arrow = source ? skin::kSourceComboArrow[Band()] : skin::kComboArrow;
         combo.SetArrowImages(arrow, arrow);
         if (selection[i] >= 0) combo.SetCurSel(selection[i]);

@@ -2,9 +2,13 @@
 
 #include <cstring>
 
+#include "device/link/sendtodevice.h"
+#include "device/link/storerequest.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/images.h"
-#include "device/link/sendtodevice.h"
+#include "device/protocol/routingimage.h"
 #include "linktest.h"
 
 namespace {
@@ -16,6 +20,7 @@ class DiffSyncTest : public LinkTest {
         device::ResetImages();
     }
     void TearDown() override {
+        device::CancelStore();
         device::ResetImages();
         LinkTest::TearDown();
     }
@@ -77,6 +82,37 @@ TEST_F(DiffSyncTest, AFullRingKeepsTheChunkForTheNextTick) {
     EXPECT_TRUE(device::SyncChangedChunks().deviceChunkSent);
     std::lock_guard lock(g_ImageMutex);
     EXPECT_EQ(std::memcmp(g_DeviceImage, g_DeviceImageShadow, EQ_USER_PARA_NUM), 0);
+}
+
+// The push tick takes the delays and the overlay mask beside the model: both images are packed, one changed
+// chunk of each goes, and a requested store goes in the tick that leaves nothing to send, after the chunks.
+TEST_F(DiffSyncTest, APushTickPacksWhatChangedAndStoresOnlyOnceInStep) {
+    device::ResetChannelModel();
+    device::ResetEqModel();
+    device::Delays delays{};
+    device::PackDeviceImage(delays);
+    device::PackRoutingImage(0);
+    {
+        std::lock_guard lock(g_ImageMutex);
+        std::memcpy(g_DeviceImageShadow, g_DeviceImage, sizeof g_DeviceImage);
+        std::memcpy(g_RoutingImageShadow, g_RoutingImage, sizeof g_RoutingImage);
+    }
+    device::RequestStore(3);
+    delays[0] = 100;   // in the header's chunk
+    delays[11] = 200;  // in CH12's record, a later chunk
+    const auto codes = [] {
+        std::vector<int> out;
+        for (const auto& p : TakeTcpPayloads()) out.push_back(p[0]);
+        return out;
+    };
+    device::SyncResult r = device::PushChanges(delays, 1 << 4);
+    EXPECT_TRUE(r.deviceChunkSent && r.routingChunkSent && !r.imagesInStep);
+    EXPECT_EQ(codes(), (std::vector<int>{CMD_WRITE_DEVICE_IMAGE, CMD_WRITE_ROUTING_IMAGE}));
+    r = device::PushChanges(delays, 1 << 4);
+    EXPECT_TRUE(r.deviceChunkSent && !r.routingChunkSent && r.imagesInStep);
+    EXPECT_EQ(codes(), (std::vector<int>{CMD_WRITE_DEVICE_IMAGE, CMD_STORE_MODE}));
+    EXPECT_FALSE(device::PushChanges(delays, 1 << 4).deviceChunkSent);
+    EXPECT_TRUE(codes().empty()) << "the store went once";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "device/model/eqmodel.h"
 #include "dialogs/dialogfiltersetup.h"
 #include "platform/gfx/canvas.h"
+#include "platform/res/pngimages.h"
 #include "platform/ui/controls/listbox.h"
+#include "res/skin/programimages.h"
 #include "sidedialogfixture.h"
 
 namespace {
@@ -91,30 +93,32 @@ TEST_F(FilterSetupDialogTest, TheCutEditsStepCommitAndMoveBetweenTheDialogsOwnEd
     EXPECT_TRUE(main.requests.empty());
 }
 
-TEST_F(FilterSetupDialogTest, TheListsDrawByTheScreensDpi) {
+// The lists' arrow and field follow the DPI band; a band looks as at the DPI it is named after, so 158..167
+// DPI take 168's arrow.
+TEST_F(FilterSetupDialogTest, TheListsDrawByTheScreensDpiBand) {
     const struct {
         int dpi, arrow, field;
-    } cases[] = {{96, 202, 18},  {109, 202, 18}, {110, 316, 23}, {131, 316, 23}, {132, 690, 30},
-                 {167, 690, 30}, {168, 689, 30}, {187, 689, 30}, {188, 689, 40}, {192, 689, 40}};
+    } cases[] = {{96, 202, 18},  {109, 202, 18}, {110, 316, 23}, {131, 316, 23},
+                 {132, 690, 30}, {157, 690, 30}, {158, 689, 30}, {168, 689, 30},
+                 {187, 689, 30}, {188, 689, 40}, {192, 689, 40}};
+    // The arrow pictures, each as wide as the arrow box of its own band, so each shows by its width.
+    ASSERT_TRUE(res::RegisterProgramImages(res::ProgramImages(), 96));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);
-        EXPECT_EQ(CDialogFilterSetup::ArrowPng(c.dpi), c.arrow);
-        EXPECT_EQ(CDialogFilterSetup::FieldHeight(c.dpi), c.field);
-    }
-    for (int dpi : {96, 192}) {
-        SCOPED_TRACE(dpi);
-        SideDialogEnv env(dpi);
+        SideDialogEnv env(c.dpi);
         CDialogFilterSetup d(nullptr, &env.app);
         env.OnModal([&](ui::Dialog&) {
             for (int which = 0; which < 4; ++which) {
-                EXPECT_EQ(d.List(which).GetWindowRect().Height(), CDialogFilterSetup::FieldHeight(dpi) + 6);
+                EXPECT_EQ(d.List(which).GetWindowRect().Height(), c.field + 6);
+                EXPECT_EQ(d.List(which).ArrowWidth(), res::ProgramImages().Get(c.arrow).Width());
                 EXPECT_EQ(d.List(which).ItemFont().face, "黑体");
-                EXPECT_EQ(d.List(which).ItemFont().height, dpi * 12 / 96);
+                EXPECT_EQ(d.List(which).ItemFont().height, c.dpi * 12 / 96);
             }
             env.hl.KeyPress(ui::VK_ESCAPE);
         });
         d.DoModal();
     }
+    res::ProgramImages().Clear();
 }
 
 // The face shows the selected item's text in white on the dark field, the OFF item included; the open list is
@@ -139,7 +143,8 @@ TEST_F(FilterSetupDialogTest, TheListsShowTheirSelectionAndSendOneRequestPerPick
             gfx::Canvas canvas(expected);
             canvas.FillRect(gfx::RectFromSize(0, 0, face.Width(), face.Height()), kFace);
             canvas.SetBkMode(gfx::BkMode::kTransparent);
-            canvas.DrawText(c.text, {5, 0, face.Width(), face.Height()}, list.ItemFont(), dialogs::kWhite,
+            canvas.DrawText(c.text, {5, 0, face.Width(), face.Height()}, list.ItemFont(),
+                            res::palette::kFullWhite,
                             gfx::kTextSingleLine | gfx::kTextVCenter | gfx::kTextEndEllipsis);
             int textPixels = 0, differing = 0;
             for (int y = 1; y < face.Height() - 1; ++y) {

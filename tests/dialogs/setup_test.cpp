@@ -12,7 +12,9 @@
 #include "dialogs/dialogsetup.h"
 #include "dialogs/languagefile.h"
 #include "dialogs/sidestrings.h"
+#include "platform/res/pngimages.h"
 #include "platform/sys/language.h"
+#include "res/skin/programimages.h"
 #include "res/uilanguage.h"
 #include "sidedialogfixture.h"
 
@@ -187,6 +189,29 @@ TEST_F(SetupTest, TheEnglishLayoutHidesTheMuteSwitchAndTheLanguageListOpensOnIts
         d.DoModal();
     }
     g_LangSource = 0;
+}
+
+// The language list's arrow and field follow the DPI band; a band looks as at the DPI it is named after, so
+// 158..167 DPI take 168's arrow and field.
+TEST_F(SetupTest, TheLanguageListDrawsByTheScreensDpiBand) {
+    const struct {
+        int dpi, arrow, field;
+    } cases[] = {{96, 202, 18},  {109, 202, 18}, {110, 316, 23}, {131, 316, 23}, {132, 690, 30},
+                 {157, 690, 30}, {158, 689, 40}, {168, 689, 40}, {188, 689, 40}, {192, 689, 40}};
+    // The arrow pictures, each as wide as the arrow box of its own band, so each shows by its width.
+    ASSERT_TRUE(res::RegisterProgramImages(res::ProgramImages(), 96));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        SideDialogEnv env(c.dpi);
+        CDialogSetup d(0, nullptr, &env.app);
+        env.OnModal([&](ui::Dialog&) {
+            EXPECT_EQ(d.LanguageList().GetWindowRect().Height(), c.field + 6);
+            EXPECT_EQ(d.LanguageList().ArrowWidth(), res::ProgramImages().Get(c.arrow).Width());
+            env.hl.KeyPress(ui::VK_ESCAPE);
+        });
+        d.DoModal();
+    }
+    res::ProgramImages().Clear();
 }
 
 // The language file's places in a temporary folder: the user's configuration folder first, then the current

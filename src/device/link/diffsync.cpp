@@ -4,9 +4,10 @@
 #include <cstring>
 #include <mutex>
 
+#include "device/link/storerequest.h"
 #include "device/protocol/commandbuilders.h"
-#include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
+#include "device/protocol/routingimage.h"
 
 namespace device {
 
@@ -78,6 +79,14 @@ SyncResult SyncChangedChunks() {
     r.routingChunkSent = SyncImage(g_RoutingImage, g_RoutingImageShadow, kRoutingImageChunks,
                                    RoutingImageChunk, SendRoutingImageChunk, routingPending);
     r.imagesInStep = !devicePending && !routingPending;
+    return r;
+}
+
+SyncResult PushChanges(const Delays& delays, int overlayMask) {
+    PackDeviceImage(delays);
+    PackRoutingImage(overlayMask);
+    const SyncResult r = SyncChangedChunks();
+    if (r.imagesInStep) SendPendingStore();
     return r;
 }
 

@@ -2,7 +2,10 @@
 // The difference sync: the first chunk of an image that differs from its shadow is written to the device,
 // and the shadow takes its bytes once the write was queued (a full ring leaves it for the next tick). The
 // main image has 57 chunks (55 bytes, then 56 from 56i-1, the last 28); the routing image 8 of 56 (the last
-// 13). A device with the short image is compared and written only up to its 1579 bytes.
+// 13). A device with the short image is compared and written only up to its 1579 bytes. The shadows stand
+// beside their images (device/protocol/images.h); the dispatch threads fill both with what a read brings.
+#include "device/protocol/deviceimage.h"
+
 namespace device {
 
 struct ChunkSpan {
@@ -24,5 +27,10 @@ struct SyncResult {
 
 // One tick over the images as they stand (the caller packs them first): at most one chunk of each.
 SyncResult SyncChangedChunks();
+
+// The push tick, with what changed beside the model: the delays and the graph's overlay mask. Packs both
+// images, sends at most one changed chunk of each (SyncChangedChunks), and once both images equal their
+// shadows sends a requested store, so the device stores the whole scene.
+SyncResult PushChanges(const Delays& delays, int overlayMask);
 
 }  // namespace device

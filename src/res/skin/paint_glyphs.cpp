@@ -155,13 +155,7 @@ void Overlay(gfx::Canvas& canvas, gfx::Size size, gfx::Color channel, bool on) {
 }
 
 gfx::Color LinkGroupColour(int group) {
-    static constexpr gfx::Color kGroups[12] = {
-        gfx::Rgb(0x2F, 0x8C, 0xFF), gfx::Rgb(0xFF, 0x92, 0x30), gfx::Rgb(0x3E, 0xCE, 0x82),
-        gfx::Rgb(0xE8, 0x4C, 0x8A), gfx::Rgb(0xA8, 0x6B, 0xF2), gfx::Rgb(0x2C, 0xC7, 0xD6),
-        gfx::Rgb(0xE8, 0xC8, 0x3A), gfx::Rgb(0xE8, 0x5A, 0x4C), gfx::Rgb(0x8C, 0xC8, 0x3E),
-        gfx::Rgb(0x5C, 0x6C, 0xF2), gfx::Rgb(0xD6, 0x7C, 0xD0), gfx::Rgb(0x9A, 0xA7, 0xBB),
-    };
-    return kGroups[std::clamp(group, 0, 11)];
+    return kLinkGroups[std::clamp(group, 0, 11)];
 }
 
 void Link(gfx::Canvas& canvas, gfx::Size size, int group) {

@@ -36,8 +36,7 @@ void Icon(gfx::Canvas& canvas, gfx::Size size) {
     cairo_save(cr);
     cairo_scale(cr, s / 256.0, s / 256.0);
     // A rounded tile in the window's colours.
-    shapes::FillRoundedShaded(canvas, {8, 8, 240, 240}, 52, gfx::Rgb(0x30, 0x40, 0x5A), gfx::Rgb(0x18, 0x21, 0x30),
-                              gfx::Rgb(0x44, 0x57, 0x76), 4);
+    shapes::FillRoundedShaded(canvas, {8, 8, 240, 240}, 52, kIconTop, kIconBottom, kIconEdge, 4);
     // Three fader grooves with their caps at different heights.
     const double xs[3] = {78, 128, 178};
     const double caps[3] = {150, 96, 128};
