@@ -55,6 +55,14 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app)
     AddCommandHandlers();
     AddRoutingHandlers();
     AddEditingHandlers();
+    // The link's steps, sent or posted by its threads.
+    AddMessage(WM_DEVICE_IDENTIFIED, [this] { return OnDeviceIdentified(0, 0); });
+    AddMessage(WM_DEVICE_DISCONNECTED, [this] { return OnDeviceDisconnected(0, 0); });
+    AddMessage(WM_DEVICE_IMAGE_LOADED, [this] { return OnDeviceImageLoaded(0, 0); });
+    AddMessage(WM_ROUTING_IMAGE_LOADED, [this] { return OnRoutingImageLoaded(0, 0); });
+    AddMessage(WM_UPGRADE_REQUEST, [this] { return OnUpgradeRequest(0, 0); });
+    AddMessage<int>(WM_CHANNEL_NAME_CHANGED, [this](int channel) { OnChannelNameChanged(channel); });
+    AddMessage(WM_USB_REMOVED, [this] { KillTimer(TIMER_PUSH_CHANGES); });
 }
 
 CQuenbarDlg::~CQuenbarDlg() {
@@ -186,31 +194,6 @@ void CQuenbarDlg::RedrawGraph() {
     // copies of every channel: of those only the overlays show, and a drag repaints the current curve
     // itself. Without a change there a second repaint of the graph in the frame would draw the same pixels.
     if (m_Spectrum.OverlaysOutdated()) m_Spectrum.Invalidate();
-}
-
-ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    switch (message) {
-        case WM_DEVICE_IDENTIFIED:
-            return OnDeviceIdentified(wParam, lParam);
-        case WM_DEVICE_DISCONNECTED:
-            return OnDeviceDisconnected(wParam, lParam);
-        case WM_DEVICE_IMAGE_LOADED:
-            return OnDeviceImageLoaded(wParam, lParam);
-        case WM_ROUTING_IMAGE_LOADED:
-            return OnRoutingImageLoaded(wParam, lParam);
-        case WM_UPGRADE_REQUEST:
-            return OnUpgradeRequest(wParam, lParam);
-        case WM_CHANNEL_NAME_CHANGED:
-            OnChannelNameChanged(int(wParam));
-            return 0;
-        case WM_USB_REMOVED:
-            KillTimer(TIMER_PUSH_CHANGES);
-            return 0;
-        default:
-            if (OnShellMessage(message, wParam, lParam)) return 0;
-            if (OnEditingMessage(message, wParam, lParam)) return 0;
-            return ui::TemplateDialog::WindowProc(message, wParam, lParam);
-    }
 }
 
 // Dispatch threads: the three steps the UI must finish before the next message are sends.

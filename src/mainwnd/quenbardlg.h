@@ -94,8 +94,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The delays the delay edits hold, packed with the main image.
     device::Delays& Delays() { return m_Delays; }
 
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
     // DispatchTarget (dispatch threads).
     void DeviceIdentified() override;
     void DeviceImageLoaded() override;
@@ -206,10 +204,9 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // ---- Top bar, dialog launchers and command routing ----
     ui::LRESULT OnNcHitTest(gfx::Point screen) override;
     void OnSysCommand(ui::UINT id, ui::LPARAM lParam) override;
-    // The button and combo entries of the message map; the constructor adds them.
+    // The button and combo entries of the message map and the side dialogs' requests; the constructor adds
+    // them.
     void AddCommandHandlers();
-    // The side dialogs' requests; true when message was one of them.
-    bool OnShellMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     // Procedures the routing reaches that later parts of the window fill in.
     virtual void ImportModeFromDsp();
     virtual void SaveModeToDsp();
@@ -300,7 +297,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
   protected:
     void AddEditingHandlers();
-    bool OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     void OnVScroll(unsigned code, int pos, ui::Window* bar) override;
     // EQ bands.
     void OnBandBypassButton(int band);

@@ -61,28 +61,14 @@ void CQuenbarDlg::AddEditingHandlers() {
     on(IDC_COMBO_BRIDGE56, CBN_SELCHANGE, [this] { ToggleBridge56(); });
     on(IDC_COMBO_BRIDGE78, CBN_SELCHANGE, [this] { ToggleBridge78(); });
     on(IDC_COMBO_QUAD, CBN_SELCHANGE, [this] { OnQuadModeChanged(); });
-}
 
-bool CQuenbarDlg::OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    switch (message) {
-        case WM_GAIN_COMMIT:
-            OnGainCommit(int(wParam));
-            return true;
-        case WM_GAIN_STEPPED:
-            OnGainStepped(int(wParam));
-            return true;
-        case WM_MOVE_FOCUS:
-            OnMoveFocus(wParam);
-            return true;
-        case WM_DELAY_CHANGED:
-            OnDelayChanged();
-            return true;
-        case WM_DELAY_RESULT:
-            OnDelayResult(wParam, lParam);
-            return true;
-        default:
-            return false;
-    }
+    // What the edit controls and the delay calculator send.
+    AddMessage<int>(WM_GAIN_COMMIT, [this](int channel) { OnGainCommit(channel); });
+    AddMessage<int>(WM_GAIN_STEPPED, [this](int channel) { OnGainStepped(channel); });
+    AddMessage<ui::WPARAM>(WM_MOVE_FOCUS, [this](ui::WPARAM key) { OnMoveFocus(key); });
+    AddMessage(WM_DELAY_CHANGED, [this] { OnDelayChanged(); });
+    AddMessage<ui::WPARAM, ui::LPARAM>(
+        WM_DELAY_RESULT, [this](ui::WPARAM channel, ui::LPARAM value) { OnDelayResult(channel, value); });
 }
 
 void CQuenbarDlg::OnVScroll(unsigned code, int pos, ui::Window* bar) {
