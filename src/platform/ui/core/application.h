@@ -63,7 +63,7 @@ class Window;
  * constructor, and the program registers its dialog templates and skin bitmaps on the application, so two
  * applications in one process never see each other's.
  */
-class Application : private BackendHost {
+class Application final : private BackendHost {
   public:
     explicit Application(std::unique_ptr<Backend> backend, AppConfig config = {});
     ~Application();
