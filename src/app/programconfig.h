@@ -10,9 +10,11 @@ inline constexpr const char* kDpiVariable = "DSP_CONSOLE_DPI";
 inline constexpr const char* kLanguageFileName = "DspLanguage.ini";
 // The single-instance lock file's base name.
 inline constexpr const char* kInstanceLockName = "dsp-console";
+// "builtin" keeps the program's own file dialog instead of the desktop's.
+inline constexpr const char* kFileDialogVariable = "DSP_CONSOLE_FILE_DIALOG";
 
 inline ui::AppConfig ProgramConfig() {
-    return {kDpiVariable, kLanguageFileName, kInstanceLockName};
+    return {kDpiVariable, kLanguageFileName, kInstanceLockName, kFileDialogVariable};
 }
 
 }  // namespace app

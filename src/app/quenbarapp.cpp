@@ -20,7 +20,7 @@ namespace {
 
 // A display backend, or null with the reason: without a display there is no main window.
 std::unique_ptr<ui::Backend> DisplayBackend(const ui::AppConfig& config, std::string* why) {
-    std::unique_ptr<ui::Backend> backend = ui::ChooseBackend(config, why);
+    std::unique_ptr<ui::Backend> backend = ui::ChooseBackend(config.dpi_variable, why);
     if (dynamic_cast<ui::HeadlessBackend*>(backend.get())) return nullptr;
     return backend;
 }

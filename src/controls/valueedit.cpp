@@ -5,12 +5,11 @@
 
 namespace controls {
 
-ui::LRESULT ValueEdit::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    if (message == WM_MOVE_FOCUS && TakesMoveFocus()) {
-        TakeFocusSelectAll();
-        return 0;
-    }
-    return ui::Edit::WindowProc(message, wParam, lParam);
+ValueEdit::ValueEdit(ui::Application* app) : ui::Edit(app) {
+    SetCondenseToFit(true);
+    AddMessage(WM_MOVE_FOCUS, [this] {
+        if (TakesMoveFocus()) TakeFocusSelectAll();
+    });
 }
 
 bool ValueEdit::PreTranslateMessage(ui::MSG& msg) {

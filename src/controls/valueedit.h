@@ -11,9 +11,8 @@ namespace controls {
 
 class ValueEdit : public ui::Edit {
   public:
-    explicit ValueEdit(ui::Application* app = nullptr) : ui::Edit(app) { SetCondenseToFit(true); }
+    explicit ValueEdit(ui::Application* app = nullptr);
 
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
     bool PreTranslateMessage(ui::MSG& msg) override;
 
   protected:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/editmessages.h"
 #include "device/model/status.h"
 #include "dialogs/inputvolids.h"
 #include "editing/mixcell.h"
@@ -71,6 +72,9 @@ CDialogChInputVol::CDialogChInputVol(unsigned templateId, ui::Window* parent, ui
             BindItem(g_MixSliderIds[o][j], m_sliderCell[o][j]);
         }
     }
+    AddMessage<int, int>(WM_GAIN_STEPPED, [this](int channel, int bit) { OnCellStepped(channel, bit); });
+    AddMessage<int, int>(WM_GAIN_COMMIT, [this](int channel, int bit) { OnCellCommit(channel, bit); });
+    AddMessage<unsigned>(WM_MOVE_FOCUS, [this](unsigned key) { OnCellNavigate(key); });
 }
 
 int CDialogChInputVol::Band() {

@@ -45,8 +45,6 @@ class CDialogChInputVol : public ui::TemplateDialog {
     static int GetLastInputRow();
     static int GetLastOutputChannel();
 
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
   protected:
     bool OnInitDialog() override;
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) override;
@@ -64,10 +62,10 @@ class CDialogChInputVol : public ui::TemplateDialog {
     void FitToContent();
     void PlaceCloseButton();
 
-    // Message handlers.
-    ui::LRESULT OnCellStepped(ui::WPARAM channel, ui::LPARAM inputBit);
-    ui::LRESULT OnCellCommit(ui::WPARAM channel, ui::LPARAM inputBit);
-    ui::LRESULT OnCellNavigate(ui::WPARAM key);
+    // The cell edits' messages: the output channel and the input bit's value, or the key.
+    void OnCellStepped(int channel, int inputBit);
+    void OnCellCommit(int channel, int inputBit);
+    void OnCellNavigate(unsigned key);
 
     int Band();
     // The next cell from (o, r) in the key's direction that the layout shows and enables; false when the

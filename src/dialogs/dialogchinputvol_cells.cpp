@@ -16,12 +16,12 @@ namespace {
 
 constexpr unsigned VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_LEFT = 0x25, VK_RIGHT = 0x27;
 
-// The cell of (wParam, lParam) as the cell messages carry it: the output and the input bit's value.
-bool CellOf(ui::WPARAM channel, ui::LPARAM inputBit, int& o, int& j) {
-    if (channel >= ui::WPARAM(kChannels)) return false;
+// The cell the cell messages name: the output and the input bit's value.
+bool CellOf(int channel, int inputBit, int& o, int& j) {
+    if (channel < 0 || channel >= kChannels) return false;
     for (int bit = 0; bit < kInputs; ++bit) {
-        if (inputBit == ui::LPARAM(1) << bit) {
-            o = int(channel), j = bit;
+        if (inputBit == 1 << bit) {
+            o = channel, j = bit;
             return true;
         }
     }
@@ -30,31 +30,17 @@ bool CellOf(ui::WPARAM channel, ui::LPARAM inputBit, int& o, int& j) {
 
 }  // namespace
 
-ui::LRESULT CDialogChInputVol::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    switch (message) {
-        case WM_GAIN_STEPPED:
-            return OnCellStepped(wParam, lParam);
-        case WM_GAIN_COMMIT:
-            return OnCellCommit(wParam, lParam);
-        case WM_MOVE_FOCUS:
-            return OnCellNavigate(wParam);
-        default:
-            return ui::TemplateDialog::WindowProc(message, wParam, lParam);
-    }
-}
-
-ui::LRESULT CDialogChInputVol::OnCellStepped(ui::WPARAM channel, ui::LPARAM inputBit) {
+void CDialogChInputVol::OnCellStepped(int channel, int inputBit) {
     int o = 0, j = 0;
-    if (!CellOf(channel, inputBit, o, j)) return 0;
+    if (!CellOf(channel, inputBit, o, j)) return;
     std::string text;
     editing::SyncMixCell(&m_sliderCell[o][j], text, o, 1 << j);
     m_editCell[o][j].SetWindowText(text);
-    return 0;
 }
 
-ui::LRESULT CDialogChInputVol::OnCellCommit(ui::WPARAM channel, ui::LPARAM inputBit) {
+void CDialogChInputVol::OnCellCommit(int channel, int inputBit) {
     int o = 0, j = 0;
-    if (!CellOf(channel, inputBit, o, j)) return 0;
+    if (!CellOf(channel, inputBit, o, j)) return;
     CellEdit& edit = m_editCell[o][j];
     std::string text = edit.GetWindowText();
     if (editing::ParseMixCellText(text, o, 1 << j))
@@ -63,7 +49,6 @@ ui::LRESULT CDialogChInputVol::OnCellCommit(ui::WPARAM channel, ui::LPARAM input
         editing::FormatMixCell(text, o, 1 << j);
     edit.SetWindowText(text);
     edit.SetSel(0, -1, true);
-    return 0;
 }
 
 void CDialogChInputVol::OnHScroll(unsigned code, int pos, ui::Window* bar) {
@@ -118,24 +103,23 @@ bool CDialogChInputVol::NavigationTarget(unsigned key, int& o, int& r) const {
     }
 }
 
-ui::LRESULT CDialogChInputVol::OnCellNavigate(ui::WPARAM key) {
-    if (key != VK_LEFT && key != VK_RIGHT && key != VK_PRIOR && key != VK_NEXT) return 0;
+void CDialogChInputVol::OnCellNavigate(unsigned key) {
+    if (key != VK_LEFT && key != VK_RIGHT && key != VK_PRIOR && key != VK_NEXT) return;
     ui::Window* focus = GetFocus();
-    if (!focus) return 0;
+    if (!focus) return;
     const int last = GetLastOutputChannel();
     for (int o = 0; o <= last; ++o) {
         const int first = GetFirstInputRow(), lastRow = GetLastInputRow();
         for (int r = first; r <= lastRow; ++r) {
             if (&m_editCell[o][g_MixNavRowBits[r]] != focus) continue;
             int to = o, tr = r;
-            if (!NavigationTarget(unsigned(key), to, tr)) return 0;
+            if (!NavigationTarget(key, to, tr)) return;
             CellEdit& target = m_editCell[to][g_MixNavRowBits[tr]];
             // The cell takes the focus and selects its text; the one left commits its own first.
             target.SendMessage(WM_MOVE_FOCUS, 0, 0);
-            return 0;
+            return;
         }
     }
-    return 0;
 }
 
 int CDialogChInputVol::GetRowGroup(int controlId) {
@@ -185,7 +169,8 @@ bool CDialogChInputVol::OnDrawItem(int id, ui::DrawItemStruct& dis) {
         const iv::CloseLook look = iv::kBandLayouts[Band()].close;
         const int bitmap = dis.itemState & ui::ODS_SELECTED ? look.pressed : look.normal;
         const gfx::Bitmap& bmp = App().Skin().Get(bitmap);
-        if (bmp.Width() > 0) dis.canvas->StretchBlt(dis.rcItem, bmp, gfx::RectFromSize(0, 0, bmp.Width(), bmp.Height()));
+        if (bmp.Width() > 0)
+            dis.canvas->StretchBlt(dis.rcItem, bmp, gfx::RectFromSize(0, 0, bmp.Width(), bmp.Height()));
     }
     return ui::TemplateDialog::OnDrawItem(id, dis);
 }

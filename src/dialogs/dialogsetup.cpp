@@ -7,12 +7,12 @@
 #include "dialogs/languagefile.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "shell/shellmessages.h"
-#include "shell/shellstrings.h"
 #include "platform/sys/language.h"
 #include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 
 namespace {
 
@@ -82,6 +82,9 @@ CDialogSetup::CDialogSetup(int highLevelMixVolume, ui::Window* parent, ui::Appli
         ui::BN_CLICKED);
     AddCommand(
         IDC_SETUP_LANGUAGE, [this](int) { OnLanguageChosen(); }, ui::CBN_SELCHANGE);
+    // The volume edit's step (with the key) and commit.
+    AddMessage<unsigned>(WM_GAIN_STEPPED, [this](unsigned key) { OnVolumeStepped(key); });
+    AddMessage(WM_GAIN_COMMIT, [this] { OnVolumeCommit(); });
 }
 
 std::string CDialogSetup::FormatVolume(int volume) {
@@ -107,20 +110,7 @@ bool CDialogSetup::OnInitDialog() {
     return dialogs::CSideDialog::OnInitDialog();
 }
 
-ui::LRESULT CDialogSetup::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    switch (message) {
-        case WM_GAIN_STEPPED:
-            OnVolumeStepped(wParam);
-            return 0;
-        case WM_GAIN_COMMIT:
-            OnVolumeCommit();
-            return 0;
-        default:
-            return dialogs::CSideDialog::WindowProc(message, wParam, lParam);
-    }
-}
-
-void CDialogSetup::OnVolumeStepped(ui::WPARAM key) {
+void CDialogSetup::OnVolumeStepped(unsigned key) {
     // Down is more attenuation, Up less.
     if (key == ui::VK_DOWN && volume_ < kMaxVolume) {
         ++volume_;
@@ -153,7 +143,8 @@ void CDialogSetup::OnLanguageChosen() {
     const int item = languageList_.GetCurSel();
     if (item < 0 || item > 2) return;
     const std::optional<sys::LangId> choice =
-        item == 0 ? std::nullopt : std::optional<sys::LangId>(item == 1 ? sys::kLangChinese : sys::kLangEnglish);
+        item == 0 ? std::nullopt
+                  : std::optional<sys::LangId>(item == 1 ? sys::kLangChinese : sys::kLangEnglish);
     const dialogs::LanguageChoiceResult result = dialogs::ApplyLanguageChoice(candidates_, choice);
     if (result.takesEffect)
         MessageBox(res::LoadUiString(dialogs::IDS_RESTART_TO_APPLY), g_MsgCaption, ui::MB_OK);

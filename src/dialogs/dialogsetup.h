@@ -15,11 +15,14 @@
 
 class CDialogSetup : public dialogs::CSideDialog {
   public:
-    explicit CDialogSetup(int highLevelMixVolume, ui::Window* parent = nullptr, ui::Application* app = nullptr);
+    explicit CDialogSetup(int highLevelMixVolume, ui::Window* parent = nullptr,
+                          ui::Application* app = nullptr);
     int HighLevelMixVolume() const { return volume_; }
     std::uint8_t ShownMuteState() const { return shownMute_; }
     // Where the language file goes; by default where the start-up looks for it.
-    void SetLanguageFileCandidates(std::vector<std::string> candidates) { candidates_ = std::move(candidates); }
+    void SetLanguageFileCandidates(std::vector<std::string> candidates) {
+        candidates_ = std::move(candidates);
+    }
 
     // "0dB" for 0, "-%ddB" for 1..60, empty otherwise.
     static std::string FormatVolume(int volume);
@@ -27,15 +30,13 @@ class CDialogSetup : public dialogs::CSideDialog {
     CEditVol& VolumeEdit() { return volumeEdit_; }
     CMyComboBox& LanguageList() { return languageList_; }
 
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
   protected:
     bool OnInitDialog() override;
     void OnTimer(ui::UINT_PTR id) override;
     bool DrawOwnItem(int id, ui::DrawItemStruct& dis) override;
 
   private:
-    void OnVolumeStepped(ui::WPARAM key);
+    void OnVolumeStepped(unsigned key);
     void OnVolumeCommit();
     void ShowVolume();
     void OnLanguageChosen();

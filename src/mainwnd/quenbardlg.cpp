@@ -58,6 +58,11 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
     AddCommandHandlers();
     AddRoutingHandlers();
     AddEditingHandlers();
+    // The link's steps, sent or posted by its threads.
+    for (const ui::UINT message : {WM_DEVICE_IDENTIFIED, WM_DEVICE_DISCONNECTED, WM_DEVICE_IMAGE_LOADED,
+                                   WM_ROUTING_IMAGE_LOADED, WM_UPGRADE_REQUEST, WM_USB_REMOVED})
+        AddMessage(message, [this, message] { m_LinkStatus.OnLinkMessage(message); });
+    AddMessage<int>(WM_CHANNEL_NAME_CHANGED, [this](int channel) { m_Strips.OnChannelNameChanged(channel); });
 }
 
 CQuenbarDlg::~CQuenbarDlg() {
@@ -170,19 +175,6 @@ ui::LRESULT CQuenbarDlg::SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::L
 }
 ui::Application& CQuenbarDlg::HostApp() {
     return App();
-}
-
-ui::LRESULT CQuenbarDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    switch (message) {
-        case WM_CHANNEL_NAME_CHANGED:
-            m_Strips.OnChannelNameChanged(int(wParam));
-            return 0;
-        default:
-            if (m_LinkStatus.OnLinkMessage(message)) return 0;
-            if (OnShellMessage(message, wParam, lParam)) return 0;
-            if (OnEditingMessage(message, wParam, lParam)) return 0;
-            return ui::TemplateDialog::WindowProc(message, wParam, lParam);
-    }
 }
 
 void CQuenbarDlg::OnTimer(ui::UINT_PTR id) {

@@ -93,7 +93,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // The delays the delay edits hold, packed with the main image.
     device::Delays& Delays() override { return m_Strips.Delays(); }
 
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
     // ---- Top bar, dialog launchers and command routing ----
     // The About entry of the system menu; the start-up appends it with string 101.
@@ -146,10 +145,9 @@ class CQuenbarDlg : public ui::TemplateDialog,
     // ---- Top bar, dialog launchers and command routing ----
     ui::LRESULT OnNcHitTest(gfx::Point screen) override;
     void OnSysCommand(ui::UINT id, ui::LPARAM lParam) override;
-    // The button and combo entries of the message map; the constructor adds them.
+    // The button and combo entries of the message map and the side dialogs' requests; the constructor adds
+    // them.
     void AddCommandHandlers();
-    // The side dialogs' requests; true when message was one of them.
-    bool OnShellMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     // Procedures the routing reaches that later parts of the window fill in.
 
     // ---- Reset of all settings and the save guard ----
@@ -178,7 +176,6 @@ class CQuenbarDlg : public ui::TemplateDialog,
 
   protected:
     void AddEditingHandlers();
-    bool OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
     void OnVScroll(unsigned code, int pos, ui::Window* bar) override;
     void OnResetAllButton();
     // Source labels.

@@ -139,28 +139,15 @@ void CQuenbarDlg::AddCommandHandlers() {
     scene(ID_MENU_LOAD_PC, &mainwnd::SceneSteps::LoadSceneFile);
     AddCommand(
         ID_MENU_UPGRADE, [this](int) { LoadUpgradeFile(); }, ui::BN_CLICKED);
-}
 
-bool CQuenbarDlg::OnShellMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    switch (message) {
-        case WM_SCENE_COMMAND:
-            OnSceneCommand(wParam);
-            return true;
-        case WM_SETUP_COMMAND:
-            OnSetupCommand(wParam);
-            return true;
-        case WM_FILTER_SETUP:
-            OnFilterSetup(wParam, lParam);
-            return true;
-        case WM_COMBO_CHANGED:
-            OnComboChanged(reinterpret_cast<ui::Window*>(wParam));
-            return true;
-        case WM_MIX_VOLUME_CHANGED:
-            m_Routing.OnMixVolumeChanged(wParam);
-            return true;
-        default:
-            return false;
-    }
+    // The side dialogs' requests.
+    AddMessage<ui::WPARAM>(WM_SCENE_COMMAND, [this](ui::WPARAM command) { OnSceneCommand(command); });
+    AddMessage<ui::WPARAM>(WM_SETUP_COMMAND, [this](ui::WPARAM command) { OnSetupCommand(command); });
+    AddMessage<ui::WPARAM, ui::LPARAM>(
+        WM_FILTER_SETUP, [this](ui::WPARAM which, ui::LPARAM item) { OnFilterSetup(which, item); });
+    AddMessage<ui::Window*>(WM_COMBO_CHANGED, [this](ui::Window* combo) { OnComboChanged(combo); });
+    AddMessage<ui::WPARAM>(WM_MIX_VOLUME_CHANGED,
+                           [this](ui::WPARAM volume) { m_Routing.OnMixVolumeChanged(volume); });
 }
 
 void CQuenbarDlg::OnMinimizeButton() {

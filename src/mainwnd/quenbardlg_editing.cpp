@@ -57,6 +57,15 @@ void CQuenbarDlg::AddEditingHandlers() {
     const int pairLists[] = {IDC_COMBO_BRIDGE12, IDC_COMBO_BRIDGE34, IDC_COMBO_BRIDGE56, IDC_COMBO_BRIDGE78};
     for (int p = 0; p < 4; ++p) on(pairLists[p], CBN_SELCHANGE, [this, p] { m_Ties.ToggleBridge(p); });
     on(IDC_COMBO_QUAD, CBN_SELCHANGE, [this] { m_Ties.OnQuadModeChanged(); });
+
+    // What the edit controls and the delay calculator send.
+    AddMessage<int>(WM_GAIN_COMMIT, [this](int channel) { m_Strips.OnGainCommit(channel); });
+    AddMessage<int>(WM_GAIN_STEPPED, [this](int channel) { m_Strips.OnGainStepped(channel); });
+    AddMessage<ui::WPARAM>(WM_MOVE_FOCUS, [this](ui::WPARAM key) { m_Strips.OnMoveFocus(key); });
+    AddMessage(WM_DELAY_CHANGED, [this] { m_Strips.OnDelayChanged(); });
+    AddMessage<ui::WPARAM, ui::LPARAM>(WM_DELAY_RESULT, [this](ui::WPARAM channel, ui::LPARAM value) {
+        m_Strips.OnDelayResult(channel, value);
+    });
 }
 
 void CQuenbarDlg::AddRoutingHandlers() {
@@ -64,28 +73,6 @@ void CQuenbarDlg::AddRoutingHandlers() {
         for (int id : row)
             AddCommand(
                 id, [this](int clicked) { m_Routing.OnCellClicked(clicked); }, ui::BN_CLICKED);
-    }
-}
-
-bool CQuenbarDlg::OnEditingMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    switch (message) {
-        case WM_GAIN_COMMIT:
-            m_Strips.OnGainCommit(int(wParam));
-            return true;
-        case WM_GAIN_STEPPED:
-            m_Strips.OnGainStepped(int(wParam));
-            return true;
-        case WM_MOVE_FOCUS:
-            m_Strips.OnMoveFocus(wParam);
-            return true;
-        case WM_DELAY_CHANGED:
-            m_Strips.OnDelayChanged();
-            return true;
-        case WM_DELAY_RESULT:
-            m_Strips.OnDelayResult(wParam, lParam);
-            return true;
-        default:
-            return false;
     }
 }
 

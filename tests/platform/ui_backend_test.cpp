@@ -55,9 +55,7 @@ TEST(UiBackend, WithoutADisplayTheHeadlessBackendIsChosenAndTheReasonGiven) {
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     std::string why;
     ScopedEnv dpi("TEST_DPI", "144");
-    AppConfig config;
-    config.dpi_variable = "TEST_DPI";
-    auto backend = ChooseBackend(config, &why);
+    auto backend = ChooseBackend("TEST_DPI", &why);
     ASSERT_NE(backend, nullptr);
     EXPECT_NE(dynamic_cast<HeadlessBackend*>(backend.get()), nullptr);
     EXPECT_EQ(backend->Dpi(), 144) << "the configured variable sets the headless backend's DPI too";

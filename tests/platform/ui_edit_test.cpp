@@ -245,8 +245,8 @@ TEST_F(EditTest, ACondensingEditKeepsEveryCharacterInItsBox) {
     EXPECT_LE(middle, 3);
 }
 
-// A program edit as the main window's value edits are: pre-translate sees Enter first and does not consume
-// it; the wheel is taken while focused.
+// A program edit as the program's value edits are: pre-translate sees Enter first and does not consume it;
+// the wheel is taken while focused.
 class ValueEdit : public Edit {
   public:
     using Edit::Edit;

@@ -45,7 +45,8 @@ class PrivateBus {
         char buf[512];
         std::string line;
         ssize_t n;
-        while (line.find('\n') == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0) line.append(buf, n);
+        while (line.find('\n') == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0)
+            line.append(buf, n);
         close(out[0]);
         address_ = line.substr(0, line.find('\n'));
     }
@@ -94,10 +95,10 @@ class FakePortal {
         g_dbus_connection_register_object(connection_, "/org/freedesktop/portal/desktop", info->interfaces[0],
                                           &vtable, this, nullptr, nullptr);
         g_dbus_node_info_unref(info);
-        GVariant* r = g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                  "org.freedesktop.DBus", "RequestName",
-                                                  g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u),
-                                                  nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+        GVariant* r = g_dbus_connection_call_sync(
+            connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "RequestName", g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u), nullptr,
+            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
         if (r) g_variant_unref(r);
         g_main_context_pop_thread_default(context_);
         loop_ = g_main_loop_new(context_, FALSE);
@@ -126,7 +127,8 @@ class FakePortal {
 
   private:
     static void OnCall(GDBusConnection* connection, const gchar* sender, const gchar*, const gchar*,
-                       const gchar* method, GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
+                       const gchar* method, GVariant* parameters, GDBusMethodInvocation* invocation,
+                       gpointer data) {
         auto* self = static_cast<FakePortal*>(data);
         const gchar* parent = nullptr;
         const gchar* title = nullptr;
@@ -212,24 +214,40 @@ TEST_F(FilePortalTest, EachRequestCarriesWhatOurDialogWouldShow) {
         const char* title;
         FakePortal::Request expected;
     } cases[] = {
-        {false, "txt", "CarModel_Data", "Text(*.txt)|*.txt|All(*.*)|*.*||", "Save",
+        {false,
+         "txt",
+         "CarModel_Data",
+         "Text(*.txt)|*.txt|All(*.*)|*.*||",
+         "Save",
          {"SaveFile", "Save", "[('Text(*.txt)', [(0, '*.txt')]), ('All(*.*)', [(0, '*')])]",
           "('Text(*.txt)', [(0, '*.txt')])", "CarModel_Data", true, ""}},
-        {true, "txt", "", "(*.txt)|*.txt|(*.*)|*.*||", nullptr,
-         {"OpenFile", "Open", "[('(*.txt)', [(0, '*.txt')]), ('(*.*)', [(0, '*')])]", "('(*.txt)', [(0, '*.txt')])",
-          "", true, ""}},
-        {false, "txt", "UserEq", "文本文件(*.c)|*.c|所有文件(*.*)|*.*||", "导出",
+        {true,
+         "txt",
+         "",
+         "(*.txt)|*.txt|(*.*)|*.*||",
+         nullptr,
+         {"OpenFile", "Open", "[('(*.txt)', [(0, '*.txt')]), ('(*.*)', [(0, '*')])]",
+          "('(*.txt)', [(0, '*.txt')])", "", true, ""}},
+        {false,
+         "txt",
+         "UserEq",
+         "文本文件(*.c)|*.c|所有文件(*.*)|*.*||",
+         "导出",
          {"SaveFile", "导出", "[('文本文件(*.c)', [(0, '*.c')]), ('所有文件(*.*)', [(0, '*')])]",
           "('文本文件(*.c)', [(0, '*.c')])", "UserEq", true, ""}},
-        {true, "img", "", "(*.img)|*.img|(*.*)|*.*||", nullptr,
-         {"OpenFile", "Open", "[('(*.img)', [(0, '*.img')]), ('(*.*)', [(0, '*')])]", "('(*.img)', [(0, '*.img')])",
-          "", true, ""}},
+        {true,
+         "img",
+         "",
+         "(*.img)|*.img|(*.*)|*.*||",
+         nullptr,
+         {"OpenFile", "Open", "[('(*.img)', [(0, '*.img')]), ('(*.*)', [(0, '*')])]",
+          "('(*.img)', [(0, '*.img')])", "", true, ""}},
     };
     portal.Answer(1, "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title ? c.title : c.ext);
-        ui::FileDialog d(c.open, c.ext, c.name, ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, c.filter, nullptr,
-                         &app);
+        ui::FileDialog d(c.open, c.ext, c.name, ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, c.filter,
+                         nullptr, &app);
         if (c.title) d.SetTitle(c.title);
         EXPECT_EQ(d.DoModal(), ui::IDCANCEL) << "response 1 is Cancel";
         const auto requests = portal.Requests();
@@ -323,7 +341,8 @@ TEST_F(FilePortalTest, ResponseTwoAndABusWithoutThePortalFallBackToOurDialog) {
     {
         // No portal on the bus.
         ui::SetFilePortalBus(app, bus.Address());
-        ui::FileDialog d(false, "txt", "CarModel_Data", ui::OFN_OVERWRITEPROMPT, "(*.txt)|*.txt||", nullptr, &app);
+        ui::FileDialog d(false, "txt", "CarModel_Data", ui::OFN_OVERWRITEPROMPT, "(*.txt)|*.txt||", nullptr,
+                         &app);
         d.SetTitle("Save");
         EXPECT_EQ(d.DoModal(), ui::IDOK);
         EXPECT_EQ(d.GetPathName(), (dir / "a.txt").string());
@@ -331,7 +350,8 @@ TEST_F(FilePortalTest, ResponseTwoAndABusWithoutThePortalFallBackToOurDialog) {
     FakePortal portal(bus.Address());
     portal.Answer(2, "");
     {
-        ui::FileDialog d(false, "txt", "CarModel_Data", ui::OFN_OVERWRITEPROMPT, "(*.txt)|*.txt||", nullptr, &app);
+        ui::FileDialog d(false, "txt", "CarModel_Data", ui::OFN_OVERWRITEPROMPT, "(*.txt)|*.txt||", nullptr,
+                         &app);
         d.SetTitle("Save");
         EXPECT_EQ(d.DoModal(), ui::IDOK);
         EXPECT_EQ(d.GetPathName(), (dir / "b.txt").string());
@@ -345,6 +365,41 @@ TEST_F(FilePortalTest, ResponseTwoAndABusWithoutThePortalFallBackToOurDialog) {
     }
     EXPECT_EQ(portal.Requests().size(), 1u);
     ui::ClearFilePortalBus(app);
+}
+
+// On a display the portal is asked unless the variable the program's config names says "builtin"; the layer
+// reads no variable of its own.
+TEST(FilePortalBusTest, TheConfiguredVariableSetToBuiltinKeepsOurDialog) {
+    struct DisplayLike : ui::HeadlessBackend {
+        const char* Name() const override { return "sdl"; }
+    };
+    struct Case {
+        const char* configured;  // the config's variable; empty: none
+        const char* value;       // what TEST_PORTAL_CHOICE holds; null: unset
+        bool asked;
+    };
+    const Case cases[] = {
+        {"TEST_PORTAL_CHOICE", nullptr, true},
+        {"TEST_PORTAL_CHOICE", "builtin", false},
+        {"TEST_PORTAL_CHOICE", "portal", true},
+        {"", "builtin", true},
+    };
+    for (const Case& c : cases) {
+        if (c.value)
+            ::setenv("TEST_PORTAL_CHOICE", c.value, 1);
+        else
+            ::unsetenv("TEST_PORTAL_CHOICE");
+        ui::AppConfig config;
+        config.file_dialog_variable = c.configured;
+        ui::Application app(std::make_unique<DisplayLike>(), config);
+        std::string address = "unchanged";
+        EXPECT_EQ(ui::FilePortalBus(app, address), c.asked)
+            << c.configured << "=" << (c.value ? c.value : "");
+        if (c.asked) {
+            EXPECT_EQ(address, "") << "the session bus";
+        }
+    }
+    ::unsetenv("TEST_PORTAL_CHOICE");
 }
 
 }  // namespace

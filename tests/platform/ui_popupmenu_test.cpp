@@ -1,6 +1,6 @@
 // The popup menu and the system menu of a top-level window: Alt+Space, keys, clicks, and WM_SYSCOMMAND's
 // default handling.
-#include "platform/ui/input/inputevent.h"
+#include "platform/backend/inputevent.h"
 #include "platform/ui/controls/popupmenu.h"
 #include "ui_fixture.h"
 

@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
+#include "platform/backend/inputevent.h"
 #include "platform/backend/sdl.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/edit.h"
-#include "platform/ui/input/inputevent.h"
+#include "platform/ui/core/application.h"
 
 namespace ui {
 namespace {

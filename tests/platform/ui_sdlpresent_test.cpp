@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "platform/backend/sdl.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/core/window.h"
 
 // Last: Xlib's macros (None, Bool) would break the headers above.
+#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -30,8 +33,15 @@ class Filled : public Window {
     Filled(Application* app, gfx::Color c) : Window(app), color(c) {}
     gfx::Color color;
     int paints = 0;
+    std::function<void()> on_close;  // WM_CLOSE, instead of its default handling
 
   protected:
+    void OnClose() override {
+        if (on_close)
+            on_close();
+        else
+            Window::OnClose();
+    }
     void OnPaint(gfx::Canvas& canvas) override {
         ++paints;
         canvas.FillRect(GetClientRect(), color);
@@ -134,6 +144,39 @@ TEST_F(SdlPresent, AWindowShownAgainShowsAllItsPixels) {
     DrawGreenBehindItsBack();  // nothing: it is not mapped
     top_->ShowWindow(SW_SHOW);
     EXPECT_TRUE(PumpUntil([&] { return Pixel(5, 5) == Rgb(kBlue) && Pixel(70, 20) == Rgb(kRed); }));
+}
+
+// The desktop's events of a window reach it through the application: an expose puts back what the window
+// showed, a move the desktop made moves the window, and the close box (or Alt+F4) gives it WM_CLOSE.
+TEST_F(SdlPresent, TheDesktopsWindowEventsReachTheWindow) {
+    SDL_Window* sdl = nullptr;
+    for (Uint32 id = 1; id < 64 && !sdl; ++id) {
+        SDL_Window* w = SDL_GetWindowFromID(id);
+        if (w && std::string("present") == SDL_GetWindowTitle(w)) sdl = w;
+    }
+    ASSERT_NE(sdl, nullptr);
+    const auto push = [&](Uint8 event, int data1, int data2) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(sdl);
+        e.window.event = event;
+        e.window.data1 = data1;
+        e.window.data2 = data2;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+
+    DrawGreenBehindItsBack();
+    push(SDL_WINDOWEVENT_EXPOSED, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return Pixel(5, 5) == Rgb(kBlue) && Pixel(70, 20) == Rgb(kRed); }));
+
+    push(SDL_WINDOWEVENT_MOVED, 300, 200);
+    EXPECT_TRUE(PumpUntil([&] { return top_->RectInParent() == gfx::RectFromSize(300, 200, 120, 60); }))
+        << top_->RectInParent().left << "," << top_->RectInParent().top;
+
+    bool closed = false;
+    top_->on_close = [&] { closed = true; };
+    push(SDL_WINDOWEVENT_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return closed; }));
 }
 
 // SIGTERM wakes a loop that waits with no deadline and nothing else to wake it, and asks the program to quit.

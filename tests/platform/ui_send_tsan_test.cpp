@@ -1,6 +1,7 @@
 // Sends and posts across threads, and window calls marshalled from workers.
 #include <atomic>
-#include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/ui/dialogs/messagebox.h"
@@ -9,11 +10,17 @@
 namespace ui::testing {
 namespace {
 
-using namespace std::chrono_literals;
-
 class UiSendTest : public UiTest {
   protected:
     UiSendTest() : target(&app, &log, "t") { target.Create(&top, 10, gfx::RectFromSize(0, 0, 50, 50)); }
+    // Runs work on a new thread and returns once it has queued something for the UI thread (the loop's
+    // wake-up), which is not served: a send it made is pending then.
+    std::thread StartAndAwaitQueued(std::function<void()> work) {
+        hl.Wait(hl.Now(), WaitKind::kPump);  // a wake-up left from before is not the worker's
+        std::thread worker(std::move(work));
+        hl.Wait(std::nullopt, WaitKind::kModal);
+        return worker;
+    }
     std::vector<std::string> log;
     LogWindow target;
 };
@@ -24,15 +31,15 @@ TEST_F(UiSendTest, WorkerSendWaitsForTheUiHandlerAndGetsItsResult) {
     target.on = [&](UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m != WM_USER + 5) return 0;
         EXPECT_TRUE(app.IsUiThread());
+        EXPECT_FALSE(returned) << "the send returns only after its handler";
         handled = true;
         return static_cast<LRESULT>(w) + l;
     };
     LRESULT got = -1;
-    std::thread worker([&] {
+    std::thread worker = StartAndAwaitQueued([&] {
         got = target.SendMessage(WM_USER + 5, 40, 2);
         returned = true;
     });
-    std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(returned) << "a send must wait until the UI thread serves it";
     app.RunModalLoop([&] { return handled.load(); });
     worker.join();
@@ -59,8 +66,7 @@ TEST_F(UiSendTest, SendToAWindowDestroyedBeforeItWasServedReturnsZero) {
         return m == WM_USER + 2 ? 5 : 0;
     };
     LRESULT got = -1;
-    std::thread worker([&] { got = target.SendMessage(WM_USER + 2); });
-    std::this_thread::sleep_for(20ms);
+    std::thread worker = StartAndAwaitQueued([&] { got = target.SendMessage(WM_USER + 2); });
     target.DestroyWindow();  // without pumping: the worker must be let go all the same
     worker.join();
     EXPECT_EQ(got, 0);
@@ -93,8 +99,7 @@ TEST_F(UiSendTest, ReleasePendingSendsLetsWaitingWorkersGoAndRefusesNewSendsUnti
     int served = 0;
     target.on = [&](UINT m, WPARAM, LPARAM) -> LRESULT { return m == WM_USER + 4 ? (++served, 3) : 0; };
     LRESULT first = -1;
-    std::thread worker([&] { first = target.SendMessage(WM_USER + 4); });
-    std::this_thread::sleep_for(20ms);
+    std::thread worker = StartAndAwaitQueued([&] { first = target.SendMessage(WM_USER + 4); });
     app.ReleasePendingSends();
     worker.join();
     EXPECT_EQ(first, 0);

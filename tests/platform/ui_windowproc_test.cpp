@@ -1,4 +1,5 @@
-// The one dispatch entry: each message is cracked once into its typed handler; the command-range table.
+// The one dispatch entry: each message is cracked once into its typed handler; the command-range table; the
+// program's own messages' entries.
 #include "platform/ui/controls/control.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "ui_fixture.h"
@@ -194,6 +195,63 @@ TEST_F(WindowProcTest, ACommandRangeGivesEveryIdInItsRangeToOneHandlerWithItsOwn
     w.SendMessage(WM_COMMAND, MAKEWPARAM(1215, BN_CLICKED));
     EXPECT_EQ(w.got, std::vector<std::string>{"Command 1215 0 null"});
     EXPECT_TRUE(bands.empty());
+}
+
+TEST_F(WindowProcTest, AProgramMessageReachesItsEntryWithItsParametersReadAsTheHandlerTakesThem) {
+    Window ctl(&app);
+    TypedWindow w(&app, &ctl);
+    ASSERT_TRUE(w.Create(&top, 7, gfx::RectFromSize(0, 0, 50, 50)));
+    enum class Key : unsigned { kUp = VK_UP };
+    std::vector<std::string> got;
+    const auto log = [&](const std::string& s) { got.push_back(s); };
+    w.AddMessage(WM_USER + 1, [&] { log("none"); });
+    w.AddMessage<int, int>(WM_USER + 2, [&](int channel, int bit) {
+        log("ints " + std::to_string(channel) + " " + std::to_string(bit));
+        return 5;
+    });
+    w.AddMessage<Window*>(WM_USER + 3, [&](Window* from) { log(from == &ctl ? "ctl" : "other"); });
+    w.AddMessage<Key, WordPair>(WM_USER + 4, [&](Key key, WordPair pair) {
+        log("key " + std::to_string(static_cast<unsigned>(key)) + " pair " + std::to_string(pair.low) + " " +
+            std::to_string(pair.high));
+    });
+    struct Case {
+        UINT message;
+        WPARAM w;
+        LPARAM l;
+        std::string expected;  // empty: no entry took it
+        LRESULT result;
+    };
+    const Case cases[] = {
+        {WM_USER + 1, 9, 9, "none", 0},
+        {WM_USER + 2, WPARAM(-3), LPARAM(1) << 11, "ints -3 2048", 5},
+        {WM_USER + 3, reinterpret_cast<WPARAM>(&ctl), 0, "ctl", 0},
+        {WM_USER + 4, VK_UP, MAKELPARAM(60, 120), "key 38 pair 60 120", 0},
+        {WM_USER + 5, 1, 1, "", 0},
+    };
+    for (const Case& c : cases) {
+        got.clear();
+        w.got.clear();
+        EXPECT_EQ(w.SendMessage(c.message, c.w, c.l), c.result) << c.expected;
+        EXPECT_EQ(got,
+                  c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected});
+        EXPECT_TRUE(w.got.empty()) << "no typed handler of the layer sees a program's message";
+    }
+
+    // A later entry replaces the earlier; a handler may replace its own entry while it runs.
+    w.AddMessage(WM_USER + 1, [&] {
+        log("first");
+        w.AddMessage(WM_USER + 1, [&] { log("second"); });
+    });
+    got.clear();
+    w.SendMessage(WM_USER + 1);
+    w.SendMessage(WM_USER + 1);
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
+
+    // Posted, it is read the same way.
+    got.clear();
+    w.PostMessage(WM_USER + 2, 4, 1);
+    app.RunUntilIdle();
+    EXPECT_EQ(got, std::vector<std::string>{"ints 4 1"});
 }
 
 TEST_F(WindowProcTest, ADialogsRangeEntryTakesOkBeforeItsDefaultHandling) {

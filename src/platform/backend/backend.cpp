@@ -18,12 +18,12 @@ int DpiFromEnvironment(const std::string& variable, int fallback) {
     return fallback > 0 ? fallback : 96;
 }
 
-std::unique_ptr<Backend> ChooseBackend(const AppConfig& config, std::string* why_not_sdl) {
+std::unique_ptr<Backend> ChooseBackend(const std::string& dpi_variable, std::string* why_not_sdl) {
     std::string why;
-    if (auto sdl = SdlBackend::Open(config.dpi_variable, &why)) return sdl;
+    if (auto sdl = SdlBackend::Open(dpi_variable, &why)) return sdl;
     if (why_not_sdl) *why_not_sdl = why;
     auto headless = std::make_unique<HeadlessBackend>(HeadlessBackend::Clock::kReal);
-    headless->SetDpi(DpiFromEnvironment(config.dpi_variable, 96));
+    headless->SetDpi(DpiFromEnvironment(dpi_variable, 96));
     return headless;
 }
 

@@ -4,13 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/inputevent.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
-#include "platform/ui/core/appconfig.h"
 
 namespace ui {
-
-class Application;
 
 // Why the loop waits: a modal loop must make progress on its own, an AdvanceClock pump stops at its target.
 enum class WaitKind { kModal, kPump };
@@ -31,13 +29,40 @@ struct NativeWindow {
     const uint32_t window;  // the application's handle of its window
 };
 
+// What a backend delivers to and asks of the loop it serves; the window layer's application implements it, so
+// a backend knows no window: it names the application's top-level windows by their handles (NativeWindow's).
+class BackendHost {
+  public:
+    // Any thread: queues input as the display delivered it.
+    virtual void PostInput(const InputEvent& event) = 0;
+    // Any thread: the display's quit (SIGTERM, SIGINT, a logout) ends the program.
+    virtual void RequestQuit() = 0;
+    virtual bool IsUiThread() const = 0;
+
+    // UI thread. The desktop's events of a top-level window; a handle no longer known is ignored.
+    // The window manager's close button or Alt+F4.
+    virtual void CloseRequested(uint32_t window) = 0;
+    // The desktop lost what the window showed: it is painted again.
+    virtual void RepaintRequested(uint32_t window) = 0;
+    // The desktop moved the window; its top-left corner on the screen now.
+    virtual void Moved(uint32_t window, gfx::Point screen) = 0;
+
+    // UI thread, for a backend whose clock a test drives: runs everything ready now; the next timer's
+    // deadline.
+    virtual void RunUntilIdle() = 0;
+    virtual std::optional<int64_t> NextTimerDeadline() const = 0;
+
+  protected:
+    ~BackendHost() = default;
+};
+
 // What a backend gives the loop: a clock, a way to block until something happens, native top-level windows,
-// and the screen's DPI. Input arrives through Application::PostInput. One backend per Application.
+// and the screen's DPI. Input and the desktop's events go to its host. One backend per application.
 class Backend {
   public:
     virtual ~Backend() = default;
 
-    virtual void Attach(Application& app) { app_ = &app; }
+    virtual void Attach(BackendHost& host) { host_ = &host; }
     virtual const char* Name() const = 0;
 
     // Milliseconds on the loop's clock (virtual for the headless backend).
@@ -95,7 +120,7 @@ class Backend {
     virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
 
   protected:
-    Application* app_ = nullptr;
+    BackendHost* host_ = nullptr;
     std::string clipboard_;
 };
 
@@ -105,6 +130,7 @@ int DpiFromEnvironment(const std::string& variable, int fallback);
 
 // SDL when a display is present (DISPLAY or WAYLAND_DISPLAY set and video init succeeds), headless otherwise.
 // why_not_sdl receives the reason when the headless backend was chosen.
-std::unique_ptr<Backend> ChooseBackend(const AppConfig& config, std::string* why_not_sdl);
+// dpi_variable: the environment variable that overrides the DPI (AppConfig's).
+std::unique_ptr<Backend> ChooseBackend(const std::string& dpi_variable, std::string* why_not_sdl);
 
 }  // namespace ui

@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "platform/sys/textcodec.h"
-#include "platform/ui/core/application.h"
-#include "platform/ui/core/window.h"
 
 namespace ui {
 
@@ -77,25 +75,25 @@ void HeadlessBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
 void HeadlessBackend::AdvanceClock(int64_t ms) {
     const int64_t target = Now() + ms;
     for (;;) {
-        app_->RunUntilIdle();
-        const auto next = app_->NextTimerDeadline();
+        host_->RunUntilIdle();
+        const auto next = host_->NextTimerDeadline();
         if (next && *next <= target) {
             MoveClockTo(*next);
             continue;
         }
         // A modal loop run meanwhile may have carried the clock past the target; it never goes back.
         MoveClockTo(target);
-        app_->RunUntilIdle();
+        host_->RunUntilIdle();
         return;
     }
 }
 
 void HeadlessBackend::RunPending() {
-    app_->RunUntilIdle();
+    host_->RunUntilIdle();
 }
 
 void HeadlessBackend::Inject(const InputEvent& e) {
-    app_->PostInput(e);
+    host_->PostInput(e);
 }
 
 void HeadlessBackend::Mouse(InputEvent::Type type, gfx::Point screen, int button) {
@@ -144,26 +142,6 @@ void HeadlessBackend::PointerLeft() {
     Inject(e);
 }
 
-gfx::Point HeadlessBackend::ScreenPointOf(const Window& w, std::optional<gfx::Point> client) const {
-    const gfx::Rect r = w.GetClientRect();
-    return w.ClientToScreen(client ? *client : gfx::Point{r.Width() / 2, r.Height() / 2});
-}
-
-void HeadlessBackend::ClickWindow(const Window& w, std::optional<gfx::Point> client) {
-    Click(ScreenPointOf(w, client));
-}
-
-bool HeadlessBackend::ClickItem(const Window& parent, int id) {
-    const Window* item = parent.GetDlgItem(id);
-    if (!item) return false;
-    ClickWindow(*item);
-    return true;
-}
-
-void HeadlessBackend::MoveToWindow(const Window& w, std::optional<gfx::Point> client) {
-    MouseMove(ScreenPointOf(w, client));
-}
-
 void HeadlessBackend::Key(InputEvent::Type type, unsigned vk, unsigned modifiers) {
     InputEvent e;
     e.type = type;
@@ -181,7 +159,7 @@ void HeadlessBackend::KeyUp(unsigned vk, unsigned modifiers) {
 }
 
 void HeadlessBackend::Quit() {
-    if (app_) app_->RequestQuit();
+    if (host_) host_->RequestQuit();
 }
 
 void HeadlessBackend::KeyPress(unsigned vk, unsigned modifiers) {

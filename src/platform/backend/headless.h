@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/ui/input/inputevent.h"
-#include "platform/ui/core/messages.h"
+#include "platform/backend/inputevent.h"
 
 namespace ui {
-
-class Window;
 
 // A headless native window: what the window asked of it, for tests to look at.
 struct HeadlessNative : NativeWindow {
@@ -91,7 +88,8 @@ class HeadlessBackend : public Backend {
     void RunPending();
 
     // Input, queued as a display would deliver it. Points are screen coordinates; the *Window forms aim at
-    // the window's client point (its centre by default).
+    // the window's client point (its centre by default). W: a window of the layer, which the backend itself
+    // does not know.
     void MouseMove(gfx::Point screen);
     void MouseDown(gfx::Point screen, int button = 0);
     void MouseUp(gfx::Point screen, int button = 0);
@@ -99,15 +97,31 @@ class HeadlessBackend : public Backend {
     void DoubleClick(gfx::Point screen);
     void Wheel(int delta, gfx::Point screen = {});
     void PointerLeft();
-    gfx::Point ScreenPointOf(const Window& w, std::optional<gfx::Point> client = std::nullopt) const;
-    void ClickWindow(const Window& w, std::optional<gfx::Point> client = std::nullopt);
+    template <class W>
+    gfx::Point ScreenPointOf(const W& w, std::optional<gfx::Point> client = std::nullopt) const {
+        const gfx::Rect r = w.GetClientRect();
+        return w.ClientToScreen(client ? *client : gfx::Point{r.Width() / 2, r.Height() / 2});
+    }
+    template <class W>
+    void ClickWindow(const W& w, std::optional<gfx::Point> client = std::nullopt) {
+        Click(ScreenPointOf(w, client));
+    }
     // Clicks the centre of parent's child with this id; false when there is none.
-    bool ClickItem(const Window& parent, int id);
-    void MoveToWindow(const Window& w, std::optional<gfx::Point> client = std::nullopt);
+    template <class W>
+    bool ClickItem(const W& parent, int id) {
+        const auto* item = parent.GetDlgItem(id);
+        if (!item) return false;
+        ClickWindow(*item);
+        return true;
+    }
+    template <class W>
+    void MoveToWindow(const W& w, std::optional<gfx::Point> client = std::nullopt) {
+        MouseMove(ScreenPointOf(w, client));
+    }
     void KeyDown(unsigned vk, unsigned modifiers = 0);
     void KeyUp(unsigned vk, unsigned modifiers = 0);
     void KeyPress(unsigned vk, unsigned modifiers = 0);  // down and up
-    void Type(const std::string& utf8);                  // WM_CHAR per character
+    void Type(const std::string& utf8);                  // one character event each
     // An input method: the composition shown so far (empty: it ended), and a commit, which ends the
     // composition and types its text.
     void Compose(const std::string& utf8);

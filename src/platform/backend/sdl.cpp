@@ -17,9 +17,6 @@
 #include <vector>
 
 #include "platform/backend/changedpixels.h"
-#include "platform/ui/core/application.h"
-#include "platform/ui/core/messages.h"
-#include "platform/ui/core/window.h"
 
 namespace ui {
 
@@ -200,7 +197,7 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
     if (x11 < 0 || wake_pipe_[0] < 0) {
         // No window yet: SDL's own wait, which hears of a quit signal only when it looks again.
         SDL_WaitEventTimeout(nullptr, timeout < 0 || timeout > 100 ? 100 : timeout);
-        if (g_quit_signal.exchange(false) && app_) app_->RequestQuit();
+        if (g_quit_signal.exchange(false) && host_) host_->RequestQuit();
         return;
     }
     // Events that came in with a reply to one of our calls sit in Xlib's queue, where the poll would not see
@@ -222,7 +219,7 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
 }
 
 void SdlBackend::PumpIfNeeded() {
-    if (g_quit_signal.exchange(false) && app_) app_->RequestQuit();
+    if (g_quit_signal.exchange(false) && host_) host_->RequestQuit();
     if (!read_display_) return;
     read_display_ = false;
     SDL_PumpEvents();
@@ -230,7 +227,7 @@ void SdlBackend::PumpIfNeeded() {
 
 void SdlBackend::Wake() {
     // The UI thread looks at the queue before it waits; only other threads need to interrupt a wait.
-    if (app_ && app_->IsUiThread()) return;
+    if (host_ && host_->IsUiThread()) return;
     if (x11_fd_.load() >= 0 && wake_pipe_[1] >= 0) {
         if (wake_pending_.exchange(true)) return;  // the wait ends anyway
         const char c = 1;
@@ -440,22 +437,21 @@ void SdlBackend::MarkWhole(NativeWindow& native) {
     static_cast<SdlNative&>(native).whole = true;
 }
 
-void SdlBackend::Reexpose(Window& top) {
+void SdlBackend::Reexpose(NativeWindow& native) {
     // The surface still holds what the window showed: put it again rather than paint it all anew.
-    auto* n = top.Native() ? static_cast<SdlNative*>(top.Native()) : nullptr;
-    SDL_Surface* now = n ? SDL_GetWindowSurface(n->sdl) : nullptr;
+    auto& n = static_cast<SdlNative&>(native);
+    SDL_Surface* now = SDL_GetWindowSurface(n.sdl);
     read_display_ = true;
-    if (!n || n->whole || !now || n->shown != now || n->shown_pixels != now->pixels) {
-        top.Invalidate();
+    if (n.whole || !now || n.shown != now || n.shown_pixels != now->pixels) {
+        host_->RepaintRequested(n.window);
         return;
     }
-    SDL_UpdateWindowSurface(n->sdl);
+    SDL_UpdateWindowSurface(n.sdl);
 }
 
-Window* SdlBackend::FromSdlWindow(uint32_t window_id) const {
+NativeWindow* SdlBackend::FromSdlWindow(uint32_t window_id) {
     SDL_Window* w = SDL_GetWindowFromID(window_id);
-    auto* native = w ? static_cast<NativeWindow*>(SDL_GetWindowData(w, "ui")) : nullptr;
-    return native && app_ ? app_->FromHandle(native->window) : nullptr;
+    return w ? static_cast<NativeWindow*>(SDL_GetWindowData(w, "ui")) : nullptr;
 }
 
 void SdlBackend::PollEvents() {

@@ -9,8 +9,6 @@
 
 namespace ui {
 
-class Window;
-
 // A real display through SDL2: one SDL window per top-level window, the monotonic clock, keyboard (with SDL
 // text input for characters), mouse (held buttons capture the pointer, so moves outside the window still
 // arrive), wheel, and the display's DPI.
@@ -59,7 +57,8 @@ class SdlBackend : public Backend {
   private:
     SdlBackend() = default;
     void Translate(const void* sdl_event);
-    Window* FromSdlWindow(uint32_t window_id) const;
+    // Our record of an SDL window; null for a window not ours.
+    static NativeWindow* FromSdlWindow(uint32_t window_id);
 
     // Hands X's keyboard focus to the top shown window.
     void FocusTopmostShown();
@@ -67,7 +66,7 @@ class SdlBackend : public Backend {
     // RequestQuit.
     void PumpIfNeeded();
     // The window shows again what it showed before it was covered or unmapped.
-    void Reexpose(Window& top);
+    void Reexpose(NativeWindow& native);
     // The next present puts the whole buffer.
     static void MarkWhole(NativeWindow& native);
 

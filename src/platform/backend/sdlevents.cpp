@@ -1,11 +1,9 @@
 // SdlBackend: SDL events turned into our input and window messages.
 #include <SDL.h>
 
+#include "platform/backend/keys.h"
 #include "platform/backend/sdl.h"
 #include "platform/backend/textinput.h"
-#include "platform/ui/core/application.h"
-#include "platform/ui/core/messages.h"
-#include "platform/ui/core/window.h"
 
 namespace ui {
 
@@ -133,35 +131,31 @@ void SdlBackend::Translate(const void* event) {
             // A commit ends the composition, then its characters are typed.
             InputEvent ended;
             ended.type = InputEvent::Type::kComposition;
-            app_->PostInput(ended);
-            for (const InputEvent& ch : CharEventsFromText(e.text.text)) app_->PostInput(ch);
+            host_->PostInput(ended);
+            for (const InputEvent& ch : CharEventsFromText(e.text.text)) host_->PostInput(ch);
             return;
         }
         case SDL_WINDOWEVENT: {
-            Window* top = FromSdlWindow(e.window.windowID);
-            if (!top) return;
+            NativeWindow* native = FromSdlWindow(e.window.windowID);
+            if (!native) return;
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
-                    // The window manager's close button and Alt+F4 become WM_CLOSE.
-                    top->PostMessage(WM_CLOSE);
+                    host_->CloseRequested(native->window);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    Reexpose(*top);
+                    Reexpose(*native);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     // SDL makes a new window surface, which shows nothing yet.
-                    if (top->Native()) MarkWhole(*top->Native());
+                    MarkWhole(*native);
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     in.type = InputEvent::Type::kPointerLeft;
-                    app_->PostInput(in);
+                    host_->PostInput(in);
                     break;
-                case SDL_WINDOWEVENT_MOVED: {
-                    gfx::Rect r = top->RectInParent();
-                    if (r.left != e.window.data1 || r.top != e.window.data2)
-                        top->MoveWindow(r.Offset(e.window.data1 - r.left, e.window.data2 - r.top), false);
+                case SDL_WINDOWEVENT_MOVED:
+                    host_->Moved(native->window, {e.window.data1, e.window.data2});
                     break;
-                }
                 default:
                     break;
             }
@@ -169,12 +163,12 @@ void SdlBackend::Translate(const void* event) {
         }
         case SDL_QUIT:
             // SIGTERM or SIGINT (a logout, a kill): end every open modal window, then close the main window.
-            app_->RequestQuit();
+            host_->RequestQuit();
             return;
         default:
             return;
     }
-    app_->PostInput(in);
+    host_->PostInput(in);
 }
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/input/inputevent.h"
+#include "platform/backend/inputevent.h"
 
 namespace ui {
 

@@ -12,6 +12,9 @@ struct AppConfig {
     std::string language_file;
     // The single-instance lock file's base name (sys::InstanceLock::DefaultPath).
     std::string instance_lock;
+    // An environment variable that, set to "builtin", keeps our own file dialog where the desktop's portal
+    // would be asked; empty: none does.
+    std::string file_dialog_variable;
 };
 
 }  // namespace ui

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/backend/headless.h"
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace ui {
 
@@ -51,6 +51,23 @@ void Application::AssertUiThread(const char* call) const {
 
 HeadlessBackend* Application::Headless() {
     return dynamic_cast<HeadlessBackend*>(backend_.get());
+}
+
+void Application::CloseRequested(uint32_t window) {
+    // The window manager's close button and Alt+F4 become WM_CLOSE.
+    if (Window* top = FromHandle(window)) top->PostMessage(WM_CLOSE);
+}
+
+void Application::RepaintRequested(uint32_t window) {
+    if (Window* top = FromHandle(window)) top->Invalidate();
+}
+
+void Application::Moved(uint32_t window, gfx::Point screen) {
+    Window* top = FromHandle(window);
+    if (!top) return;
+    const gfx::Rect r = top->RectInParent();
+    if (r.left != screen.x || r.top != screen.y)
+        top->MoveWindow(r.Offset(screen.x - r.left, screen.y - r.top), false);
 }
 
 uint32_t Application::RegisterWindow(Window* w) {

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/inputevent.h"
 #include "platform/res/dialogtable.h"
 #include "platform/res/skin.h"
 #include "platform/ui/core/appconfig.h"
-#include "platform/ui/input/inputevent.h"
-#include "platform/ui/input/inputrouter.h"
-#include "platform/ui/dialogs/messagebox.h"
 #include "platform/ui/core/messagequeue.h"
 #include "platform/ui/core/painter.h"
 #include "platform/ui/core/timerqueue.h"
+#include "platform/ui/dialogs/messagebox.h"
+#include "platform/ui/input/inputrouter.h"
 
 namespace ui {
 
@@ -63,7 +63,7 @@ class Window;
  * constructor, and the program registers its dialog templates and skin bitmaps on the application, so two
  * applications in one process never see each other's.
  */
-class Application {
+class Application final : private BackendHost {
   public:
     explicit Application(std::unique_ptr<Backend> backend, AppConfig config = {});
     ~Application();
@@ -75,7 +75,7 @@ class Application {
 
     Backend& GetBackend() { return *backend_; }
     HeadlessBackend* Headless();  // null unless the backend is headless
-    bool IsUiThread() const { return std::this_thread::get_id() == ui_thread_; }
+    bool IsUiThread() const override { return std::this_thread::get_id() == ui_thread_; }
     // Debug builds: ends the program with a message naming `call` when it runs off the UI thread (window
     // state belongs to the UI thread). Release builds: nothing.
     void AssertUiThread(const char* call) const;
@@ -98,8 +98,8 @@ class Application {
     // Pumps, waiting when idle, until done() is true (checked after every piece of work).
     void RunModalLoop(const std::function<bool()>& done);
     // Pumps until nothing is ready now.
-    void RunUntilIdle();
-    std::optional<int64_t> NextTimerDeadline() const { return timers_.NextDeadline(); }
+    void RunUntilIdle() override;
+    std::optional<int64_t> NextTimerDeadline() const override { return timers_.NextDeadline(); }
 
     // Any thread: queues a task for the UI thread.
     void Post(std::function<void()> task);
@@ -107,7 +107,7 @@ class Application {
     // Returns false when it was released instead of run.
     bool RunOnUiThread(std::function<void()> task, uint32_t target = 0);
     // Any thread: queues input as a backend delivers it. Keys and the wheel are addressed to the focus now.
-    void PostInput(const InputEvent& event);
+    void PostInput(const InputEvent& event) override;
 
     // Completes every pending cross-thread send with 0 and makes new ones return 0 at once, until
     // AcceptSends. Called while the worker threads are being stopped, so that joining them cannot deadlock.
@@ -142,7 +142,7 @@ class Application {
     }
 
     // Any thread: ends the open modal windows and closes the main window (see above). Later calls do nothing.
-    void RequestQuit();
+    void RequestQuit() override;
     bool QuitRequested() const { return quit_requested_.load(); }
 
     // Message boxes (see messagebox.h). With a responder installed no box is shown: the responder answers.
@@ -156,6 +156,10 @@ class Application {
     friend class Window;
     friend class InputRouter;
     friend class Painter;
+    // The desktop's events of a top-level window, from the backend (BackendHost).
+    void CloseRequested(uint32_t window) override;
+    void RepaintRequested(uint32_t window) override;
+    void Moved(uint32_t window, gfx::Point screen) override;
     uint32_t RegisterWindow(Window* w);
     void UnregisterWindow(Window* w);
     void Dispatch(QueueItem& item);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/input/inputevent.h"
+#include "platform/backend/inputevent.h"
 #include "platform/ui/core/messages.h"
 
 namespace ui {

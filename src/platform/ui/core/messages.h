@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/backend/keys.h"
+
 // Message numbers, key codes and flags of our window layer. The numbers are the ones Windows programs use, so
 // that code written against WM_USER + n, VK_*, MB_* and ID* keeps its values.
 namespace ui {
@@ -59,7 +61,7 @@ enum Message : UINT {
     WM_NCLBUTTONDOWN = 0x00A1,
     WM_KEYDOWN = 0x0100,  // wParam: VK_*; lParam: repeat count in the low word
     WM_KEYUP = 0x0101,
-    WM_CHAR = 0x0102,  // wParam: the character as a Unicode code point
+    WM_CHAR = 0x0102,             // wParam: the character as a Unicode code point
     WM_IME_COMPOSITION = 0x010F,  // lParam: const std::string*, the composition (UTF-8); empty when it ended
     WM_SYSKEYDOWN = 0x0104,
     WM_SYSKEYUP = 0x0105,
@@ -129,31 +131,6 @@ enum TrackFlags : unsigned {
     TME_CANCEL = 0x80000000,
 };
 constexpr int HOVER_DEFAULT = 400;  // ms
-constexpr int WHEEL_DELTA = 120;
-
-enum VirtualKey : unsigned {
-    VK_BACK = 0x08,
-    VK_TAB = 0x09,
-    VK_RETURN = 0x0D,
-    VK_SHIFT = 0x10,
-    VK_CONTROL = 0x11,
-    VK_MENU = 0x12,
-    VK_ESCAPE = 0x1B,
-    VK_SPACE = 0x20,
-    VK_PRIOR = 0x21,
-    VK_NEXT = 0x22,
-    VK_END = 0x23,
-    VK_HOME = 0x24,
-    VK_LEFT = 0x25,
-    VK_UP = 0x26,
-    VK_RIGHT = 0x27,
-    VK_DOWN = 0x28,
-    VK_INSERT = 0x2D,
-    VK_DELETE = 0x2E,
-    VK_F1 = 0x70,
-    VK_F4 = 0x73,
-    VK_F12 = 0x7B,
-};
 
 // Message box flags and results.
 enum MessageBoxFlags : unsigned {

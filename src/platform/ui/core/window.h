@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
@@ -34,6 +36,26 @@ struct CommandArgs {
     Window* control = nullptr;
 };
 CommandArgs CrackCommand(WPARAM wParam, LPARAM lParam);
+
+// A value sent as MAKELPARAM(low, high) (or MAKEWPARAM), read as its two 16-bit halves.
+struct WordPair {
+    unsigned low = 0;
+    unsigned high = 0;
+};
+
+// One parameter of a program's own message (Window::AddMessage) read as the type its handler takes: an
+// integer or an enum as the sender converted it, a pointer as the sender stored it, or a WordPair.
+template <class T>
+T ReadMessageParam(std::uintptr_t bits) {
+    if constexpr (std::is_pointer_v<T>) {
+        return reinterpret_cast<T>(bits);
+    } else if constexpr (std::is_same_v<T, WordPair>) {
+        return {LOWORD(bits), HIWORD(bits)};
+    } else {
+        static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "a message carries integers or pointers");
+        return static_cast<T>(bits);
+    }
+}
 
 // A window: a node of the window tree with an id, a rectangle in its parent's client coordinates (screen
 // coordinates for a top-level window, which has no frame of its own), visibility, enabled state, text and
@@ -175,6 +197,14 @@ class Window {
         AddCommandRange(id, id, std::move(handler), code);
     }
 
+    // The program's own messages (WM_USER and up), one handler each: `handler` takes the parameters as the
+    // types given, wParam's first, then lParam's (none, one or both), read by ReadMessageParam, and returns
+    // the message's result (0 when it returns nothing). WindowProc tries these first; a message without an
+    // entry gets the default handling. A later entry for a message replaces the earlier one.
+    //   AddMessage<int, int>(WM_GAIN_STEPPED, [this](int channel, int bit) { ... });
+    template <class... Params, class F>
+    void AddMessage(UINT message, F handler);
+
     // The one dispatch entry (see above).
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Windows' default handling of a message.
@@ -251,6 +281,10 @@ class Window {
         unsigned code;
         std::function<void(int)> handler;
     };
+    using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+    void SetMessageHandler(UINT message, MessageHandler handler);
+    // The entry of a program's message (AddMessage); false when it has none.
+    bool HandleProgramMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool OnUiThread(std::function<bool()> call);
     bool Register(Window* parent, int id, const gfx::Rect& rect, const std::string& text, unsigned style);
     void InvalidateInParent();
@@ -278,9 +312,27 @@ class Window {
     std::vector<gfx::Rect> dirty_;  // top-level only: the invalid region, in client coordinates
     gfx::Bitmap back_buffer_;
     std::vector<CommandRange> command_ranges_;
+    std::vector<std::pair<UINT, MessageHandler>> message_handlers_;
     std::vector<MenuItem> system_menu_;  // the program's entries, after Close
     NativeWindow* native_ = nullptr;     // owned by the backend
 };
+
+template <class... Params, class F>
+void Window::AddMessage(UINT message, F handler) {
+    static_assert(sizeof...(Params) <= 2, "a message has two parameters");
+    SetMessageHandler(message, [handler = std::move(handler)](WPARAM wParam, LPARAM lParam) -> LRESULT {
+        const std::uintptr_t bits[] = {wParam, static_cast<std::uintptr_t>(lParam)};
+        const auto call = [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return handler(ReadMessageParam<Params>(bits[I])...);
+        };
+        if constexpr (std::is_void_v<decltype(call(std::index_sequence_for<Params...>{}))>) {
+            call(std::index_sequence_for<Params...>{});
+            return 0;
+        } else {
+            return static_cast<LRESULT>(call(std::index_sequence_for<Params...>{}));
+        }
+    });
+}
 
 // How far right and down the shown children of w reach, in its client coordinates ({0, 0} without any); the
 // children `skip` answers true for do not count. A window sized to its content starts from this.

@@ -1,10 +1,11 @@
 // Window's dispatch entry and Windows' default handling of the messages the program relies on.
+#include <cassert>
 #include <cstring>
 
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/controls/popupmenu.h"
+#include "platform/ui/core/application.h"
 #include "platform/ui/core/window.h"
 
 namespace ui {
@@ -27,6 +28,11 @@ CommandArgs CrackCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_USER) {
+        LRESULT result = 0;
+        return HandleProgramMessage(message, wParam, lParam, result) ? result
+                                                                     : DefWindowProc(message, wParam, lParam);
+    }
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
         auto* canvas = reinterpret_cast<gfx::Canvas*>(wParam);
         if (!canvas) return 0;
@@ -200,6 +206,28 @@ bool Window::HandleCommand(int id, unsigned code, Window* control) {
         // A copy: the handler may add entries or destroy this window.
         const auto handler = r.handler;
         handler(id);
+        return true;
+    }
+    return false;
+}
+
+void Window::SetMessageHandler(UINT message, MessageHandler handler) {
+    assert(message >= WM_USER && "AddMessage takes the program's own messages");
+    for (auto& [m, h] : message_handlers_) {
+        if (m == message) {
+            h = std::move(handler);
+            return;
+        }
+    }
+    message_handlers_.emplace_back(message, std::move(handler));
+}
+
+bool Window::HandleProgramMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    for (const auto& [m, h] : message_handlers_) {
+        if (m != message) continue;
+        // A copy: the handler may add entries or destroy this window.
+        const MessageHandler handler = h;
+        result = handler(wParam, lParam);
         return true;
     }
     return false;

@@ -11,8 +11,8 @@
 
 #include "platform/backend/backend.h"
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/filedialogresponder.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
 
 namespace ui {
 
@@ -51,8 +51,8 @@ struct Conversation {
     ~Conversation() { g_main_context_unref(context); }
 };
 
-void OnResponse(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
-                gpointer data) {
+void OnResponse(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+                GVariant* parameters, gpointer data) {
     auto* c = static_cast<Conversation*>(data);
     guint32 code = 2;
     GVariant* results = nullptr;
@@ -106,13 +106,17 @@ void Converse(Conversation& c, const std::string& address, const FilePortalReque
         if (!r.filters.empty()) {
             GVariantBuilder filters;
             g_variant_builder_init(&filters, G_VARIANT_TYPE("a(sa(us))"));
-            for (const FileFilter::Entry& e : r.filters) g_variant_builder_add_value(&filters, FilterVariant(e));
+            for (const FileFilter::Entry& e : r.filters)
+                g_variant_builder_add_value(&filters, FilterVariant(e));
             g_variant_builder_add(&options, "{sv}", "filters", g_variant_builder_end(&filters));
             g_variant_builder_add(&options, "{sv}", "current_filter", FilterVariant(r.filters.front()));
         }
-        if (!r.open) g_variant_builder_add(&options, "{sv}", "current_name", g_variant_new_string(r.currentName.c_str()));
+        if (!r.open)
+            g_variant_builder_add(&options, "{sv}", "current_name",
+                                  g_variant_new_string(r.currentName.c_str()));
         if (!r.currentFolder.empty())
-            g_variant_builder_add(&options, "{sv}", "current_folder", g_variant_new_bytestring(r.currentFolder.c_str()));
+            g_variant_builder_add(&options, "{sv}", "current_folder",
+                                  g_variant_new_bytestring(r.currentFolder.c_str()));
         GVariant* reply = g_dbus_connection_call_sync(
             connection, kPortalName, kPortalPath, "org.freedesktop.portal.FileChooser",
             r.open ? "OpenFile" : "SaveFile",
@@ -123,9 +127,9 @@ void Converse(Conversation& c, const std::string& address, const FilePortalReque
             while (!c.done && !c.stop) g_main_context_iteration(context, TRUE);
             if (c.stop && !c.done) {
                 // The program closes: the request goes with it.
-                GVariant* closed = g_dbus_connection_call_sync(connection, kPortalName, requestPath.c_str(),
-                                                               "org.freedesktop.portal.Request", "Close", nullptr,
-                                                               nullptr, G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
+                GVariant* closed = g_dbus_connection_call_sync(
+                    connection, kPortalName, requestPath.c_str(), "org.freedesktop.portal.Request", "Close",
+                    nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
                 if (closed) g_variant_unref(closed);
             }
         }
@@ -153,7 +157,8 @@ bool FilePortalBus(Application& app, std::string& address) {
         address = it->second;
         return true;
     }
-    const char* choice = std::getenv("DSP_CONSOLE_FILE_DIALOG");
+    const std::string& variable = app.Config().file_dialog_variable;
+    const char* choice = variable.empty() ? nullptr : std::getenv(variable.c_str());
     if (choice && std::string_view(choice) == "builtin") return false;
     if (GetFileDialogResponder(app) || std::string_view(app.GetBackend().Name()) != "sdl") return false;
     address.clear();

@@ -38,7 +38,7 @@ std::string PortalParent(Application& app, Window* owner);
 
 // Where an application's file dialogs ask the portal: "" the session bus (the SDL backend's default), or a
 // bus address (tests point the headless backend at a private bus). Without a setting the headless backend,
-// a file-dialog responder and DSP_CONSOLE_FILE_DIALOG=builtin keep our own dialog.
+// a file-dialog responder and the config's file-dialog variable set to "builtin" keep our own dialog.
 void SetFilePortalBus(Application& app, std::string address);
 void ClearFilePortalBus(Application& app);
 // The bus to ask for app, or false when the portal is not to be asked.

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/backend/inputevent.h"
 #include "platform/gfx/geometry.h"
-#include "platform/ui/input/inputevent.h"
 #include "platform/ui/core/messages.h"
 
 namespace ui {
