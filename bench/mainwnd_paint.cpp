@@ -24,11 +24,7 @@ namespace {
 
 constexpr double kTargetMs = 6.0;
 
-class BenchDlg : public CQuenbarDlg {
-  public:
-    using CQuenbarDlg::ApplyModelLayout;
-    using CQuenbarDlg::CQuenbarDlg;
-};
+using BenchDlg = CQuenbarDlg;
 
 // Starts the window at the DPI and runs `run` once it shows, with the scene set up and the band pressed;
 // `run` gets the band's peak in screen coordinates.
@@ -49,7 +45,7 @@ void WithDraggedBand(int dpi, const std::function<void(ui::Application&, BenchDl
             return;
         }
         g_DeviceModel = 9;
-        dlg.ApplyModelLayout();
+        dlg.Layout().ApplyModelLayout();
         CSpectrum& graph = dlg.Spectrum();
         const gfx::Rect r = graph.GetClientRect();
         bench::PrepareAllChannels(graph, r.Width(), r.Height());

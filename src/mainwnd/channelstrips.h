@@ -21,7 +21,21 @@ extern int g_MasterVolumeBeforeMute;
 
 namespace mainwnd {
 
-class ChannelStrips {
+// What the value edits tell the window by their messages (WM_GAIN_COMMIT, WM_GAIN_STEPPED, WM_MOVE_FOCUS,
+// WM_DELAY_CHANGED); the strips act on them.
+class EditNotices {
+  public:
+    virtual void OnGainCommit(int channel) = 0;
+    virtual void OnGainStepped(int channel) = 0;
+    // Left and Right in a delay or gain edit: the focus goes round the shown channels' ring.
+    virtual void OnMoveFocus(ui::WPARAM key) = 0;
+    virtual void OnDelayChanged() = 0;
+
+  protected:
+    ~EditNotices() = default;
+};
+
+class ChannelStrips : public EditNotices {
   public:
     ChannelStrips(WindowHost& host, EqDisplay& eq);
 
@@ -52,18 +66,19 @@ class ChannelStrips {
     void OnChannelGainSlider(int channel);
     void OnMasterSlider();
     void OnGainEditKillFocus(int channel);
-    void OnGainCommit(int channel);
-    void OnGainStepped(int channel);
+    void OnGainCommit(int channel) override;
+    void OnGainStepped(int channel) override;
     void OnMuteButton(int channel);
     void OnPhaseButton(int channel);
     void OnMasterMuteButton();
     void OnMasterVolumeKillFocus();
-    // Left and Right in a delay or gain edit: the focus goes round the shown channels' ring.
-    void OnMoveFocus(ui::WPARAM key);
+    void OnMoveFocus(ui::WPARAM key) override;
 
     // Selection and naming.
     void OnChannelSelectButton(int channel);
     void OnChannelSelectDoubleClick(int channel);
+    // The select buttons draw again (they light the current channel and its tied ones).
+    void RedrawChannelSelectButtons();
     void RenameChannel(int channel);
     void OnChannelNameChanged(int channel);
     // What a channel's select button names: its name, or its default title while the name is empty.
@@ -72,7 +87,7 @@ class ChannelStrips {
     // Delays.
     void ShowDelay(int channel);
     void OnDelayEditKillFocus(int channel);
-    void OnDelayChanged();
+    void OnDelayChanged() override;
     void OnDelayResult(ui::WPARAM channel, ui::LPARAM value);
     void OnDelayUnitButton();
 

@@ -43,6 +43,10 @@ void ChannelStrips::OnChannelSelectButton(int channel) {
     eq_.UpdateEqCurve(true);
 }
 
+void ChannelStrips::RedrawChannelSelectButtons() {
+    RedrawItems(host_, g_ChannelSelectButtonIds);
+}
+
 void ChannelStrips::OnChannelSelectDoubleClick(int channel) {
     // The first click of the double-click has selected the channel.
     RenameChannel(channel);

@@ -9,11 +9,14 @@
 #include "device/model/channelmodel.h"
 #include "editing/channelgaintext.h"
 #include "editing/propagation.h"
+#include "mainwnd/drawchoices.h"
 #include "mainwnd/editstrings.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
+#include "platform/res/dpi.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/controlmessages.h"
+#include "res/screendpi.h"
 #include "res/uilanguage.h"
 #include "shell/shellstrings.h"
 
@@ -176,6 +179,14 @@ void ChannelTies::ToggleLinkGroup(int bitA) {
         }
     }
     host_.RedrawChannelSelectButtons();
+}
+
+void ChannelTies::RedrawLinkButtons() {
+    RedrawItems(host_, g_LinkButtonIds);
+}
+
+int ChannelTies::LinkBitmapId(int channelMask) {
+    return LinkBitmap(LinkGroupOf(channelMask, g_LinkGroupMask), res::DpiBand(g_ScreenDpiX));
 }
 
 void ChannelTies::CopyEqToLinkedChannels(int k) {

@@ -19,6 +19,10 @@ class ChannelTies {
     void OnQuadModeChanged();
     // A link button: bitA is the channel's bit. Joining a group copies its EQ to the new member.
     void ToggleLinkGroup(int bitA);
+    // The link buttons draw again (their bitmaps follow the groups).
+    void RedrawLinkButtons();
+    // The skin bitmap id of a link button: the lowest link group sharing a bit with mask, at the DPI band.
+    static int LinkBitmapId(int channelMask);
 
   private:
     void CopyEqToLinkedChannels(int k);

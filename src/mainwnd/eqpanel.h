@@ -74,6 +74,8 @@ class EqPanel : public controls::GraphSyncControls, public EqDisplay {
 
     // The graph's overlay of a channel's curve, switched by its button.
     void OnOverlayButton(int channel);
+    // The overlay buttons draw again (they show the graph's overlay mask).
+    void RedrawOverlayButtons();
 
     // The row and the graph brought in line with the model after a change the handlers do not show
     // themselves (another current channel, a copied channel, a reset, a bypass of everything).

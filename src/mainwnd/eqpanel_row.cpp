@@ -149,6 +149,10 @@ void EqPanel::OnOverlayButton(int channel) {
     if (ui::Window* button = host_.Item(g_OverlayButtonIds[channel])) button->Invalidate(true);
 }
 
+void EqPanel::RedrawOverlayButtons() {
+    RedrawItems(host_, g_OverlayButtonIds);
+}
+
 // TIMER_GRAPH_SYNC's view of the panel.
 void EqPanel::SetEditText(int id, const std::string& text) {
     host_.SetItemText(id, text);

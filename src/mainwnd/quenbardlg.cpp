@@ -1,3 +1,4 @@
+// The window made from its parts, its start-up in order, its timer ticks and its paint, handed to the parts.
 #include "mainwnd/quenbardlg.h"
 
 #include <cstring>
@@ -11,14 +12,14 @@
 #include "mainwnd/mainresources.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
-#include "res/skin/skinpalette.h"
-#include "shell/shellstrings.h"
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
 #include "platform/ui/core/application.h"
+#include "res/skin/skinpalette.h"
 #include "res/skinids.h"
 #include "res/stringids.h"
 #include "res/uilanguage.h"
+#include "shell/shellstrings.h"
 
 namespace {
 constexpr unsigned kPollMs = 10;
@@ -26,19 +27,25 @@ constexpr unsigned kGraphSyncMs = 120;
 constexpr unsigned kStatusMs = 300;
 }  // namespace
 
-CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
+CQuenbarDlg::CQuenbarDlg(ui::Application* app, const mainwnd::WindowSeams& seams)
     : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app),
-      m_LinkStatus(*this),
-      m_Scenes(*this, m_LinkStatus),
-      m_SceneSteps(sceneSteps ? sceneSteps : &m_Scenes),
-      m_Eq(*this, &App()),
-      m_Strips(*this, m_Eq),
-      m_Ties(*this, m_Eq, m_Strips),
-      m_Routing(*this),
-      m_Layout(*this, {m_Strips.GainSliders(), m_Strips.GainEdits(), m_Combo, m_Strips.MasterSlider(),
-                       m_Strips.MasterEdit(), m_Eq.BandSliders(), m_Eq.FreqEdits(), m_Eq.GainEdits(),
-                       m_Eq.QEdits(), m_Strips.DelayEdits()}),
-      m_Painter(*this) {
+      // The host keeps references to the parts made after it; nothing calls it before they are made.
+      m_OwnHost(*this, {m_LinkStatus, m_Eq, seams.eq, m_Strips, m_Ties, m_Routing, m_Reset, m_Layout}),
+      m_Host(seams.host ? *seams.host : m_OwnHost),
+      m_LinkStatus(m_Host),
+      m_Scenes(m_Host, m_LinkStatus),
+      m_SceneSteps(seams.scenes ? *seams.scenes : m_Scenes),
+      m_Eq(m_Host, &App()),
+      m_EqDisplay(seams.eq ? *seams.eq : m_Eq),
+      m_Strips(m_Host, m_EqDisplay),
+      m_EditNotices(seams.edits ? *seams.edits : m_Strips),
+      m_Ties(m_Host, m_EqDisplay, m_Strips),
+      m_Routing(m_Host),
+      m_Reset(m_Host, m_EqDisplay, m_Strips, m_Routing),
+      m_Layout(m_Host, {m_Strips.GainSliders(), m_Strips.GainEdits(), m_Combo, m_Strips.MasterSlider(),
+                        m_Strips.MasterEdit(), m_Eq.BandSliders(), m_Eq.FreqEdits(), m_Eq.GainEdits(),
+                        m_Eq.QEdits(), m_Strips.DelayEdits()}),
+      m_Painter(m_Host) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);
@@ -56,7 +63,6 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, mainwnd::SceneSteps* sceneSteps)
     }
     SetBackground(res::palette::kBack);
     AddCommandHandlers();
-    AddRoutingHandlers();
     AddEditingHandlers();
     // The link's steps, sent or posted by its threads.
     for (const ui::UINT message : {WM_DEVICE_IDENTIFIED, WM_DEVICE_DISCONNECTED, WM_DEVICE_IMAGE_LOADED,
@@ -70,28 +76,31 @@ CQuenbarDlg::~CQuenbarDlg() {
 }
 
 bool CQuenbarDlg::OnInitDialog() {
-    Trace("base");
+    const auto trace = [this](const char* step) { m_InitTrace.emplace_back(step); };
+    trace("base");
     // 2: the system menu's About entry.
     m_SysMenuAbout = res::LoadUiString(IDS_ABOUT);
-    Trace("system menu");
+    trace("system menu");
     // 3: icon 128, which the desktop shows for the window and in its window menu.
     SetIcon(res::ProgramImages().Get(res::skinid::kAppIcon));
-    Trace("icon");
+    trace("icon");
     // 4: a second instance ends here, before any thread or timer exists, and never shows.
-    Trace("single instance");
+    trace("single instance");
     if (m_InstanceCheck && !m_InstanceCheck()) {
         EndDialog(ui::IDCANCEL);
         return false;
     }
-    ReadScreenDpi();
-    Trace("dpi");
+    // The backend's logical DPI (DSP_CONSOLE_DPI overrides it); 96 when it knows none.
+    const int dpi = App().Dpi();
+    g_ScreenDpiX = g_ScreenDpiY = dpi > 0 ? dpi : 96;
+    trace("dpi");
     g_MsgCaption = res::LoadUiString(res::IDS_ALERT);
-    Trace("caption");
+    trace("caption");
     m_Painter.CreateBrushes(res::palette::kBack);
-    Trace("brushes");
+    trace("brushes");
     SubclassDlgItem(IDC_EDIT_LOW_CUT, m_Eq.LowCutEdit());
     SubclassDlgItem(IDC_EDIT_HIGH_CUT, m_Eq.HighCutEdit());
-    Trace("cut edits");
+    trace("cut edits");
     m_Layout.SetupGainSliders();
     m_Layout.SetupSpeakerGainEdits();
     m_Layout.SetupComboBoxes();
@@ -102,79 +111,44 @@ bool CQuenbarDlg::OnInitDialog() {
     m_Layout.SetupBandQEdits();
     m_Layout.PlaceCommandButtons();
     m_Layout.SubclassDelayEdits();
-    InitValueEdits();
+    // The value edits' links to the window: the grid's bands and neighbours, the gain rows' sliders, the
+    // channels, the delays' places, the cut edits' partners and the master edit's slider and mute button.
+    m_Eq.ConnectEdits();
+    m_Strips.ConnectEdits(GetDlgItem(IDC_MASTER_MUTE));
     m_Layout.PlaceTopBarButtons();
     m_Layout.SetupStaticTexts();
     m_Layout.PlaceFilterPanel();
-    Trace("set-up");
+    trace("set-up");
     m_LinkStatus.Bar().UpdateCurrentModeText();
     m_LinkStatus.Bar().UpdateSaveModeText();
     m_LinkStatus.Bar().UpdateSourceText();
-    Trace("status texts");
-    ResetAllControls();
-    Trace("reset");
+    trace("status texts");
+    m_Reset.ResetAllControls();
+    trace("reset");
     m_LinkStatus.StartThreads();
-    Trace("threads");
+    trace("threads");
     m_Layout.SizeStatusPictures();
     m_Layout.FitClientToControls();
     m_LinkStatus.Bar().DrawUsbStatus();
     m_LinkStatus.Bar().DrawTcpStatus();
-    Trace("pictures");
+    trace("pictures");
     SetTimer(TIMER_POLL, kPollMs);
     SetTimer(TIMER_GRAPH_SYNC, kGraphSyncMs);
     SetTimer(TIMER_STATUS, kStatusMs);
-    Trace("timers");
+    trace("timers");
     SetDlgItemText(IDC_STATIC_BUILD_TAG, std::string(kBuildTag));
-    Trace("build tag");
+    trace("build tag");
     {
         CDialogLogo chooser(&App());
         chooser.DoModal();
     }
-    Trace("chooser");
-    ApplyModelLayout();
-    Trace("layout");
+    trace("chooser");
+    m_Layout.ApplyModelLayout();
+    trace("layout");
     SetDefID(IDC_CAPTION_FREQ);
     if (ui::Window* caption = GetDlgItem(IDC_CAPTION_FREQ)) caption->SetFocus();
-    Trace("focus");
+    trace("focus");
     return false;
-}
-
-void CQuenbarDlg::ReadScreenDpi() {
-    // The backend's logical DPI (DSP_CONSOLE_DPI overrides it); 96 when it knows none.
-    const int dpi = App().Dpi();
-    g_ScreenDpiX = g_ScreenDpiY = dpi > 0 ? dpi : 96;
-}
-
-// The parts' view of the window.
-ui::Window* CQuenbarDlg::Item(int id) {
-    return GetDlgItem(id);
-}
-void CQuenbarDlg::SetItemText(int id, const std::string& text) {
-    SetDlgItemText(id, text);
-}
-std::string CQuenbarDlg::ItemText(int id) {
-    return GetDlgItemText(id);
-}
-void CQuenbarDlg::InvalidateControl(int id) {
-    ui::Window* w = GetDlgItem(id);
-    if (!w || !w->IsWindowEnabled()) return;
-    const gfx::Rect r = w->RectInParent();
-    InvalidateRect(&r, true);
-}
-void CQuenbarDlg::RedrawControl(int id) {
-    if (ui::Window* w = GetDlgItem(id)) w->Invalidate();
-}
-int CQuenbarDlg::Alert(const std::string& text, unsigned flags) {
-    return MessageBox(text, g_MsgCaption, flags);
-}
-ui::Window* CQuenbarDlg::Focus() {
-    return GetFocus();
-}
-ui::LRESULT CQuenbarDlg::SendToWindow(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) {
-    return SendMessage(message, wParam, lParam);
-}
-ui::Application& CQuenbarDlg::HostApp() {
-    return App();
 }
 
 void CQuenbarDlg::OnTimer(ui::UINT_PTR id) {
@@ -183,4 +157,30 @@ void CQuenbarDlg::OnTimer(ui::UINT_PTR id) {
     else
         m_LinkStatus.OnTimer(id);
     ui::Dialog::OnTimer(id);
+}
+
+void CQuenbarDlg::OnVScroll(unsigned code, int pos, ui::Window* bar) {
+    // The notifying control is compared with each slider in the tables' order.
+    m_Strips.OnSliderScroll(bar);
+    m_Eq.OnSliderScroll(bar);
+    ui::TemplateDialog::OnVScroll(code, pos, bar);
+}
+
+// The window's paint and drawing, handed to its painter.
+bool CQuenbarDlg::OnEraseBkgnd(gfx::Canvas&) {
+    return true;  // OnPaint covers the whole client area
+}
+
+void CQuenbarDlg::OnPaint(gfx::Canvas& canvas) {
+    m_Painter.Paint(canvas);
+}
+
+const gfx::Brush* CQuenbarDlg::OnCtlColor(gfx::Canvas& canvas, ui::Window* control, int kind) {
+    if (const gfx::Brush* brush = m_Painter.ControlColours(canvas, control, kind)) return brush;
+    return ui::TemplateDialog::OnCtlColor(canvas, control, kind);
+}
+
+bool CQuenbarDlg::OnDrawItem(int id, ui::DrawItemStruct& dis) {
+    m_Painter.DrawItem(id, dis);
+    return ui::TemplateDialog::OnDrawItem(id, dis);
 }

@@ -6,24 +6,23 @@
 
 #include "controls/draghook.h"
 #include "device/model/channelmodel.h"
-#include "device/protocol/commandbuilders.h"
-#include "device/protocol/commands.h"
 #include "device/model/eqmodel.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/status.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
 #include "device/protocol/upgradeblocks.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"
 #include "dialogs/dialogfiltersetup.h"
 #include "dialogs/dialogsetup.h"
-#include "dialogs/inputaudiosource.h"
 #include "mainwnd/aboutdlg.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "shell/shellmessages.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/combobox.h"
+#include "platform/ui/core/application.h"
+#include "shell/shellmessages.h"
 
 namespace {
 
@@ -35,16 +34,6 @@ constexpr int ID_MENU_SAVE_PC = 32802;
 constexpr int ID_MENU_LOAD_DSP = 32804;
 constexpr int ID_MENU_LOAD_PC = 32805;
 constexpr int ID_MENU_UPGRADE = 32824;
-
-// Input sources by the source list's index: high level, low level, Bluetooth, optical/coaxial, USB.
-constexpr int kSourceByIndex[] = {1, 2, 3, 5, 9};
-constexpr int kSourceIndexes = 5;
-
-int SourceIndex(int source) {
-    if (source == 5) return 3;
-    if (source == 9) return 4;
-    return source - 1;
-}
 
 // The input-volume dialog's template for a device model.
 unsigned InputVolumeTemplate(int model) {
@@ -82,16 +71,18 @@ void CQuenbarDlg::AddCommandHandlers() {
     };
     const auto scene = [this](int id, void (mainwnd::SceneSteps::*step)()) {
         AddCommand(
-            id, [this, step](int) { (m_SceneSteps->*step)(); }, ui::BN_CLICKED);
+            id, [this, step](int) { (m_SceneSteps.*step)(); }, ui::BN_CLICKED);
     };
-    clicked(IDC_MINIMIZE, &CQuenbarDlg::OnMinimizeButton);
+    AddCommand(
+        IDC_MINIMIZE, [this](int) { ShowWindow(ui::SW_SHOWMINIMIZED); }, ui::BN_CLICKED);
     AddCommand(
         IDC_CLOSE, [this](int) { SendMessage(ui::WM_CLOSE); }, ui::BN_CLICKED);
     scene(IDC_SAVE_DSP, &mainwnd::SceneSteps::SaveModeToDsp);
     scene(IDC_SAVE_PC, &mainwnd::SceneSteps::SaveSceneFile);
     scene(IDC_LOAD_DSP, &mainwnd::SceneSteps::ImportModeFromDsp);
     scene(IDC_LOAD_PC, &mainwnd::SceneSteps::LoadSceneFile);
-    clicked(IDC_SOURCE_BUTTON, &CQuenbarDlg::SelectInputSource);
+    AddCommand(
+        IDC_SOURCE_BUTTON, [this](int) { m_Routing.SelectInputSource(); }, ui::BN_CLICKED);
     AddCommand(
         IDC_UPGRADE, [this](int) { LoadUpgradeFile(); }, ui::BN_CLICKED);
     clicked(IDC_FILTER_SETUP, &CQuenbarDlg::OnFilterSetupButton);
@@ -117,7 +108,8 @@ void CQuenbarDlg::AddCommandHandlers() {
             dialog.DoModal();
         },
         ui::BN_CLICKED);
-    clicked(IDC_HIGH_LEVEL_MIX, &CQuenbarDlg::OnHighLevelMixButton);
+    AddCommand(
+        IDC_HIGH_LEVEL_MIX, [this](int) { m_Routing.OnHighLevelMixButton(); }, ui::BN_CLICKED);
     AddCommand(
         IDC_SETUP,
         [this](int) {
@@ -128,10 +120,11 @@ void CQuenbarDlg::AddCommandHandlers() {
     AddCommand(
         IDC_EXPORT_MCU, [this](int) { m_Scenes.OnExportMcuParams(); }, ui::BN_CLICKED);
     AddCommand(
-        IDC_COMBO_SOURCE, [this](int) { OnSourceComboChanged(); }, ui::CBN_SELCHANGE);
+        IDC_COMBO_SOURCE, [this](int) { m_Routing.OnSourceComboChanged(); }, ui::CBN_SELCHANGE);
 
     // The unloaded menu's commands.
-    clicked(ID_MENU_SOURCE, &CQuenbarDlg::SelectInputSource);
+    AddCommand(
+        ID_MENU_SOURCE, [this](int) { m_Routing.SelectInputSource(); }, ui::BN_CLICKED);
     clicked(ID_MENU_ABOUT, &CQuenbarDlg::ShowAbout);
     scene(ID_MENU_SAVE_DSP, &mainwnd::SceneSteps::SaveModeToDsp);
     scene(ID_MENU_SAVE_PC, &mainwnd::SceneSteps::SaveSceneFile);
@@ -148,38 +141,6 @@ void CQuenbarDlg::AddCommandHandlers() {
     AddMessage<ui::Window*>(WM_COMBO_CHANGED, [this](ui::Window* combo) { OnComboChanged(combo); });
     AddMessage<ui::WPARAM>(WM_MIX_VOLUME_CHANGED,
                            [this](ui::WPARAM volume) { m_Routing.OnMixVolumeChanged(volume); });
-}
-
-void CQuenbarDlg::OnMinimizeButton() {
-    ShowWindow(ui::SW_SHOWMINIMIZED);
-}
-
-void CQuenbarDlg::OnHighLevelMixButton() {
-    if (g_InputSource.load() == 1) return;
-    g_HighLevelMixIn = g_HighLevelMixIn == 1 ? 0 : 1;
-    // Its picture follows the value.
-    RedrawControl(IDC_HIGH_LEVEL_MIX);
-}
-
-void CQuenbarDlg::OnSourceComboChanged() {
-    auto* combo = dynamic_cast<ui::ComboBox*>(GetDlgItem(IDC_COMBO_SOURCE));
-    if (!combo) return;
-    const int index = combo->GetCurSel();
-    // Only the list's five items name a source.
-    if (index < 0 || index >= kSourceIndexes) return;
-    g_InputSource = kSourceByIndex[index];
-    device::SendInputSource(true);
-}
-
-void CQuenbarDlg::SelectInputSource() {
-    CInputAudioSource dialog(SourceIndex(g_InputSource.load()), g_HighLevelMixIn, nullptr, &App());
-    if (dialog.DoModal() != ui::IDOK) return;
-    const int index = dialog.GetSource();
-    // OK with nothing chosen (a source the list does not offer) names no source.
-    if (index < 0 || index >= kSourceIndexes) return;
-    g_InputSource = kSourceByIndex[index];
-    g_HighLevelMixIn = dialog.GetHighLevelMix();
-    device::SendInputSource(true);
 }
 
 void CQuenbarDlg::ShowAbout() {
@@ -222,13 +183,13 @@ void CQuenbarDlg::OnClose() {
 void CQuenbarDlg::OnSceneCommand(ui::WPARAM command) {
     switch (command) {
         case 0:
-            return m_SceneSteps->ImportModeFromDsp();
+            return m_SceneSteps.ImportModeFromDsp();
         case 1:
-            return m_SceneSteps->SaveModeToDsp();
+            return m_SceneSteps.SaveModeToDsp();
         case 2:
-            return m_SceneSteps->LoadSceneFile();
+            return m_SceneSteps.LoadSceneFile();
         case 3:
-            return m_SceneSteps->SaveSceneFile();
+            return m_SceneSteps.SaveSceneFile();
         default:
             return;
     }
@@ -308,7 +269,7 @@ void CQuenbarDlg::OnComboChanged(ui::Window* combo) {
         case IDC_COMBO_LP_SLOPE:
             return m_Eq.OnLowPassSlopeChanged();
         case IDC_COMBO_SOURCE:
-            return OnSourceComboChanged();
+            return m_Routing.OnSourceComboChanged();
         default:
             return;
     }

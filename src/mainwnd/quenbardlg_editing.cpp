@@ -26,7 +26,7 @@ void CQuenbarDlg::AddEditingHandlers() {
     }
     on(IDC_EQ_MODE, BN_CLICKED, [this] { m_Eq.OnEqModeButton(); });
     on(IDC_BYPASS_ALL, BN_CLICKED, [this] { m_Eq.OnBypassAllButton(); });
-    on(IDC_RESET_ALL, BN_CLICKED, [this] { OnResetAllButton(); });
+    on(IDC_RESET_ALL, BN_CLICKED, [this] { m_Reset.OnResetAllButton(); });
     on(IDC_RESET_EQ, BN_CLICKED, [this] { m_Eq.OnResetEqButton(); });
 
     on(IDC_COMBO_HP_TYPE, CBN_SELCHANGE, [this] { m_Eq.OnHighPassTypeChanged(); });
@@ -58,27 +58,19 @@ void CQuenbarDlg::AddEditingHandlers() {
     for (int p = 0; p < 4; ++p) on(pairLists[p], CBN_SELCHANGE, [this, p] { m_Ties.ToggleBridge(p); });
     on(IDC_COMBO_QUAD, CBN_SELCHANGE, [this] { m_Ties.OnQuadModeChanged(); });
 
-    // What the edit controls and the delay calculator send.
-    AddMessage<int>(WM_GAIN_COMMIT, [this](int channel) { m_Strips.OnGainCommit(channel); });
-    AddMessage<int>(WM_GAIN_STEPPED, [this](int channel) { m_Strips.OnGainStepped(channel); });
-    AddMessage<ui::WPARAM>(WM_MOVE_FOCUS, [this](ui::WPARAM key) { m_Strips.OnMoveFocus(key); });
-    AddMessage(WM_DELAY_CHANGED, [this] { m_Strips.OnDelayChanged(); });
-    AddMessage<ui::WPARAM, ui::LPARAM>(WM_DELAY_RESULT, [this](ui::WPARAM channel, ui::LPARAM value) {
-        m_Strips.OnDelayResult(channel, value);
-    });
-}
-
-void CQuenbarDlg::AddRoutingHandlers() {
+    // The routing matrix's 240 cells: one handler finds the cell by its id.
     for (const auto& row : g_RoutingButtonIds) {
         for (int id : row)
             AddCommand(
                 id, [this](int clicked) { m_Routing.OnCellClicked(clicked); }, ui::BN_CLICKED);
     }
-}
 
-void CQuenbarDlg::OnVScroll(unsigned code, int pos, ui::Window* bar) {
-    // The notifying control is compared with each slider in the tables' order.
-    m_Strips.OnSliderScroll(bar);
-    m_Eq.OnSliderScroll(bar);
-    ui::TemplateDialog::OnVScroll(code, pos, bar);
+    // What the edit controls and the delay calculator send.
+    AddMessage<int>(WM_GAIN_COMMIT, [this](int channel) { m_EditNotices.OnGainCommit(channel); });
+    AddMessage<int>(WM_GAIN_STEPPED, [this](int channel) { m_EditNotices.OnGainStepped(channel); });
+    AddMessage<ui::WPARAM>(WM_MOVE_FOCUS, [this](ui::WPARAM key) { m_EditNotices.OnMoveFocus(key); });
+    AddMessage(WM_DELAY_CHANGED, [this] { m_EditNotices.OnDelayChanged(); });
+    AddMessage<ui::WPARAM, ui::LPARAM>(WM_DELAY_RESULT, [this](ui::WPARAM channel, ui::LPARAM value) {
+        m_Strips.OnDelayResult(channel, value);
+    });
 }

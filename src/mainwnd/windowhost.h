@@ -1,8 +1,8 @@
 #pragma once
 // What the main window's parts need of the window: its controls by id, their texts and repaints, the focus,
 // its own messages and boxes, the stores it keeps for every part, and the steps of other parts that they call
-// through it. The window implements it; a part never sees the window's class, so a test can give a part a host
-// of its own.
+// through it. The window implements it; a part never sees the window's class, so a test can give a part a
+// host of its own.
 #include <string>
 
 #include "device/protocol/deviceimage.h"
@@ -90,5 +90,13 @@ class WindowHost {
     // Refuses a save the device would store badly, or asks first; true: go on.
     virtual bool CheckBeforeSave() = 0;
 };
+
+// Every control of ids that the window has draws again, background included.
+template <class Ids>
+void RedrawItems(WindowHost& host, const Ids& ids) {
+    for (int id : ids) {
+        if (ui::Window* w = host.Item(id)) w->Invalidate(true);
+    }
+}
 
 }  // namespace mainwnd

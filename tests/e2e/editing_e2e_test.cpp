@@ -3,8 +3,8 @@
 // nothing else changes there.
 #include <cstring>
 
-#include "device/protocol/commands.h"
 #include "device/model/devicemodel.h"
+#include "device/protocol/commands.h"
 #include "dialogs/savechannelname.h"
 #include "dialogs/sideids.h"
 #include "mainwnd/quenbarids.h"
@@ -44,7 +44,8 @@ class EditingE2e : public WindowE2eTest, public ::testing::WithParamInterface<bo
             const bool synced = RunUntil([&] {
                 std::lock_guard lock(g_ImageMutex);
                 return stand->CountReceived(CMD_REQUEST_ROUTING_IMAGE) > 0 && g_Progress.load() == 1000 &&
-                       device::GetPendingRead() == device::PendingRead::None && window.LoadState() == 8;
+                       device::GetPendingRead() == device::PendingRead::None &&
+                       window.Status().LoadState() == 8;
             });
             EXPECT_TRUE(synced);
             if (synced) body(window);
@@ -153,8 +154,8 @@ TEST_P(EditingE2e, ANamesAnswerCrossingARenameLeavesTheNewName) {
     });
 }
 
-// The new-name edit has no length limit: the whole paste stands in it, and the name is cut on its way into the
-// 20-byte field, before the character that does not fit, so ten two-byte characters fill it exactly.
+// The new-name edit has no length limit: the whole paste stands in it, and the name is cut on its way into
+// the 20-byte field, before the character that does not fit, so ten two-byte characters fill it exactly.
 TEST_P(EditingE2e, ElevenChineseCharactersPastedAsCh3sNameKeepTheFirstTenAsTwentyGbkBytes) {
     std::string inEdit;
     onModal = [&](ui::Window& w) {

@@ -1,11 +1,11 @@
 #include <thread>
 
-#include "device/protocol/commandbuilders.h"
-#include "device/protocol/commands.h"
-#include "device/model/devicemodel.h"
-#include "device/protocol/frames.h"
 #include "device/link/sendtodevice.h"
 #include "device/link/storerequest.h"
+#include "device/model/devicemodel.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
+#include "device/protocol/frames.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbarids.h"
@@ -31,7 +31,7 @@ TEST_P(BothLinksWindow, ConnectIdentifyReadAndSync) {
     Synchronise();
     EXPECT_EQ(g_DeviceModel, 7);
     EXPECT_EQ(g_FirmwareDate, 211118);
-    EXPECT_EQ(dlg->VersionText(), stand->VersionText());
+    EXPECT_EQ(dlg->Status().VersionText(), stand->VersionText());
     EXPECT_EQ(progressShown.load(), 1);
     EXPECT_EQ(ConsoleImage(), stand->MainImage());
     ASSERT_TRUE(RunUntil([&] {
@@ -70,18 +70,20 @@ TEST_P(BothLinksWindow, TheChooserClosesByItselfAndTheWindowTakesTheDecodedModel
         EXPECT_EQ(dlg->GetDlgItem(g_ChannelSelectButtonIds[c])->IsWindowVisible(), c < 8) << c;
         for (int bit = 0; bit < kInputs; ++bit) {
             const bool shown = c < 8 && (bit < 4 || (bit >= 6 && bit < 12));
-            EXPECT_EQ(dlg->GetDlgItem(g_RoutingButtonIds[c][bit])->IsWindowVisible(), shown) << c << " " << bit;
+            EXPECT_EQ(dlg->GetDlgItem(g_RoutingButtonIds[c][bit])->IsWindowVisible(), shown)
+                << c << " " << bit;
         }
     }
     for (int bit = 0; bit < kInputs; ++bit)
-        EXPECT_EQ(dlg->GetDlgItem(g_InputLabelIds[0][bit])->IsWindowVisible(), bit < 4 || (bit >= 6 && bit < 12));
+        EXPECT_EQ(dlg->GetDlgItem(g_InputLabelIds[0][bit])->IsWindowVisible(),
+                  bit < 4 || (bit >= 6 && bit < 12));
     Synchronise();
     EXPECT_EQ(ConsoleImage(), stand->MainImage());
     // The link's picture shows it up by the next status tick.
     const bool overUsb = GetParam();
     const int picture = overUsb ? IDC_PICTURE_USB : IDC_PICTURE_TCP;
     const int connected = overUsb ? res::skinid::kUsbConnected[0] : res::skinid::kTcpConnected[0];
-    EXPECT_TRUE(RunUntil([&] { return dlg->StatusPictureBitmap(picture) == connected; }, 2s));
+    EXPECT_TRUE(RunUntil([&] { return dlg->Status().Bar().PictureBitmap(picture) == connected; }, 2s));
 }
 
 // A command too long for its link's frame is dropped and its box is posted: neither the UI thread nor a
@@ -130,7 +132,7 @@ TEST_P(BothLinksWindow, SceneSaveStoresTheWholeSceneAndRecallLoadsIt) {
     device::SendToDevice(1, reset);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_FACTORY_RESET) == 1; }));
     g_EqGain[0][30] = 150;
-    dlg->StartRecallRead(4);
+    dlg->Status().StartRecallRead(4);
     ASSERT_TRUE(RunUntil([&] { return g_EqGain[0][30] == 40 && Synced(); }));
     EXPECT_EQ(g_EqGain[11][30], 51);
 }
@@ -248,7 +250,7 @@ TEST_F(WindowE2eTest, SilentDeviceEndsWithImportFailed) {
     EXPECT_EQ(boxes.Boxes()[0].text, "Import failed");
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 4);  // the request and three resends
     EXPECT_EQ(g_Progress, 1000u);
-    EXPECT_EQ(dlg->LoadState(), 8);  // no new read until the link is lost
+    EXPECT_EQ(dlg->Status().LoadState(), 8);  // no new read until the link is lost
     // The push goes on: the device takes what the screen shows, an edit made after the message included.
     g_ChannelGain[1] = 55;
     ASSERT_TRUE(

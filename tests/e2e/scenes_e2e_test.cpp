@@ -7,19 +7,19 @@
 #include <fstream>
 #include <string>
 
-#include "device/protocol/commandbuilders.h"
-#include "device/protocol/commands.h"
 #include "device/model/devicemodel.h"
 #include "device/model/eqmodel.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
 #include "device/protocol/frames.h"
 #include "dialogs/dialogfile.h"
 #include "dialogs/dialogsetup.h"
 #include "dialogs/modeslotdialog.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/quenbarids.h"
-#include "shell/shellmessages.h"
-#include "platform/ui/dialogs/filedialogresponder.h"
 #include "platform/ui/core/uilanguage.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
+#include "shell/shellmessages.h"
 #include "windowfixture.h"
 
 namespace {
@@ -287,7 +287,7 @@ TEST_F(ScenesE2eTest, StoresToSlotsZeroAndSevenCarryTheirSlot) {
     EXPECT_LT(LogIndex(CMD_SET_MODE_NAME), LogIndex(CMD_STORE_MODE));
 
     // The device reports slot 7 in use after a recall of it.
-    dlg->StartRecallRead(7);
+    dlg->Status().StartRecallRead(7);
     ASSERT_TRUE(RunUntil([&] { return Synced() && stand->CurrentSlot() == 7; }));
     const int polls = stand->CountReceived(CMD_QUERY_STATUS);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 2; }));

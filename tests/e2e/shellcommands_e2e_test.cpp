@@ -5,14 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include "device/model/devicemodel.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
-#include "device/model/devicemodel.h"
 #include "device/protocol/frames.h"
 #include "dialogs/inputaudiosource.h"
 #include "files/firmwarefile.h"
-#include "shell/shellmessages.h"
 #include "platform/ui/dialogs/filedialogresponder.h"
+#include "shell/shellmessages.h"
 #include "windowfixture.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST_F(ShellCommandsTest, TheSourceDialogOpensOnUsbAndItsChoiceReachesTheDevice)
                             ui::LPARAM(&source->SourceList()));
         source->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
     });
-    dlg->SelectInputSource();
+    dlg->Routing().SelectInputSource();
     EXPECT_EQ(preselected, 4);
     EXPECT_EQ(g_InputSource.load(), 5);
     ASSERT_TRUE(RunUntil([&] { return stand->InputSource() == 5; }));
@@ -79,7 +79,7 @@ TEST_F(ShellCommandsTest, CancelInTheSourceDialogSendsNothing) {
             source->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDCANCEL, ui::BN_CLICKED));
         }
     });
-    dlg->SelectInputSource();
+    dlg->Routing().SelectInputSource();
     // A few status replies later nothing was sent and the source is the device's.
     const int statusBefore = stand->CountReceived(CMD_QUERY_STATUS);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= statusBefore + 2; }));

@@ -20,15 +20,15 @@
 #include "device-stand-in/standin.h"
 #include "device-stand-in/tcpserver.h"
 #include "device-stand-in/usbplayer.h"
-#include "device/protocol/blocktracker.h"
-#include "device/model/channelmodel.h"
-#include "device/protocol/deviceimage.h"
-#include "device/model/firmwarestate.h"
-#include "device/protocol/images.h"
 #include "device/link/linkstate.h"
-#include "device/model/names.h"
 #include "device/link/rings.h"
+#include "device/model/channelmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/names.h"
 #include "device/model/status.h"
+#include "device/protocol/blocktracker.h"
+#include "device/protocol/deviceimage.h"
+#include "device/protocol/images.h"
 #include "device/protocol/upgradeblocks.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
@@ -37,8 +37,8 @@
 #include "platform/backend/headless.h"
 #include "platform/hid/loopbackbackend.h"
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/messagebox.h"
 #include "platform/ui/core/uilanguage.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "resetlink.h"
 
 // The main window started the way DoModal starts it, up to its loop.
@@ -66,7 +66,9 @@ class WindowE2eTest : public ::testing::Test {
     void OnModal(ui::Window& w) {
         if (dynamic_cast<CLoadPercent*>(&w)) ++progressShown;
         if (!dynamic_cast<CDialogLogo*>(&w)) return;
-        const auto confirm = [&w] { w.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED)); };
+        const auto confirm = [&w] {
+            w.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
+        };
         if (startingUp) {
             ++startupChoosers;
             if (!awaitIdentification) confirm();
@@ -132,7 +134,7 @@ class WindowE2eTest : public ::testing::Test {
     bool Synced() const {
         std::lock_guard lock(g_ImageMutex);
         return g_Progress.load() == 1000 && device::GetPendingRead() == device::PendingRead::None &&
-               g_DeviceIdentified.load() == 1 && dlg->LoadState() == 8;
+               g_DeviceIdentified.load() == 1 && dlg->Status().LoadState() == 8;
     }
     // Message boxes shown so far with this text.
     int BoxesSaying(const std::string& text) const {
@@ -155,7 +157,7 @@ class WindowE2eTest : public ::testing::Test {
 
     ui::Application app;
     ui::MessageBoxRecorder boxes{app};
-    std::atomic<int> progressShown{0};  // progress dialogs shown so far
+    std::atomic<int> progressShown{0};    // progress dialogs shown so far
     std::atomic<int> choosersShown{0};    // model choosers shown after the start-up
     std::atomic<int> startupChoosers{0};  // ... and by the start-up
     bool confirmChooser = false;          // the user picks the preselected model at once

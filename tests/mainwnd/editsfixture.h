@@ -2,7 +2,7 @@
 // The real main window on the headless backend's virtual clock, without a link: the value edits are driven by
 // injected keys, the wheel and the clipboard, and the change push runs on its own timer, so the chunks it
 // queues for the device are read from the TCP transmit ring. The messages the edits send to the window are
-// recorded.
+// recorded (EditLog) on their way to the channel strips.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,40 +13,52 @@
 #include <vector>
 
 #include "controls/editmessages.h"
+#include "device/link/rings.h"
 #include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/status.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
-#include "device/model/eqmodel.h"
 #include "device/protocol/images.h"
-#include "device/link/rings.h"
 #include "device/protocol/routingimage.h"
-#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/trackbar.h"
+#include "platform/ui/core/application.h"
 
-// The window with the edits' messages written into a log.
-class RecordingDlg : public CQuenbarDlg {
+using RecordingDlg = CQuenbarDlg;
+
+// What the value edits tell the window, by message and its parameter, written into a log and then handed to
+// the window's channel strips.
+class EditLog : public mainwnd::EditNotices {
   public:
-    using CQuenbarDlg::CQuenbarDlg;
     struct Sent {
         ui::UINT message;
-        ui::WPARAM wParam;
-        ui::LPARAM lParam;
+        ui::WPARAM param;
         bool operator==(const Sent&) const = default;
     };
+    mainwnd::ChannelStrips* strips = nullptr;  // set once the window is made
     std::vector<Sent> sent;
 
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override {
-        if (message == WM_GAIN_STEPPED || message == WM_GAIN_COMMIT || message == WM_MOVE_FOCUS ||
-            message == WM_DELAY_CHANGED)
-            sent.push_back({message, wParam, lParam});
-        return CQuenbarDlg::WindowProc(message, wParam, lParam);
+    void OnGainCommit(int channel) override {
+        sent.push_back({WM_GAIN_COMMIT, ui::WPARAM(channel)});
+        strips->OnGainCommit(channel);
+    }
+    void OnGainStepped(int channel) override {
+        sent.push_back({WM_GAIN_STEPPED, ui::WPARAM(channel)});
+        strips->OnGainStepped(channel);
+    }
+    void OnMoveFocus(ui::WPARAM key) override {
+        sent.push_back({WM_MOVE_FOCUS, key});
+        strips->OnMoveFocus(key);
+    }
+    void OnDelayChanged() override {
+        sent.push_back({WM_DELAY_CHANGED, 0});
+        strips->OnDelayChanged();
     }
 };
 
@@ -75,7 +87,8 @@ class EditsWindowTest : public ::testing::Test {
         app = &application;
         hl = application.Headless();
         hl->SetDpi(dpi);
-        RecordingDlg window(&application);
+        RecordingDlg window(&application, {.edits = &edits});
+        edits.strips = &window.Strips();
         dlg = &window;
         window.SetLinkConfig({nullptr, "", 0});
         application.SetMainWindow(&window);
@@ -88,7 +101,7 @@ class EditsWindowTest : public ::testing::Test {
             set();
             InStep();
             window.SetTimer(TIMER_PUSH_CHANGES, 100);
-            window.sent.clear();
+            edits.sent.clear();
             body();
             window.PostMessage(ui::WM_CLOSE);
         });
@@ -172,7 +185,8 @@ class EditsWindowTest : public ::testing::Test {
         return out;
     }
     // The chunk holds these image bytes.
-    static void ExpectChunk(const Chunk& chunk, int offset, const std::vector<std::pair<int, std::uint8_t>>& bytes) {
+    static void ExpectChunk(const Chunk& chunk, int offset,
+                            const std::vector<std::pair<int, std::uint8_t>>& bytes) {
         EXPECT_EQ(chunk.offset, offset);
         for (const auto& [at, value] : bytes) {
             bool found = false;
@@ -195,4 +209,5 @@ class EditsWindowTest : public ::testing::Test {
     ui::Application* app = nullptr;
     ui::HeadlessBackend* hl = nullptr;
     RecordingDlg* dlg = nullptr;
+    EditLog edits;
 };

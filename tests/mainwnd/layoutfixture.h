@@ -1,6 +1,7 @@
 #pragma once
 // The main window on its real start-up (headless, virtual clock, a loopback address where nothing answers),
-// and a way to cover the window with one colour so a test sees which area of it was painted again.
+// with the band row and graph refreshes that the layout pass asks for written into a log, and a way to cover
+// the window with one colour so a test sees which area of it was painted again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "device/model/eqmodel.h"
 #include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
+#include "eqlog.h"
 #include "mainwnd/quenbardlg.h"
 #include "platform/backend/headless.h"
 #include "platform/ui/core/application.h"
@@ -44,7 +46,8 @@ class LayoutWindowTest : public ::testing::Test {
         ui::Application app(std::make_unique<ui::HeadlessBackend>());
         app.Headless()->SetDpi(dpi);
         ui::MessageBoxRecorder boxes{app};
-        LayoutDlg dlg(&app);
+        LayoutDlg dlg(&app, {.eq = &eqLog});
+        eqLog.panel = &dlg.Eq();
         dlg.SetLinkConfig({nullptr, "127.0.0.1", 9});
         app.SetMainWindow(&dlg);
         app.SetModalObserver([&](ui::Window& w) {
@@ -54,10 +57,13 @@ class LayoutWindowTest : public ::testing::Test {
             }
             if (&w != &dlg) return;
             app.RunUntilIdle();
+            eqLog.log.clear();
             check(dlg, app);
             dlg.PostMessage(ui::WM_CLOSE);
         });
         dlg.DoModal();
         app.SetMainWindow(nullptr);
     }
+
+    EqLog eqLog;
 };

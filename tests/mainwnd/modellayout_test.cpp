@@ -217,7 +217,7 @@ TEST_F(LayoutWindowTest, Model3HasARowPerPairAboveTheDelayUnits) {
     });
 }
 
-// A current channel the model lacks falls back to CH1, with the band row and the graph refreshed.
+// A current channel the model lacks falls back to CH1, with the band row and then the graph refreshed.
 TEST_F(LayoutWindowTest, ACurrentChannelPastTheOutputsBecomesCh1) {
     struct Case {
         int model, before, after;
@@ -236,8 +236,11 @@ TEST_F(LayoutWindowTest, ACurrentChannelPastTheOutputsBecomesCh1) {
             g_EqFreq[0][0] = 1234;
             dlg.Eq().FreqEdits()[0].SetWindowText("x");
             dlg.Spectrum().SetCurrentChannel(3, false);
+            eqLog.log.clear();
             dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(g_CurrentChannel, c.after);
+            const std::vector<std::string> refresh = {"RefreshEqRow", "UpdateEqCurve(1)"};
+            EXPECT_EQ(eqLog.log, c.refreshed ? refresh : std::vector<std::string>{});
             EXPECT_EQ(dlg.Eq().FreqEdits()[0].GetWindowText(), c.refreshed ? "1234" : "x");
             EXPECT_EQ(dlg.Spectrum().CurrentChannel(), c.refreshed ? 0 : 3);
         }

@@ -9,12 +9,12 @@ using QuenbarCommandsTest = QuenbarWindowTest;
 TEST_F(QuenbarCommandsTest, SceneRequestsReachTheirProceduresAndOthersDoNothing) {
     const char* expected[] = {"ImportModeFromDsp", "SaveModeToDsp", "LoadSceneFile", "SaveSceneFile"};
     for (int w = 0; w <= 5; ++w) {
-        dlg->log.clear();
+        scenes.log.clear();
         dlg->SendMessage(WM_SCENE_COMMAND, ui::WPARAM(w));
         if (w < 4)
-            EXPECT_EQ(dlg->log, std::vector<std::string>{expected[w]}) << w;
+            EXPECT_EQ(scenes.log, std::vector<std::string>{expected[w]}) << w;
         else
-            EXPECT_TRUE(dlg->log.empty()) << w;
+            EXPECT_TRUE(scenes.log.empty()) << w;
     }
     EXPECT_TRUE(opened.empty());
 }
@@ -26,7 +26,7 @@ TEST_F(QuenbarCommandsTest, TheSceneMenuButtonsReachTheirProcedures) {
                                                  {IDC_FILE_LOAD_PC, "LoadSceneFile"},
                                                  {IDC_FILE_SAVE_PC, "SaveSceneFile"}};
     for (const auto& [button, procedure] : cases) {
-        dlg->log.clear();
+        scenes.log.clear();
         bool endedFirst = false;
         onModal = [&, button = button](ui::Window& w) {
             auto& menu = dynamic_cast<ui::TemplateDialog&>(w);
@@ -34,7 +34,7 @@ TEST_F(QuenbarCommandsTest, TheSceneMenuButtonsReachTheirProcedures) {
             endedFirst = menu.IsEnded();
         };
         Click(IDC_SCENE);
-        EXPECT_EQ(dlg->log, std::vector<std::string>{procedure}) << button;
+        EXPECT_EQ(scenes.log, std::vector<std::string>{procedure}) << button;
         EXPECT_TRUE(endedFirst);
     }
 }
@@ -97,11 +97,10 @@ TEST_F(QuenbarCommandsTest, FilterSetupChoicesTakeEffect) {
         int* table;
         int stored;
     } cases[] = {
-        {0, 1, 0, g_HighPassType, 1}, {1, 8, 0, g_HighPassSlope, 8},
-        {2, 1, 1, g_LowPassType, 1},  {3, 3, 1, g_LowPassSlope, 3},
-        {0, 2, -1, g_HighPassType, 0},   // types take 0..1
-        {1, 9, -1, g_HighPassSlope, 0},  // slopes 0..8
-        {3, -1, -1, g_LowPassSlope, 0},  {4, 0, -1, nullptr, 0},
+        {0, 1, 0, g_HighPassType, 1},   {1, 8, 0, g_HighPassSlope, 8}, {2, 1, 1, g_LowPassType, 1},
+        {3, 3, 1, g_LowPassSlope, 3},   {0, 2, -1, g_HighPassType, 0},  // types take 0..1
+        {1, 9, -1, g_HighPassSlope, 0},                                 // slopes 0..8
+        {3, -1, -1, g_LowPassSlope, 0}, {4, 0, -1, nullptr, 0},
     };
     g_CurrentChannel = 5;
     for (const Case& c : cases) {
@@ -216,7 +215,7 @@ TEST_F(QuenbarCommandsTest, TheSourceDialogPreselectsTheCurrentSource) {
             shown = dialog->SourceList().GetCurSel();
             dialog->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
         };
-        dlg->SelectInputSource();
+        dlg->Routing().SelectInputSource();
         EXPECT_EQ(shown, index) << source;
         EXPECT_EQ(g_InputSource.load(), stored) << source;
     }

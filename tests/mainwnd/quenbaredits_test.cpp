@@ -270,14 +270,14 @@ TEST_F(EditsWindowTest, ChannelGainStepsTheBridgedPairAndTellsTheWindow) {
             Key(VK_DOWN);
             EXPECT_EQ(g_ChannelGain[kCh3], 1);
             EXPECT_EQ(g_ChannelGain[kCh4], 1);
-            ASSERT_FALSE(dlg->sent.empty());
-            EXPECT_EQ(dlg->sent[0], (RecordingDlg::Sent{WM_GAIN_STEPPED, 2, 0}));
+            ASSERT_FALSE(edits.sent.empty());
+            EXPECT_EQ(edits.sent[0], (EditLog::Sent{WM_GAIN_STEPPED, 2}));
             const std::vector<Chunk> ticks = Ticks(1);
             ExpectChunk(ticks[0], 0, {{14, 0x01}, {15, 0x01}});
-            dlg->sent.clear();
+            edits.sent.clear();
             Key(VK_UP);
             Key(VK_UP);  // at 0: nothing more
-            EXPECT_EQ(dlg->sent, (std::vector<RecordingDlg::Sent>{{WM_GAIN_STEPPED, 2, 0}}));
+            EXPECT_EQ(edits.sent, (std::vector<EditLog::Sent>{{WM_GAIN_STEPPED, 2}}));
         });
 }
 
@@ -285,27 +285,27 @@ TEST_F(EditsWindowTest, ChannelGainEnterAndFocusKeysGoToTheWindow) {
     const struct {
         int id;
         unsigned key;
-        RecordingDlg::Sent sent;
+        EditLog::Sent sent;
     } cases[] = {
-        {1241, VK_RETURN, {WM_GAIN_COMMIT, 8, 0}},      {1014, VK_RETURN, {WM_GAIN_COMMIT, 0, 0}},
-        {1245, VK_RIGHT, {WM_MOVE_FOCUS, VK_RIGHT, 0}}, {1014, VK_LEFT, {WM_MOVE_FOCUS, VK_LEFT, 0}},
-        {1002, VK_RIGHT, {WM_MOVE_FOCUS, VK_RIGHT, 0}}, {1250, VK_LEFT, {WM_MOVE_FOCUS, VK_LEFT, 0}},
+        {1241, VK_RETURN, {WM_GAIN_COMMIT, 8}},      {1014, VK_RETURN, {WM_GAIN_COMMIT, 0}},
+        {1245, VK_RIGHT, {WM_MOVE_FOCUS, VK_RIGHT}}, {1014, VK_LEFT, {WM_MOVE_FOCUS, VK_LEFT}},
+        {1002, VK_RIGHT, {WM_MOVE_FOCUS, VK_RIGHT}}, {1250, VK_LEFT, {WM_MOVE_FOCUS, VK_LEFT}},
     };
     Run([] {},
         [&] {
             for (const auto& c : cases) {
                 SCOPED_TRACE(c.id);
                 Focus(c.id);
-                dlg->sent.clear();
+                edits.sent.clear();
                 Key(c.key);
-                ASSERT_FALSE(dlg->sent.empty());
-                EXPECT_EQ(dlg->sent.front(), c.sent);
+                ASSERT_FALSE(edits.sent.empty());
+                EXPECT_EQ(edits.sent.front(), c.sent);
             }
             // Page Down in a main-window gain edit sends nothing of its own.
             Focus(1241);
-            dlg->sent.clear();
+            edits.sent.clear();
             Key(VK_NEXT);
-            EXPECT_TRUE(dlg->sent.empty());
+            EXPECT_TRUE(edits.sent.empty());
         });
 }
 
@@ -404,7 +404,7 @@ TEST_F(EditsWindowTest, DelayUpStopsAtTheFirmwaresLimit) {
                 Key(VK_UP);
                 Wheel(120);
                 EXPECT_EQ(dlg->Delays()[0], c.limit);
-                EXPECT_EQ(dlg->sent, (std::vector<RecordingDlg::Sent>{{WM_DELAY_CHANGED, 0, 0}}));
+                EXPECT_EQ(edits.sent, (std::vector<EditLog::Sent>{{WM_DELAY_CHANGED, 0}}));
             });
     }
 }
@@ -417,14 +417,14 @@ TEST_F(EditsWindowTest, DelayEnterHoldsTheParsedDelayAndTellsTheWindow) {
             Key(VK_RETURN);
             EXPECT_EQ(dlg->Delays()[0], 240);
             EXPECT_EQ(Text(1002), "5.000");
-            EXPECT_EQ(dlg->sent, (std::vector<RecordingDlg::Sent>{{WM_DELAY_CHANGED, 0, 0}}));
+            EXPECT_EQ(edits.sent, (std::vector<EditLog::Sent>{{WM_DELAY_CHANGED, 0}}));
             const std::vector<Chunk> ticks = Ticks(1);
             ExpectChunk(ticks[0], 0, {{0, 0x00}, {1, 0xF0}});
-            dlg->sent.clear();
+            edits.sent.clear();
             Type("x");
             Key(VK_RETURN);
             EXPECT_EQ(Text(1002), "5.000");
-            EXPECT_TRUE(dlg->sent.empty());
+            EXPECT_TRUE(edits.sent.empty());
         });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main window with the link not started, on the headless backend's virtual clock: the procedures the
-// routing reaches are logged (the scene procedures through the window's SceneSteps), and the controls the
-// routing and the reset reach exist as the template makes them.
+// routing reaches are logged (the scene procedures through the window's SceneSteps, the band row and graph
+// refreshes through its EqDisplay), and the controls the routing and the reset reach exist as the template
+// makes them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,38 +20,35 @@
 #include "dialogs/dialogsetup.h"
 #include "dialogs/inputaudiosource.h"
 #include "editing/modelrouting.h"
+#include "eqlog.h"
 #include "mainwnd/aboutdlg.h"
 #include "mainwnd/aboutdlgtemplate.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
-#include "shell/shellmessages.h"
-#include "shell/shellstrings.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
-#include "platform/ui/dialogs/filedialogresponder.h"
-#include "platform/ui/dialogs/messagebox.h"
 #include "platform/ui/controls/popupmenu.h"
 #include "platform/ui/controls/trackbar.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/filedialogresponder.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "res/programstrings.h"
 #include "res/uilanguage.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 
-// The window and a log that the scene steps below write into.
-class LoggingDlg : public CQuenbarDlg {
-  public:
-    using CQuenbarDlg::CQuenbarDlg;
-    std::vector<std::string> log;
-};
+using LoggingDlg = CQuenbarDlg;
 
-// The scene procedures the window's routing reaches, written into the window's log; with run set they run as
-// well, as the window's own scene commands.
+// The scene procedures the window's routing reaches, written into a log; with run set they run as well, as
+// the window's own scene commands.
 class SceneLog : public mainwnd::SceneSteps {
   public:
     LoggingDlg* dlg = nullptr;
     bool run = false;
+    std::vector<std::string> log;
 
     void ImportModeFromDsp() override { Step("ImportModeFromDsp", &mainwnd::SceneSteps::ImportModeFromDsp); }
     void SaveModeToDsp() override { Step("SaveModeToDsp", &mainwnd::SceneSteps::SaveModeToDsp); }
@@ -59,7 +57,7 @@ class SceneLog : public mainwnd::SceneSteps {
 
   private:
     void Step(const char* name, void (mainwnd::SceneSteps::*procedure)()) {
-        dlg->log.push_back(name);
+        log.push_back(name);
         if (run) (dlg->Scenes().*procedure)();
     }
 };
@@ -80,8 +78,9 @@ class QuenbarWindowTest : public ::testing::Test {
             if (onModal) onModal(w);
             if (auto* d = dynamic_cast<ui::Dialog*>(&w); d && !d->IsEnded()) d->EndDialog(ui::IDCANCEL);
         });
-        dlg = std::make_unique<LoggingDlg>(&app, &scenes);
+        dlg = std::make_unique<LoggingDlg>(&app, mainwnd::WindowSeams{.scenes = &scenes, .eq = &eqLog});
         scenes.dlg = dlg.get();
+        eqLog.panel = &dlg->Eq();
         dlg->CreateTopLevel(gfx::RectFromSize(0, 0, 1272, 676), "console", ui::WS_VISIBLE);
         app.SetMainWindow(dlg.get());
         // The controls the routing and the reset reach, as the template makes them.
@@ -142,6 +141,7 @@ class QuenbarWindowTest : public ::testing::Test {
     std::vector<std::string> opened;  // modal windows in the order they showed
     std::function<void(ui::Window&)> onModal;
     SceneLog scenes;
+    EqLog eqLog;
     std::unique_ptr<LoggingDlg> dlg;
 
   private:

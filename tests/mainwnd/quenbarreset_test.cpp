@@ -80,7 +80,7 @@ TEST_F(QuenbarResetTest, TheSaveGuardRefusesMasterOffAndAsksForMutedFrontChannel
         device::ResetChannelModel();
         g_MasterVolume = c.master;
         for (int ch : c.offChannels) g_ChannelGain[ch] = 600;
-        EXPECT_EQ(dlg->CheckBeforeSave(), c.result);
+        EXPECT_EQ(dlg->Reset().CheckBeforeSave(), c.result);
         ASSERT_EQ(recorder.Boxes().size(), c.asked.size());
         for (size_t i = 0; i < c.asked.size(); ++i) {
             EXPECT_EQ(recorder.Boxes()[i].text, res::LoadUiString(c.asked[i]));
@@ -125,7 +125,7 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     dlg->Spectrum().SelectFilter(1);
     ASSERT_DOUBLE_EQ(dlg->Spectrum().GetBandQs()[2], 0.5);
 
-    dlg->ResetAllControls();
+    dlg->Reset().ResetAllControls();
 
     EXPECT_EQ(g_CurrentChannel, 0);
     for (int c = 0; c < kChannels; ++c) {
@@ -171,7 +171,9 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     EXPECT_EQ(g_LinkGroupMask[0], 0x3);
     EXPECT_EQ(g_BridgeCh12, 1);
     EXPECT_EQ(g_InputSource.load(), 9);
-    // The graph is handed the new values of CH1, the marker cleared.
+    // The graph is handed the new values of CH1 last, without a redraw, the marker cleared.
+    ASSERT_FALSE(eqLog.log.empty());
+    EXPECT_EQ(eqLog.log.back(), "UpdateEqCurve(0)");
     EXPECT_EQ(dlg->Spectrum().CurrentChannel(), 0);
     EXPECT_EQ(dlg->Spectrum().SelectedFilter(), -1);
     for (int b = 0; b < kBands; ++b) {

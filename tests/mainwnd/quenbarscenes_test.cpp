@@ -26,9 +26,8 @@ class QuenbarScenesTest : public QuenbarWindowTest {
         mainwnd::RegisterLinkStrings();
         dialogs::RegisterSideDialogStrings();
         scenes.run = true;
-        dir = fs::temp_directory_path() /
-              ("scenes-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("scenes-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         device::ResetNames();
@@ -121,7 +120,7 @@ TEST_F(QuenbarScenesTest, ASavedSceneLoadsBackIntoTheModelAndTheControls) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Save the data successfully!"});
 
     // Everything back to its start, then the file.
-    dlg->ResetAllControls();
+    dlg->Reset().ResetAllControls();
     device::ResetNames();
     ASSERT_EQ(dlg->GetDlgItemText(g_ChannelGainEditIds[1]), "0.0dB");
     files.QueueAnswer(Path("round.txt"));

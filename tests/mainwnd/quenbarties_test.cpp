@@ -210,7 +210,7 @@ TEST(LinkBitmaps, TheLowestGroupAtTheDpiBandPicksTheBitmap) {
         SCOPED_TRACE(c.bitmap);
         g_ScreenDpiX = c.dpi;
         std::memcpy(g_LinkGroupMask, c.groups, sizeof g_LinkGroupMask);
-        EXPECT_EQ(CQuenbarDlg::LinkBitmapId(0x8), c.bitmap);
+        EXPECT_EQ(mainwnd::ChannelTies::LinkBitmapId(0x8), c.bitmap);
     }
     g_ScreenDpiX = dpi;
     device::ResetChannelModel();

@@ -1,7 +1,7 @@
 // The routing matrix: the pair rule and the redraws of a toggle on the routing panel over a host that records
 // them, the label kinds, and on the main window the clicks on the 240 cells, the routing image's reception
-// (what it redraws, the push timer) and the mix volume from the settings dialog. The window records each
-// control it redraws, so a test sees exactly which cells a step touched.
+// (what it redraws, the push timer) and the mix volume from the settings dialog. The window's parts reach it
+// through a host that records each control they redraw, so a test sees exactly which cells a step touched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,38 +12,43 @@
 #include <vector>
 
 #include "device/model/channelmodel.h"
+#include "device/model/status.h"
 #include "device/protocol/images.h"
 #include "device/protocol/routingimage.h"
-#include "device/model/status.h"
+#include "forwardinghost.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/routingpanel.h"
 #include "mainwnd/windowhost.h"
-#include "stubhost.h"
+#include "platform/backend/headless.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/core/application.h"
+#include "res/programstrings.h"
 #include "shell/shellmessages.h"
 #include "shell/shellstrings.h"
-#include "platform/backend/headless.h"
-#include "platform/ui/core/application.h"
-#include "platform/ui/controls/button.h"
-#include "res/programstrings.h"
+#include "stubhost.h"
 
 namespace {
 
-class RecordingDlg : public CQuenbarDlg {
+// The window's own host, with the redraws its parts ask for recorded on the way.
+class RedrawLog : public ForwardingHost {
   public:
-    using CQuenbarDlg::CQuenbarDlg;
     std::vector<int> redrawn;        // controls, in the order they were redrawn
     std::vector<std::string> hooks;  // the link and overlay redraws
     void RedrawControl(int id) override {
         redrawn.push_back(id);
-        CQuenbarDlg::RedrawControl(id);
+        ForwardingHost::RedrawControl(id);
     }
-
-  protected:
-    void RedrawLinkButtons() override { hooks.push_back("links"); }
-    void RedrawOverlayButtons() override { hooks.push_back("overlay"); }
+    void RedrawLinkButtons() override {
+        hooks.push_back("links");
+        ForwardingHost::RedrawLinkButtons();
+    }
+    void RedrawOverlayButtons() override {
+        hooks.push_back("overlay");
+        ForwardingHost::RedrawOverlayButtons();
+    }
 };
 
 // A host without controls that records the controls a part redraws.
@@ -60,7 +65,8 @@ class RoutingMatrixTest : public ::testing::Test {
     RoutingMatrixTest() : app(std::make_unique<ui::HeadlessBackend>()) {
         res::RegisterProgramStrings();
         mainwnd::RegisterShellStrings(res::ProgramStrings());
-        dlg = std::make_unique<RecordingDlg>(&app);
+        dlg = std::make_unique<CQuenbarDlg>(&app, mainwnd::WindowSeams{.host = &redraws});
+        redraws.inner = &dlg->Host();
         dlg->CreateTopLevel(gfx::RectFromSize(0, 0, 1272, 676), "console", ui::WS_VISIBLE);
         app.SetMainWindow(dlg.get());
         // The cells on a grid, so each can be clicked where it stands.
@@ -86,7 +92,7 @@ class RoutingMatrixTest : public ::testing::Test {
     void ClickCell(int o, int j) {
         // Far enough from the last click that a click on the same cell is no double click.
         app.Headless()->AdvanceClock(1000);
-        dlg->redrawn.clear();
+        redraws.redrawn.clear();
         ASSERT_TRUE(app.Headless()->ClickItem(*dlg, g_RoutingButtonIds[o][j]));
         app.Headless()->RunPending();
     }
@@ -96,8 +102,8 @@ class RoutingMatrixTest : public ::testing::Test {
         device::PackRoutingImage(0, g_RoutingImage);
     }
     void Receive() {
-        dlg->redrawn.clear();
-        dlg->hooks.clear();
+        redraws.redrawn.clear();
+        redraws.hooks.clear();
         dlg->SendMessage(WM_ROUTING_IMAGE_LOADED);
     }
 
@@ -108,7 +114,8 @@ class RoutingMatrixTest : public ::testing::Test {
     }
 
     ui::Application app;
-    std::unique_ptr<RecordingDlg> dlg;
+    RedrawLog redraws;
+    std::unique_ptr<CQuenbarDlg> dlg;
     RecordingHost host{app};
     mainwnd::RoutingPanel panel{host};
 
@@ -168,8 +175,8 @@ TEST_F(RoutingMatrixTest, EveryCellTogglesItsOwnBitAndRepaintsAtMostTwoCells) {
                 const int before = g_RoutingMask[o];
                 ClickCell(o, j);
                 ASSERT_EQ(g_RoutingMask[o], before ^ (1 << j)) << o << "," << j;
-                ASSERT_LE(dlg->redrawn.size(), 2u);
-                ASSERT_EQ(dlg->redrawn.back(), g_RoutingButtonIds[o][j]);
+                ASSERT_LE(redraws.redrawn.size(), 2u);
+                ASSERT_EQ(redraws.redrawn.back(), g_RoutingButtonIds[o][j]);
             }
         }
     }
@@ -219,10 +226,10 @@ TEST_F(RoutingMatrixTest, AnImageEqualToTheModelRedrawsNoCellButTheLinkButtons) 
         Receive();
         const bool read = date >= 190821;
         std::vector<int> pairs(g_BridgeButtonIds.begin(), g_BridgeButtonIds.end());
-        EXPECT_EQ(dlg->redrawn, read ? pairs : std::vector<int>{});
+        EXPECT_EQ(redraws.redrawn, read ? pairs : std::vector<int>{});
         const std::vector<std::string> hooks =
             read ? std::vector<std::string>{"overlay", "links"} : std::vector<std::string>{"links"};
-        EXPECT_EQ(dlg->hooks, hooks);
+        EXPECT_EQ(redraws.hooks, hooks);
         EXPECT_EQ(g_RoutingMask[3], 0x541);
         EXPECT_EQ(g_BridgeCh34, 1);
     }
@@ -237,7 +244,7 @@ TEST_F(RoutingMatrixTest, AChangedMaskRedrawsItsRowAndAFlippedMixBitTheMixButton
     }
     Receive();
     std::vector<int> row5(g_RoutingButtonIds[4].begin(), g_RoutingButtonIds[4].end());
-    EXPECT_EQ(dlg->redrawn, row5);
+    EXPECT_EQ(redraws.redrawn, row5);
     EXPECT_EQ(g_RoutingMask[4], 1);
 
     {
@@ -245,7 +252,7 @@ TEST_F(RoutingMatrixTest, AChangedMaskRedrawsItsRowAndAFlippedMixBitTheMixButton
         g_RoutingImage[kRoutingMixByte] ^= 0x80;
     }
     Receive();
-    EXPECT_EQ(dlg->redrawn, std::vector<int>{IDC_HIGH_LEVEL_MIX});
+    EXPECT_EQ(redraws.redrawn, std::vector<int>{IDC_HIGH_LEVEL_MIX});
     EXPECT_EQ(g_HighLevelMixIn, 1);
 }
 
@@ -262,10 +269,10 @@ TEST_F(RoutingMatrixTest, TheMixToggleRedrawsItsButtonWhenItChangesTheValue) {
         SCOPED_TRACE(c.source);
         g_InputSource = c.source;
         g_HighLevelMixIn = c.before;
-        dlg->redrawn.clear();
+        redraws.redrawn.clear();
         dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_HIGH_LEVEL_MIX, ui::BN_CLICKED));
         EXPECT_EQ(g_HighLevelMixIn, c.after);
-        EXPECT_EQ(dlg->redrawn, c.redrawn ? std::vector<int>{IDC_HIGH_LEVEL_MIX} : std::vector<int>{});
+        EXPECT_EQ(redraws.redrawn, c.redrawn ? std::vector<int>{IDC_HIGH_LEVEL_MIX} : std::vector<int>{});
     }
 }
 
@@ -288,10 +295,10 @@ TEST_F(RoutingMatrixTest, ReadBackPairsRedrawThePairButtonsAndTheGraphTakesTheOv
         EXPECT_EQ(g_BridgeCh1112, read ? 1 : 0);
         EXPECT_EQ(dlg->Spectrum().GetChannelMask(), read ? 0x0801 : 0x0003);
         std::vector<int> pairs(g_BridgeButtonIds.begin(), g_BridgeButtonIds.end());
-        EXPECT_EQ(dlg->redrawn, read ? pairs : std::vector<int>{});
+        EXPECT_EQ(redraws.redrawn, read ? pairs : std::vector<int>{});
         const std::vector<std::string> hooks =
             read ? std::vector<std::string>{"overlay", "links"} : std::vector<std::string>{"links"};
-        EXPECT_EQ(dlg->hooks, hooks);
+        EXPECT_EQ(redraws.hooks, hooks);
     }
 }
 
@@ -316,10 +323,10 @@ TEST_F(RoutingMatrixTest, ThePushPacksTheGraphsOverlayMaskAndASecondImageRestart
 
 TEST_F(RoutingMatrixTest, MixVolumeFromTheSettingsIsStoredAndDrawsNothing) {
     for (int volume : {0, 12, 60}) {
-        dlg->redrawn.clear();
+        redraws.redrawn.clear();
         dlg->SendMessage(WM_MIX_VOLUME_CHANGED, ui::WPARAM(volume));
         EXPECT_EQ(g_HighLevelMixVolume, volume);
-        EXPECT_TRUE(dlg->redrawn.empty());
+        EXPECT_TRUE(redraws.redrawn.empty());
     }
 }
 

@@ -88,8 +88,8 @@ TEST_F(LayoutWindowTest, LinkPicturesByStateAndBand) {
         SCOPED_TRACE(dpi);
         const int band = res::DpiBand(dpi);
         Run(dpi, [&](LayoutDlg& dlg, ui::Application& app) {
-            EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_TCP), skin::kTcpDisconnected[band]);
-            EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_USB), skin::kUsbDisconnected[band]);
+            EXPECT_EQ(dlg.Status().Bar().PictureBitmap(IDC_PICTURE_TCP), skin::kTcpDisconnected[band]);
+            EXPECT_EQ(dlg.Status().Bar().PictureBitmap(IDC_PICTURE_USB), skin::kUsbDisconnected[band]);
             ui::Window* usb = dlg.GetDlgItem(IDC_PICTURE_USB);
             ASSERT_NE(usb, nullptr);
             EXPECT_EQ(usb->RectInParent().Width(), dlg.App().Skin().SizeOf(skin::kUsbDisconnected[band]).cx);
@@ -97,16 +97,16 @@ TEST_F(LayoutWindowTest, LinkPicturesByStateAndBand) {
             const int layouts = dlg.Layout().LayoutsApplied();
             g_UsbConnected = 1;
             Tick(app);
-            EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_USB), skin::kUsbConnected[band]);
+            EXPECT_EQ(dlg.Status().Bar().PictureBitmap(IDC_PICTURE_USB), skin::kUsbConnected[band]);
             EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_USB), "Connected");
             g_UsbConnected = 0;
             Tick(app);
-            EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_USB), skin::kUsbDisconnected[band]);
+            EXPECT_EQ(dlg.Status().Bar().PictureBitmap(IDC_PICTURE_USB), skin::kUsbDisconnected[band]);
             EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_USB), "Disconnect");
             // The lost device brings the chooser back, and the layout after it.
             app.RunUntilIdle();
             EXPECT_EQ(dlg.Layout().LayoutsApplied(), layouts + 1);
-            EXPECT_EQ(dlg.StatusPictureBitmap(IDC_PICTURE_TCP), skin::kTcpDisconnected[band]);
+            EXPECT_EQ(dlg.Status().Bar().PictureBitmap(IDC_PICTURE_TCP), skin::kTcpDisconnected[band]);
         });
     }
 }
@@ -175,7 +175,7 @@ TEST_F(LayoutWindowTest, TheVersionTextIsShownDecodedFromGbk) {
                 std::memcpy(g_DeviceVersion, c.bytes, std::strlen(c.bytes));
             }
             dlg.SendMessage(WM_DEVICE_IDENTIFIED);
-            EXPECT_EQ(dlg.VersionText(), c.shown);
+            EXPECT_EQ(dlg.Status().VersionText(), c.shown);
             EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_VERSION), c.shown);
         }
     });

@@ -25,11 +25,11 @@
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "shell/shellmessages.h"
 #include "platform/backend/backend.h"
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/core/messages.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "shell/shellmessages.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ class Gallery {
     void RunShots(CQuenbarDlg& main) {
         const bool read = RunFor(std::chrono::seconds(30), [&] {
             return g_Progress.load() == 1000 && g_DeviceIdentified.load() == 1 &&
-                   device::GetPendingRead() == device::PendingRead::None && main.LoadState() == 8;
+                   device::GetPendingRead() == device::PendingRead::None && main.Status().LoadState() == 8;
         });
         if (!read) {
             std::fprintf(stderr, "dsp-gallery: the device's settings were not read within 30 s\n");

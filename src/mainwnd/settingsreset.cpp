@@ -1,53 +1,59 @@
-// The reset of all settings and the guard in front of a save to the device. The reset writes the model and
-// the controls that show it; the change push then takes the changed chunks of both images to the device.
+// The reset of all settings and the save guard.
+#include "mainwnd/settingsreset.h"
+
 #include "controls/graphsync.h"
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 #include "editing/modelrouting.h"
-#include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "shell/shellstrings.h"
 #include "res/uilanguage.h"
+#include "shell/shellstrings.h"
 
-void CQuenbarDlg::ResetAllControls() {
+namespace mainwnd {
+
+SettingsReset::SettingsReset(WindowHost& host, EqDisplay& eq, ChannelStrips& strips, RoutingPanel& routing)
+    : host_(host), eq_(eq), strips_(strips), routing_(routing) {}
+
+void SettingsReset::ResetAllControls() {
     // 1, 2: delays and the calculator's distances.
-    m_Strips.ResetDelays();
+    strips_.ResetDelays();
     // 3: 0 dB; the mix-in flag stays.
     g_HighLevelMixVolume = 0;
     // 4
     g_CurrentChannel = 0;
-    RedrawChannelSelectButtons();
+    host_.RedrawChannelSelectButtons();
     // 5..9: channel gains, phase, mute, master volume.
-    m_Strips.ResetLevels();
+    strips_.ResetLevels();
     // 10, 11: the EQ and crossover tables with the bypass store, and each graph shadow with its value, so the
     // next graph-sync tick finds nothing to exchange.
     device::ResetEqModel();
     controls::ResetGraphSyncShadow();
     // 12..15
-    m_Eq.RefreshEqRow();
+    eq_.RefreshEqRow();
     editing::ResetModelRouting();
-    m_Routing.ResetInputVolume();
-    m_Eq.UpdateEqCurve(false);
+    routing_.ResetInputVolume();
+    eq_.UpdateEqCurve(false);
 }
 
-void CQuenbarDlg::OnResetAllButton() {
-    if (MessageBox(res::LoadUiString(IDS_RESET_ALL_QUESTION), g_MsgCaption,
-                   ui::MB_YESNO | ui::MB_ICONEXCLAMATION) == ui::IDYES)
+void SettingsReset::OnResetAllButton() {
+    if (host_.Alert(res::LoadUiString(IDS_RESET_ALL_QUESTION), ui::MB_YESNO | ui::MB_ICONEXCLAMATION) ==
+        ui::IDYES)
         ResetAllControls();
 }
 
-bool CQuenbarDlg::CheckBeforeSave() {
+bool SettingsReset::CheckBeforeSave() {
     constexpr unsigned kIcon = ui::MB_ICONEXCLAMATION;
     if (g_MasterVolume == kMasterVolumeMax) {
-        MessageBox(res::LoadUiString(IDS_SAVE_MASTER_OFF), g_MsgCaption, ui::MB_OK | kIcon);
+        host_.Alert(res::LoadUiString(IDS_SAVE_MASTER_OFF), ui::MB_OK | kIcon);
         return false;
     }
     // Only the gain tells: CH7..CH12 and the mute bits are not asked about.
     for (int c = 0; c < int(kSaveMutedStringIds.size()); ++c) {
         if (g_ChannelGain[c] != kChannelGainMax) continue;
-        if (MessageBox(res::LoadUiString(kSaveMutedStringIds[c]), g_MsgCaption, ui::MB_YESNO | kIcon) !=
-            ui::IDYES)
+        if (host_.Alert(res::LoadUiString(kSaveMutedStringIds[c]), ui::MB_YESNO | kIcon) != ui::IDYES)
             return false;
     }
     return true;
 }
+
+}  // namespace mainwnd
