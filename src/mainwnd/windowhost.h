@@ -1,8 +1,8 @@
 #pragma once
 // What the main window's parts need of the window: its controls by id, their texts and repaints, the focus,
 // its own messages and boxes, the stores it keeps for every part, and the steps of other parts that they call
-// through it. MainWindowHost implements it for the window; a part never sees the window's class, so a test can
-// give a part a host of its own, or put one before the window's (WindowSeams).
+// through it. MainWindowHost implements it for the window; a part never sees the window's class, so a test
+// can give a part a host of its own, or put one before the window's (WindowSeams).
 #include <string>
 
 #include "device/protocol/deviceimage.h"
