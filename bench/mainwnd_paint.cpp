@@ -46,7 +46,7 @@ void WithDraggedBand(int dpi, const std::function<void(ui::Application&, BenchDl
         }
         g_DeviceModel = 9;
         dlg.Layout().ApplyModelLayout();
-        CSpectrum& graph = dlg.Spectrum();
+        CSpectrum& graph = dlg.Eq().Graph();
         const gfx::Rect r = graph.GetClientRect();
         bench::PrepareAllChannels(graph, r.Width(), r.Height());
         bench::ModelFromGraph(graph);

@@ -80,9 +80,6 @@ class CQuenbarDlg : public ui::TemplateDialog {
     void LoadUpgradeFile(bool acceptAnyModel = false) {
         m_LinkStatus.Upgrade().LoadUpgradeFile(acceptAnyModel);
     }
-    // The graph, which holds the overlay mask, and the delays the delay edits hold.
-    CSpectrum& Spectrum() { return m_Eq.Graph(); }
-    device::Delays& Delays() { return m_Strips.Delays(); }
     void ShowAbout();
 
   protected:
@@ -110,7 +107,6 @@ class CQuenbarDlg : public ui::TemplateDialog {
     // dialogs' requests (quenbardlg_commands.cpp), the editing controls (quenbardlg_editing.cpp).
     void AddCommandHandlers();
     void AddEditingHandlers();
-    void OnSceneCommand(ui::WPARAM command);
     void OnSetupCommand(ui::WPARAM command);
     // The filter-setup dialog; afterwards the cut edits show the current channel's frequencies again.
     void OnFilterSetupButton();

@@ -134,7 +134,8 @@ void CQuenbarDlg::AddCommandHandlers() {
         ID_MENU_UPGRADE, [this](int) { LoadUpgradeFile(); }, ui::BN_CLICKED);
 
     // The side dialogs' requests.
-    AddMessage<ui::WPARAM>(WM_SCENE_COMMAND, [this](ui::WPARAM command) { OnSceneCommand(command); });
+    AddMessage<ui::WPARAM>(WM_SCENE_COMMAND,
+                           [this](ui::WPARAM command) { mainwnd::RunSceneRequest(m_SceneSteps, command); });
     AddMessage<ui::WPARAM>(WM_SETUP_COMMAND, [this](ui::WPARAM command) { OnSetupCommand(command); });
     AddMessage<ui::WPARAM, ui::LPARAM>(
         WM_FILTER_SETUP, [this](ui::WPARAM which, ui::LPARAM item) { OnFilterSetup(which, item); });
@@ -178,21 +179,6 @@ void CQuenbarDlg::OnClose() {
     }
     // Our own Cancel does nothing (Esc keeps the window); the base's ends the dialog.
     ui::Dialog::OnCancel();
-}
-
-void CQuenbarDlg::OnSceneCommand(ui::WPARAM command) {
-    switch (command) {
-        case 0:
-            return m_SceneSteps.ImportModeFromDsp();
-        case 1:
-            return m_SceneSteps.SaveModeToDsp();
-        case 2:
-            return m_SceneSteps.LoadSceneFile();
-        case 3:
-            return m_SceneSteps.SaveSceneFile();
-        default:
-            return;
-    }
 }
 
 void CQuenbarDlg::OnFilterSetupButton() {

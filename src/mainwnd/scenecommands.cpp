@@ -35,6 +35,21 @@
 
 namespace mainwnd {
 
+void RunSceneRequest(SceneSteps& steps, ui::WPARAM command) {
+    switch (command) {
+        case 0:
+            return steps.ImportModeFromDsp();
+        case 1:
+            return steps.SaveModeToDsp();
+        case 2:
+            return steps.LoadSceneFile();
+        case 3:
+            return steps.SaveSceneFile();
+        default:
+            return;
+    }
+}
+
 namespace {
 
 constexpr const char* kSceneOpenFilter = "(*.txt)|*.txt|(*.*)|*.*||";

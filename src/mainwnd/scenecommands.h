@@ -2,6 +2,8 @@
 // Scenes: the device's scene slots (save and recall), the PC scene file (save and load) and the C-source
 // export of both images. Each command asks the user first (a slot dialog or a file dialog) and changes
 // nothing when that is cancelled; a file that cannot be written or read is reported with its reason.
+#include "platform/ui/core/messages.h"
+
 namespace files {
 struct SceneApplyResult;
 }
@@ -20,6 +22,10 @@ class SceneSteps {
     virtual void LoadSceneFile() = 0;
     virtual void SaveSceneFile() = 0;
 };
+
+// A scene request of the side dialogs (WM_SCENE_COMMAND): 0 recall from the device, 1 save to it, 2 load a
+// file, 3 save one; any other does nothing.
+void RunSceneRequest(SceneSteps& steps, ui::WPARAM command);
 
 class SceneCommands : public SceneSteps {
   public:

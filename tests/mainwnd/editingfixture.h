@@ -15,28 +15,28 @@
 
 #include "../e2e/resetlink.h"
 #include "controls/graphsync.h"
+#include "device/link/rings.h"
 #include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/model/status.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
-#include "device/model/eqmodel.h"
 #include "device/protocol/images.h"
-#include "device/link/rings.h"
 #include "device/protocol/routingimage.h"
-#include "device/model/status.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
-#include "shell/shellmessages.h"
-#include "shell/shellstrings.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/controls/listbox.h"
-#include "platform/ui/dialogs/messagebox.h"
 #include "platform/ui/controls/trackbar.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/messagebox.h"
 #include "res/uilanguage.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 
 using EditingDlg = CQuenbarDlg;
 
@@ -87,8 +87,8 @@ class EditingWindowTest : public ::testing::Test {
 
     // The images packed from the model and taken as what the device holds; nothing queued.
     void InStep() {
-        device::PackDeviceImage(window->Delays());
-        device::PackRoutingImage(window->Spectrum().GetChannelMask());
+        device::PackDeviceImage(window->Strips().Delays());
+        device::PackRoutingImage(window->Eq().Graph().GetChannelMask());
         {
             std::lock_guard lock(g_ImageMutex);
             std::memcpy(g_DeviceImageShadow, g_DeviceImage, sizeof g_DeviceImage);

@@ -114,7 +114,7 @@ class EditsWindowTest : public ::testing::Test {
 
     // Both images packed from the model and taken as sent: the next ticks queue only what changes after.
     void InStep() {
-        device::PackDeviceImage(dlg->Delays());
+        device::PackDeviceImage(dlg->Strips().Delays());
         device::PackRoutingImage(0);
         std::lock_guard lock(g_ImageMutex);
         std::memcpy(g_DeviceImageShadow, g_DeviceImage, sizeof g_DeviceImageShadow);

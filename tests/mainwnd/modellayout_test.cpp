@@ -235,14 +235,14 @@ TEST_F(LayoutWindowTest, ACurrentChannelPastTheOutputsBecomesCh1) {
             // The row and the graph show something other than CH1's values, so a refresh shows.
             g_EqFreq[0][0] = 1234;
             dlg.Eq().FreqEdits()[0].SetWindowText("x");
-            dlg.Spectrum().SetCurrentChannel(3, false);
+            dlg.Eq().Graph().SetCurrentChannel(3, false);
             eqLog.log.clear();
             dlg.Layout().ApplyModelLayout();
             EXPECT_EQ(g_CurrentChannel, c.after);
             const std::vector<std::string> refresh = {"RefreshEqRow", "UpdateEqCurve(1)"};
             EXPECT_EQ(eqLog.log, c.refreshed ? refresh : std::vector<std::string>{});
             EXPECT_EQ(dlg.Eq().FreqEdits()[0].GetWindowText(), c.refreshed ? "1234" : "x");
-            EXPECT_EQ(dlg.Spectrum().CurrentChannel(), c.refreshed ? 0 : 3);
+            EXPECT_EQ(dlg.Eq().Graph().CurrentChannel(), c.refreshed ? 0 : 3);
         }
     });
 }
@@ -260,9 +260,9 @@ TEST_F(LayoutWindowTest, OverlayBitsOfHiddenOutputsAreCleared) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.model);
             g_DeviceModel = c.model;
-            dlg.Spectrum().SetChannelMask(c.before);
+            dlg.Eq().Graph().SetChannelMask(c.before);
             dlg.Layout().ApplyModelLayout();
-            EXPECT_EQ(dlg.Spectrum().GetChannelMask(), c.after);
+            EXPECT_EQ(dlg.Eq().Graph().GetChannelMask(), c.after);
         }
     });
 }

@@ -19,12 +19,12 @@ TEST_F(EditingWindowTest, ABandButtonBypassesAndRestoresAndThePushCarriesIt) {
         EXPECT_EQ(g_EqGainSaved[0][kBand5], 180);
         EXPECT_EQ(Text(1102), "0.0");
         EXPECT_EQ(SliderPos(1205), 150);
-        EXPECT_EQ(dlg.Spectrum().SelectedBand(), kBand5);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedBand(), kBand5);
         // The look and the curve follow at the sync tick.
         EXPECT_EQ(g_EqGainShadow[0][kBand5], 180);
         const auto chunks = Push();
         EXPECT_EQ(g_EqGainShadow[0][kBand5], 150);
-        EXPECT_DOUBLE_EQ(dlg.Spectrum().GetBandGains()[kBand5], 0.0);
+        EXPECT_DOUBLE_EQ(dlg.Eq().Graph().GetBandGains()[kBand5], 0.0);
         ASSERT_EQ(chunks.size(), 1u);
         EXPECT_EQ(chunks[0].offset, 55);
         const auto bytes = Written(chunks);
@@ -112,7 +112,7 @@ TEST_F(EditingWindowTest, SliderOfBand11CommitsThePendingFrequencyAndTakesTheFoc
         EXPECT_LT(g_EqGain[0][10], 150);
         EXPECT_EQ(g_EqGain[0][12], 150) << "band 13 stays";
         EXPECT_EQ(dlg.GetFocus(), &Item(1108));
-        EXPECT_EQ(dlg.Spectrum().SelectedBand(), 10);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedBand(), 10);
         std::string text = "x";
         editing::FormatEqGain(text, 10);
         EXPECT_EQ(Text(1108), text);
@@ -149,9 +149,9 @@ TEST_F(EditingWindowTest, BandEditCommits) {
         EXPECT_EQ(SliderPos(g_BandSliderIds[3]), 185);
         // Focus into Q edits 1143 and 1152 selects bands 30 and 31.
         Click(1143);
-        EXPECT_EQ(dlg.Spectrum().SelectedBand(), 29);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedBand(), 29);
         Click(1152);
-        EXPECT_EQ(dlg.Spectrum().SelectedBand(), 30);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedBand(), 30);
     });
 }
 
@@ -170,13 +170,13 @@ TEST_F(EditingWindowTest, TheModeButtonDisablesFrequencyAndQEditsAndTheFreeDrag)
         EXPECT_EQ(dlg.Eq().PeqMode(), 0);
         EXPECT_EQ(enabledCount(), 0);
         EXPECT_TRUE(Item(g_BandGainEditIds[0]).IsWindowEnabled());
-        EXPECT_FALSE(dlg.Spectrum().FreeDrag());
+        EXPECT_FALSE(dlg.Eq().Graph().FreeDrag());
         // A channel change keeps the mode's drag.
         Click(g_ChannelSelectButtonIds[1]);
-        EXPECT_FALSE(dlg.Spectrum().FreeDrag());
+        EXPECT_FALSE(dlg.Eq().Graph().FreeDrag());
         Click(IDC_EQ_MODE);
         EXPECT_EQ(enabledCount(), 62);
-        EXPECT_TRUE(dlg.Spectrum().FreeDrag());
+        EXPECT_TRUE(dlg.Eq().Graph().FreeDrag());
     });
 }
 
@@ -235,7 +235,7 @@ TEST_F(EditingWindowTest, CrossoverListsCopyToTheGroupAndReachTheDevice) {
         EXPECT_EQ(g_HighPassType[3], 1);
         EXPECT_EQ(g_LowPassType[2], 0);
         EXPECT_EQ(g_HighPassSlope[3], kSlopeOff);
-        EXPECT_EQ(dlg.Spectrum().SelectedFilter(), 0);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedFilter(), 0);
         const auto chunks = Push();
         const auto bytes = Written(chunks);
         EXPECT_EQ(bytes.at(593), 1);
@@ -248,14 +248,14 @@ TEST_F(EditingWindowTest, CrossoverListsCopyToTheGroupAndReachTheDevice) {
         g_LowPassSlope[2] = 3;
         Click(g_ChannelSelectButtonIds[2]);
         hl().AdvanceClock(130);
-        EXPECT_EQ(dlg.Spectrum().FilterOff() & 2, 0);
+        EXPECT_EQ(dlg.Eq().Graph().FilterOff() & 2, 0);
         EXPECT_EQ(dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_LP_SLOPE)).GetLBText(8), "   OFF");
         Pick(IDC_COMBO_LP_SLOPE, 8);
         EXPECT_EQ(g_LowPassSlope[2], kSlopeOff);
         EXPECT_EQ(g_LowPassSlope[3], kSlopeOff);
-        EXPECT_EQ(dlg.Spectrum().SelectedFilter(), 1);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedFilter(), 1);
         hl().AdvanceClock(130);
-        EXPECT_EQ(dlg.Spectrum().FilterOff() & 2, 2);
+        EXPECT_EQ(dlg.Eq().Graph().FilterOff() & 2, 2);
     });
 }
 
@@ -298,7 +298,7 @@ TEST_F(EditingWindowTest, CutFrequencyCommits) {
         EXPECT_EQ(Text(IDC_EDIT_LOW_CUT), "20000");
         // The graph learns it at the sync tick.
         hl().AdvanceClock(130);
-        EXPECT_EQ(dlg.Spectrum().GetHighPassFreq(), 20000u);
+        EXPECT_EQ(dlg.Eq().Graph().GetHighPassFreq(), 20000u);
     });
 }
 
@@ -330,7 +330,7 @@ TEST_F(EditingWindowTest, SelectingAChannelShowsItsRowCrossoverAndGraph) {
         g_HighPassFreq[6] = 55;
         g_LowPassSlope[6] = kSlopeOff;
         g_HighPassType[6] = 1;
-        dlg.Spectrum().SelectBand(3);
+        dlg.Eq().Graph().SelectBand(3);
         Click(g_ChannelSelectButtonIds[6]);
         EXPECT_EQ(g_CurrentChannel, 6);
         for (int k = 0; k < kBands; ++k) {
@@ -344,10 +344,10 @@ TEST_F(EditingWindowTest, SelectingAChannelShowsItsRowCrossoverAndGraph) {
         EXPECT_EQ(Text(IDC_EDIT_LOW_CUT), "55");
         EXPECT_EQ(dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_LP_SLOPE)).GetCurSel(), kSlopeOff);
         EXPECT_EQ(dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_HP_TYPE)).GetCurSel(), 1);
-        EXPECT_EQ(dlg.Spectrum().CurrentChannel(), 6);
-        EXPECT_EQ(dlg.Spectrum().SelectedBand(), -1);
-        EXPECT_EQ(dlg.Spectrum().SelectedFilter(), -1);
-        EXPECT_EQ(dlg.Spectrum().GetBandFreqs()[5], 105);
+        EXPECT_EQ(dlg.Eq().Graph().CurrentChannel(), 6);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedBand(), -1);
+        EXPECT_EQ(dlg.Eq().Graph().SelectedFilter(), -1);
+        EXPECT_EQ(dlg.Eq().Graph().GetBandFreqs()[5], 105);
         // Setting the texts ran no commit: the model is as it was.
         EXPECT_EQ(g_EqFreq[0][0], g_DefaultEqFreq[0]);
         // CH9's select button (1287) shows its row.
@@ -356,7 +356,7 @@ TEST_F(EditingWindowTest, SelectingAChannelShowsItsRowCrossoverAndGraph) {
         EXPECT_EQ(g_CurrentChannel, 8);
         EXPECT_EQ(Text(g_BandFreqEditIds[0]), std::to_string(g_DefaultEqFreq[0]));
         EXPECT_EQ(Text(g_BandFreqEditIds[30]), "19000");
-        EXPECT_EQ(dlg.Spectrum().CurrentChannel(), 8);
+        EXPECT_EQ(dlg.Eq().Graph().CurrentChannel(), 8);
     });
 }
 

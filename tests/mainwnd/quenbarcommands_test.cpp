@@ -110,9 +110,9 @@ TEST_F(QuenbarCommandsTest, FilterSetupChoicesTakeEffect) {
         for (int id : {IDC_COMBO_HP_TYPE, IDC_COMBO_HP_SLOPE, IDC_COMBO_LP_TYPE, IDC_COMBO_LP_SLOPE})
             dynamic_cast<ui::ComboBox*>(dlg->GetDlgItem(id))->SetCurSel(0);
         g_HighPassSlope[4] = g_HighPassSlope[5] = g_LowPassSlope[4] = g_LowPassSlope[5] = 0;
-        dlg->Spectrum().SelectFilter(-1);
+        dlg->Eq().Graph().SelectFilter(-1);
         dlg->SendMessage(WM_FILTER_SETUP, c.which, c.item);
-        EXPECT_EQ(dlg->Spectrum().SelectedFilter(), c.marker);
+        EXPECT_EQ(dlg->Eq().Graph().SelectedFilter(), c.marker);
         if (c.table) {
             EXPECT_EQ(c.table[5], c.stored);
             EXPECT_EQ(c.table[4], c.marker >= 0 ? c.stored : 0);
@@ -128,10 +128,11 @@ TEST_F(QuenbarCommandsTest, ComboChangedRunsTheHandlerOfThatListOnly) {
     quad.SetCurSel(2);
     g_BridgeCh12 = 1;
     g_BridgeCh34 = 1;
-    dlg->Spectrum().SelectFilter(-1);
+    dlg->Eq().Graph().SelectFilter(-1);
     const auto changed = [&](ui::WPARAM combo) {
         dlg->SendMessage(WM_COMBO_CHANGED, combo);
-        return std::vector<int>{g_QuadLinkMode, g_BridgeCh12, g_BridgeCh34, dlg->Spectrum().SelectedFilter()};
+        return std::vector<int>{g_QuadLinkMode, g_BridgeCh12, g_BridgeCh34,
+                                dlg->Eq().Graph().SelectedFilter()};
     };
     EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(&quad)), (std::vector<int>{2, 1, 1, -1}));
     EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_BRIDGE12))),
@@ -165,7 +166,7 @@ TEST_F(QuenbarCommandsTest, TheFilterDialogSendsItsChoiceToTheWindow) {
     // The high-pass slope's handler ran: it copied the choice to the partner and marked the corner.
     EXPECT_EQ(g_HighPassSlope[2], 4);
     EXPECT_EQ(g_HighPassSlope[3], 4);
-    EXPECT_EQ(dlg->Spectrum().SelectedFilter(), 0);
+    EXPECT_EQ(dlg->Eq().Graph().SelectedFilter(), 0);
 }
 
 TEST_F(QuenbarCommandsTest, TheWindowSurfaceDragsAndItsControlsDoNot) {

@@ -48,7 +48,7 @@ TEST_F(StartupTest, StepsRunInTheirOrderAndTheWindowShowsAfterwards) {
         EXPECT_EQ(dlg.GetDlgItemText(IDC_STATIC_BUILD_TAG), "6614K_221130V1");
         EXPECT_EQ(dlg.GetFocus(), dlg.GetDlgItem(IDC_CAPTION_FREQ));
         EXPECT_EQ(dlg.GetDefID(), IDC_CAPTION_FREQ);
-        EXPECT_EQ(&dlg.Spectrum(), dlg.GetDlgItem(IDC_SPECTRUM));
+        EXPECT_EQ(&dlg.Eq().Graph(), dlg.GetDlgItem(IDC_SPECTRUM));
     });
     EXPECT_EQ(result, ui::IDCANCEL);
     EXPECT_EQ(shown, 1);

@@ -1,5 +1,5 @@
-// The main window's drawing on the real start-up (headless, virtual clock): owner-drawn buttons from the model
-// and their state, captions in their place, and the window's own paint with its pictures and logo.
+// The main window's drawing on the real start-up (headless, virtual clock): owner-drawn buttons from the
+// model and their state, captions in their place, and the window's own paint with its pictures and logo.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,20 +7,20 @@
 #include <mutex>
 #include <string>
 
-#include "mainwindowrun.h"
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
+#include "mainwindowrun.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "platform/backend/headless.h"
 #include "platform/gfx/canvas.h"
-#include "platform/res/pngimages.h"
 #include "platform/res/dpi.h"
-#include "platform/ui/core/application.h"
+#include "platform/res/pngimages.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/controls/controlmessages.h"
+#include "platform/ui/core/application.h"
 #include "platform/ui/core/messages.h"
 #include "res/uilanguage.h"
 
@@ -116,27 +116,64 @@ TEST_F(QuenbarDrawTest, UncaptionedButtonsShowTheirBitmapForTheModelAndState) {
                 int bitmaps[2];  // at 96 and at 192 DPI
             } cases[] = {
                 {"cell routed", [] { g_RoutingMask[2] = 1 << 9; }, g_RoutingButtonIds[2][9], 0, {280, 371}},
-                {"cell not routed", [] { g_RoutingMask[2] = 1 << 8; }, g_RoutingButtonIds[2][9], 0, {281, 377}},
-                {"band 5 flat", [] { g_EqGain[g_CurrentChannel][4] = 150; }, g_BandButtonIds[4], 0, {161, 322}},
-                {"band 5 boosted", [] { g_EqGain[g_CurrentChannel][4] = 120; }, g_BandButtonIds[4], 0, {177, 319}},
+                {"cell not routed",
+                 [] { g_RoutingMask[2] = 1 << 8; },
+                 g_RoutingButtonIds[2][9],
+                 0,
+                 {281, 377}},
+                {"band 5 flat",
+                 [] { g_EqGain[g_CurrentChannel][4] = 150; },
+                 g_BandButtonIds[4],
+                 0,
+                 {161, 322}},
+                {"band 5 boosted",
+                 [] { g_EqGain[g_CurrentChannel][4] = 120; },
+                 g_BandButtonIds[4],
+                 0,
+                 {177, 319}},
                 {"band 5 pressed", [] {}, g_BandButtonIds[4], ui::ODS_SELECTED, {160, 706}},
                 {"CH3 muted", [] { g_MuteMask = device::MuteBit(2); }, g_MuteButtonIds[2], 0, {165, 531}},
                 {"CH9 muted (bit 9)", [] { g_MuteMask = 1 << 9; }, g_MuteButtonIds[8], 0, {165, 531}},
                 {"CH9 not muted, narrow", [] { g_MuteMask = 1 << 8; }, g_MuteButtonIds[8], 0, {745, 756}},
                 {"master muted", [] { g_MuteMask = kMasterMuteBit; }, IDC_MASTER_MUTE, 0, {271, 360}},
-                {"CH6 linked in group 3", [] { g_LinkGroupMask[2] = 1 << 5; }, g_LinkButtonIds[5], 0, {242, 521}},
+                {"CH6 linked in group 3",
+                 [] { g_LinkGroupMask[2] = 1 << 5; },
+                 g_LinkButtonIds[5],
+                 0,
+                 {242, 521}},
                 {"CH7 in no group", [] {}, g_LinkButtonIds[6], 0, {268, 518}},
-                {"overlay CH10 on", [&] { dlg.Spectrum().SetChannelMask(1 << 9); }, g_OverlayButtonIds[9], 0,
+                {"overlay CH10 on",
+                 [&] { dlg.Eq().Graph().SetChannelMask(1 << 9); },
+                 g_OverlayButtonIds[9],
+                 0,
                  {444, 447}},
-                {"overlay CH10 off", [&] { dlg.Spectrum().SetChannelMask(0); }, g_OverlayButtonIds[9], 0,
+                {"overlay CH10 off",
+                 [&] { dlg.Eq().Graph().SetChannelMask(0); },
+                 g_OverlayButtonIds[9],
+                 0,
                  {585, 585}},
                 {"close pressed", [] {}, IDC_CLOSE, ui::ODS_SELECTED, {274, 389}},
-                {"bridge CH5/6 disabled", [] { g_BridgeCh56 = 1; }, g_BridgeButtonIds[2], ui::ODS_DISABLED,
+                {"bridge CH5/6 disabled",
+                 [] { g_BridgeCh56 = 1; },
+                 g_BridgeButtonIds[2],
+                 ui::ODS_DISABLED,
                  {551, 554}},
                 {"bridge CH11/12 set", [] { g_BridgeCh1112 = 1; }, g_BridgeButtonIds[5], 0, {266, 516}},
-                {"mix with high level", [] { g_InputSource = 1; g_HighLevelMixIn = 1; }, IDC_HIGH_LEVEL_MIX, 0,
+                {"mix with high level",
+                 [] {
+                     g_InputSource = 1;
+                     g_HighLevelMixIn = 1;
+                 },
+                 IDC_HIGH_LEVEL_MIX,
+                 0,
                  {314, 419}},
-                {"mix in with USB", [] { g_InputSource = 9; g_HighLevelMixIn = 1; }, IDC_HIGH_LEVEL_MIX, 0,
+                {"mix in with USB",
+                 [] {
+                     g_InputSource = 9;
+                     g_HighLevelMixIn = 1;
+                 },
+                 IDC_HIGH_LEVEL_MIX,
+                 0,
                  {283, 422}},
             };
             for (const auto& c : cases) {
@@ -185,7 +222,8 @@ TEST_F(QuenbarDrawTest, CaptionsAreCentredAndALongNameStartsAtTheLeft) {
         const gfx::Bitmap half = Draw(dlg, phase);
         EXPECT_FALSE(SamePixels(zero, half));
         EXPECT_NE(DifferentColumns(half, Expected(dlg, 229, SizeOf(dlg, phase))).first, -1);
-        EXPECT_NE(DifferentColumns(Draw(dlg, phase, ui::ODS_SELECTED), Expected(dlg, 269, SizeOf(dlg, phase))).first,
+        EXPECT_NE(DifferentColumns(Draw(dlg, phase, ui::ODS_SELECTED), Expected(dlg, 269, SizeOf(dlg, phase)))
+                      .first,
                   -1);
     });
 }
@@ -246,7 +284,8 @@ TEST_F(QuenbarDrawTest, TheWindowPaintsItsLogoAndLinkPictures) {
                 };
                 const gfx::Bitmap& logo = dlg.App().Skin().Get(b == 0 ? 731 : 735);
                 EXPECT_TRUE(holds(logo, {(shot.Width() - logo.Width()) / 2, 0})) << "the logo";
-                EXPECT_GT((shot.Width() - logo.Width()) / 2, dlg.GetDlgItem(IDC_PICTURE_LOGO)->RectInParent().right);
+                EXPECT_GT((shot.Width() - logo.Width()) / 2,
+                          dlg.GetDlgItem(IDC_PICTURE_LOGO)->RectInParent().right);
 
                 const gfx::Rect tcp = dlg.GetDlgItem(IDC_PICTURE_TCP)->RectInParent();
                 EXPECT_EQ(dlg.GetDlgItem(IDC_PICTURE_TCP)->IsWindowVisible(), lang == sys::kLangEnglish);
@@ -289,7 +328,8 @@ TEST_F(QuenbarDrawTest, TheColourStepOfStaticsAndButtons) {
             const gfx::Brush brush = ui::AskCtlColor(*dlg.GetDlgItem(c.id), canvas, ui::CTLCOLOR_STATIC);
             const gfx::Color t = canvas.TextColor();
             EXPECT_TRUE(t.r == c.text.r && t.g == c.text.g && t.b == c.text.b) << c.what;
-            EXPECT_EQ(brush, c.solid ? gfx::Brush::Solid(gfx::Rgb(0x21, 0x2C, 0x3D)) : gfx::Brush::Null()) << c.what;
+            EXPECT_EQ(brush, c.solid ? gfx::Brush::Solid(gfx::Rgb(0x21, 0x2C, 0x3D)) : gfx::Brush::Null())
+                << c.what;
         }
     });
 }

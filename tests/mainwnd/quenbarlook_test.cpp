@@ -37,7 +37,7 @@ class EditingLookTest : public EditingWindowTest {
                 const auto path =
                     std::filesystem::path(::testing::TempDir()) / ("editing-" + std::to_string(dpi) + ".png");
                 EXPECT_TRUE(overlaid.SavePng(path.string()));
-                const gfx::Rect graph = dlg.Spectrum().RectInParent();
+                const gfx::Rect graph = dlg.Eq().Graph().RectInParent();
                 EXPECT_GT(GraphPixelsChanged(plain, overlaid, graph), 0)
                     << "CH2's curve is drawn over the graph";
                 EXPECT_EQ(Text(g_DelayEditIds[0]), "0.000");

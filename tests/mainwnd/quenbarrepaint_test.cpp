@@ -24,7 +24,7 @@ class RepaintTest : public EditingWindowTest {
     // Presses the band's peak, moves by offset(frame) at 120 Hz for the frames and releases; every fourth
     // frame the back buffer must equal a whole repaint.
     void Drag(EditingDlg& dlg, int band, int frames, const std::function<gfx::Point(int)>& offset) {
-        CSpectrum& graph = dlg.Spectrum();
+        CSpectrum& graph = dlg.Eq().Graph();
         const controls::Point p = graph.Bezier().m_ptBand[band][3];
         const gfx::Point at = graph.ClientToScreen({p.x, p.y});
         hl().MouseMove(at);

@@ -116,14 +116,14 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     g_LinkGroupMask[0] = 0x3;
     g_BridgeCh12 = 1;
     g_InputSource = 9;
-    dlg->Delays()[5] = 300;
+    dlg->Strips().Delays()[5] = 300;
     dlg->Strips().DelayCalcDistance()[5] = 40;
     dlg->SetDlgItemText(g_MuteButtonIds[4], std::string(kMuteOnText));
     // The graph shows CH8's values with a corner marked.
     g_EqQ[7][2] = 0.5;
     dlg->Eq().UpdateEqCurve(false);
-    dlg->Spectrum().SelectFilter(1);
-    ASSERT_DOUBLE_EQ(dlg->Spectrum().GetBandQs()[2], 0.5);
+    dlg->Eq().Graph().SelectFilter(1);
+    ASSERT_DOUBLE_EQ(dlg->Eq().Graph().GetBandQs()[2], 0.5);
 
     dlg->Reset().ResetAllControls();
 
@@ -132,7 +132,7 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
         SCOPED_TRACE(c);
         EXPECT_EQ(g_ChannelGain[c], 0);
         EXPECT_EQ(g_GainBeforeMute[c], 0);
-        EXPECT_EQ(dlg->Delays()[c], 0);
+        EXPECT_EQ(dlg->Strips().Delays()[c], 0);
         EXPECT_EQ(dlg->Strips().DelayCalcDistance()[c], 0);
         EXPECT_EQ(dlg->GetDlgItemText(g_DelayEditIds[c]), "0.000");
         EXPECT_EQ(dlg->GetDlgItemText(g_ChannelGainEditIds[c]), "0.0dB");
@@ -174,13 +174,13 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     // The graph is handed the new values of CH1 last, without a redraw, the marker cleared.
     ASSERT_FALSE(eqLog.log.empty());
     EXPECT_EQ(eqLog.log.back(), "UpdateEqCurve(0)");
-    EXPECT_EQ(dlg->Spectrum().CurrentChannel(), 0);
-    EXPECT_EQ(dlg->Spectrum().SelectedFilter(), -1);
+    EXPECT_EQ(dlg->Eq().Graph().CurrentChannel(), 0);
+    EXPECT_EQ(dlg->Eq().Graph().SelectedFilter(), -1);
     for (int b = 0; b < kBands; ++b) {
-        EXPECT_DOUBLE_EQ(dlg->Spectrum().GetBandQs()[b], 4.32);
-        EXPECT_EQ(dlg->Spectrum().GetBandFreqs()[b], g_DefaultEqFreq[b]);
+        EXPECT_DOUBLE_EQ(dlg->Eq().Graph().GetBandQs()[b], 4.32);
+        EXPECT_EQ(dlg->Eq().Graph().GetBandFreqs()[b], g_DefaultEqFreq[b]);
     }
-    EXPECT_EQ(dlg->Spectrum().GetHighPassFreq(), 20u);
+    EXPECT_EQ(dlg->Eq().Graph().GetHighPassFreq(), 20u);
 }
 
 }  // namespace

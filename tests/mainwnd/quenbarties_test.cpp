@@ -123,7 +123,7 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         EXPECT_EQ(g_RoutingMask[3], 0x41);
         EXPECT_EQ(g_PhaseMask, 0xC);
         EXPECT_EQ(Text(1038), res::LoadUiString(IDS_PHASE_180));
-        EXPECT_EQ(dlg.Delays()[3], 33);
+        EXPECT_EQ(dlg.Strips().Delays()[3], 33);
         EXPECT_EQ(g_CurrentChannel, 2);
         EXPECT_EQ(g_EqQ[3][9], g_EqQ[2][9]);
         EXPECT_EQ(g_EqQIndex[3][9], device::QIndexFor(g_EqQ[2][9]));
@@ -154,12 +154,12 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
 TEST_F(EditingWindowTest, OverlayButtonsToggleTheGraphsMaskWhichThePushCarries) {
     Run([&](EditingDlg& dlg) {
         Click(1732);
-        EXPECT_EQ(dlg.Spectrum().GetChannelMask(), 0x100);
+        EXPECT_EQ(dlg.Eq().Graph().GetChannelMask(), 0x100);
         auto routing = Written(Push(), CMD_WRITE_ROUTING_IMAGE);
         EXPECT_EQ(routing.at(338), 0x01);
         EXPECT_EQ(routing.at(339), 0x00);
         Click(1732);
-        EXPECT_EQ(dlg.Spectrum().GetChannelMask(), 0);
+        EXPECT_EQ(dlg.Eq().Graph().GetChannelMask(), 0);
         routing = Written(Push(), CMD_WRITE_ROUTING_IMAGE);
         EXPECT_EQ(routing.at(338), 0x00);
         // A read-back from a device that keeps the overlays sets the graph's.
@@ -170,7 +170,7 @@ TEST_F(EditingWindowTest, OverlayButtonsToggleTheGraphsMaskWhichThePushCarries) 
             g_RoutingImage[339] = 0x21;
         }
         dlg.SendMessage(WM_ROUTING_IMAGE_LOADED);
-        EXPECT_EQ(dlg.Spectrum().GetChannelMask(), 0x21);
+        EXPECT_EQ(dlg.Eq().Graph().GetChannelMask(), 0x21);
     });
 }
 

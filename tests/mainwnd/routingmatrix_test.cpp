@@ -281,7 +281,7 @@ TEST_F(RoutingMatrixTest, ReadBackPairsRedrawThePairButtonsAndTheGraphTakesTheOv
     for (int date : {190820, 190821}) {
         device::ResetChannelModel();
         g_FirmwareDate = date;
-        dlg->Spectrum().SetChannelMask(0x0003);
+        dlg->Eq().Graph().SetChannelMask(0x0003);
         ImageOfModel();
         {
             std::lock_guard lock(g_ImageMutex);
@@ -293,7 +293,7 @@ TEST_F(RoutingMatrixTest, ReadBackPairsRedrawThePairButtonsAndTheGraphTakesTheOv
         const bool read = date >= 190821;
         EXPECT_EQ(g_BridgeCh12, read ? 1 : 0);
         EXPECT_EQ(g_BridgeCh1112, read ? 1 : 0);
-        EXPECT_EQ(dlg->Spectrum().GetChannelMask(), read ? 0x0801 : 0x0003);
+        EXPECT_EQ(dlg->Eq().Graph().GetChannelMask(), read ? 0x0801 : 0x0003);
         std::vector<int> pairs(g_BridgeButtonIds.begin(), g_BridgeButtonIds.end());
         EXPECT_EQ(redraws.redrawn, read ? pairs : std::vector<int>{});
         const std::vector<std::string> hooks =
@@ -309,7 +309,7 @@ TEST_F(RoutingMatrixTest, ThePushPacksTheGraphsOverlayMaskAndASecondImageRestart
     Receive();
     app.Headless()->AdvanceClock(60);
     Receive();  // re-arms the one timer
-    dlg->Spectrum().SetChannelMask(0x0404);
+    dlg->Eq().Graph().SetChannelMask(0x0404);
     app.Headless()->AdvanceClock(60);
     {
         std::lock_guard lock(g_ImageMutex);
