@@ -1,17 +1,19 @@
 #pragma once
 // The main dialog, on template 102. It owns its parts and routes its controls' notices, its messages and its
 // timer ticks to them; each part reaches the window only through mainwnd::WindowHost (MainWindowHost), never
-// through this class:
-//   LinkStatus     the link and its threads, the link's timers and messages, the status bar, the firmware
-//   upgrade SceneCommands  the device's scene slots, the PC scene file, the C-source export EqPanel the band
-//   grid, the EQ buttons, the crossover lists and cut edits, the graph and its overlays ChannelStrips  per
-//   output gain, mute, phase, delay, name and selection, and the master volume ChannelTies    bridge pairs,
-//   the quad link and link groups RoutingPanel   the matrix cells, the input labels, the input source and the
-//   mix volume SettingsReset  the reset of all settings and the guard before a save WindowLayout   the set-up
-//   of the controls and the layout by DPI band and device model WindowPainter  the window's own paint, its
-//   controls' colours and its owner-drawn buttons
-// Its start-up runs in one fixed order (OnInitDialog); the link's threads are started with the window and
-// stopped and joined before its members go.
+// through this class. The parts:
+// - LinkStatus: the link and its threads, its timers and messages, the status bar, the firmware upgrade.
+// - SceneCommands: the device's scene slots, the PC scene file, the C-source export.
+// - EqPanel: the band grid, the EQ buttons, the crossover lists and cut edits, the graph and its overlays.
+// - ChannelStrips: per output gain, mute, phase, delay, name and selection; the master volume.
+// - ChannelTies: bridge pairs, the quad link, link groups.
+// - RoutingPanel: the matrix cells, the input labels, the input source, the mix volume.
+// - SettingsReset: the reset of all settings and the guard before a save.
+// - WindowLayout: the controls' set-up and the layout by DPI band and device model.
+// - WindowPainter: the window's own paint, its controls' colours, its owner-drawn buttons.
+// The window keeps the top bar, the side dialogs' launchers and requests, and its start-up, which runs in one
+// fixed order (OnInitDialog); the link's threads are started with the window and stopped and joined before
+// its members go.
 #include <array>
 #include <functional>
 #include <string>
