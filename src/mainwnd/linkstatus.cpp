@@ -24,9 +24,7 @@
 namespace mainwnd {
 
 namespace {
-constexpr unsigned kPollMs = 10;
 constexpr unsigned kIdlePollMs = 100;
-constexpr unsigned kStatusMs = 300;
 constexpr unsigned kPushMs = 100;
 constexpr unsigned kWatchdogMs = 100;
 constexpr unsigned kRxTimeoutMs = 100;

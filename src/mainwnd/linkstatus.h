@@ -27,6 +27,10 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener {
   public:
     explicit LinkStatus(WindowHost& host);
 
+    // The link timers' periods: TIMER_POLL while a link is up, and TIMER_STATUS.
+    static constexpr unsigned kPollMs = 10;
+    static constexpr unsigned kStatusMs = 300;
+
     // Where the link looks for the device; set before the window starts.
     void SetLinkConfig(const device::LinkConfig& config) { m_LinkConfig = config; }
     // The link's threads, on the application's clock.

@@ -22,9 +22,7 @@
 #include "shell/shellstrings.h"
 
 namespace {
-constexpr unsigned kPollMs = 10;
 constexpr unsigned kGraphSyncMs = 120;
-constexpr unsigned kStatusMs = 300;
 }  // namespace
 
 CQuenbarDlg::CQuenbarDlg(ui::Application* app, const mainwnd::WindowSeams& seams)
@@ -132,9 +130,9 @@ bool CQuenbarDlg::OnInitDialog() {
     m_LinkStatus.Bar().DrawUsbStatus();
     m_LinkStatus.Bar().DrawTcpStatus();
     trace("pictures");
-    SetTimer(TIMER_POLL, kPollMs);
+    SetTimer(TIMER_POLL, mainwnd::LinkStatus::kPollMs);
     SetTimer(TIMER_GRAPH_SYNC, kGraphSyncMs);
-    SetTimer(TIMER_STATUS, kStatusMs);
+    SetTimer(TIMER_STATUS, mainwnd::LinkStatus::kStatusMs);
     trace("timers");
     SetDlgItemText(IDC_STATIC_BUILD_TAG, std::string(kBuildTag));
     trace("build tag");
