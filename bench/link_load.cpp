@@ -10,12 +10,12 @@
 #include "device-stand-in/standin.h"
 #include "device-stand-in/tcpserver.h"
 #include "device-stand-in/usbplayer.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/link/devicelink.h"
 #include "device/link/linkstate.h"
 #include "device/link/readrequests.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
+#include "device/protocol/commandbuilders.h"
 #include "platform/hid/loopbackbackend.h"
 
 namespace {

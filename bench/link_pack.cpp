@@ -2,12 +2,12 @@
 // both must stay far below a tick and must not allocate.
 #include <benchmark/benchmark.h>
 
-#include "device/model/channelmodel.h"
-#include "device/protocol/deviceimage.h"
-#include "device/model/eqmodel.h"
 #include "device/link/rings.h"
-#include "device/protocol/routingimage.h"
 #include "device/link/sendtodevice.h"
+#include "device/model/channelmodel.h"
+#include "device/model/eqmodel.h"
+#include "device/protocol/deviceimage.h"
+#include "device/protocol/routingimage.h"
 
 namespace {
 

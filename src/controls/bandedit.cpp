@@ -29,7 +29,8 @@ bool CBandEdit<Row>::Step(unsigned vk, int delta) {
     const int b = band_;
     if constexpr (Row == BandRow::kFreq) {
         int above = g_EqFreq[ch][b] - kMinFreq;
-        if (!editing::StepWithin(above, editing::KeyStep(static_cast<int>(vk)), kMaxFreq - kMinFreq)) return false;
+        if (!editing::StepWithin(above, editing::KeyStep(static_cast<int>(vk)), kMaxFreq - kMinFreq))
+            return false;
         g_EqFreq[ch][b] = above + kMinFreq;
         SetWindowText(std::to_string(g_EqFreq[ch][b]));
         editing::PropagateBandFreq(b);

@@ -36,7 +36,8 @@ void CBezier::Draw(gfx::Canvas& dc, int selBand, int zeroY, int left, int top, i
     if (stroke)
         stroke->Draw(dc, pen);
     else
-        ForEachCurveRun(cols, frame, [&](const std::vector<PointF>& points) { dc.DrawCurve(points, 2.0f, pen); });
+        ForEachCurveRun(cols, frame,
+                        [&](const std::vector<PointF>& points) { dc.DrawCurve(points, 2.0f, pen); });
     if (cols.selCount > 0)
         dc.FillPolygon(std::span<const PointF>(cols.sel.data(), cols.selCount),
                        res::palette::kCurveSelection);

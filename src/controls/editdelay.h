@@ -11,9 +11,9 @@ namespace controls {
 class CEditDelay : public ValueEdit {
   public:
     struct Flags {
-        bool cm = false;      // always centimetres (else the window's unit)
-        bool notify = true;   // WM_DELAY_CHANGED to the main window after a change
-        bool moves = true;    // Left and Right go to the main window; WM_MOVE_FOCUS is taken
+        bool cm = false;     // always centimetres (else the window's unit)
+        bool notify = true;  // WM_DELAY_CHANGED to the main window after a change
+        bool moves = true;   // Left and Right go to the main window; WM_MOVE_FOCUS is taken
     };
     explicit CEditDelay(ui::Application* app = nullptr) : CEditDelay(Flags{}, app) {}
     CEditDelay(Flags flags, ui::Application* app) : ValueEdit(app), flags_(flags) {}

@@ -28,7 +28,8 @@ void CEditSystemVol::MoveSlider() {
 
 bool CEditSystemVol::Step(unsigned vk) {
     // Up is louder: less attenuation.
-    if (!editing::StepWithin(g_MasterVolume, -editing::KeyStep(static_cast<int>(vk)), kMasterOff)) return false;
+    if (!editing::StepWithin(g_MasterVolume, -editing::KeyStep(static_cast<int>(vk)), kMasterOff))
+        return false;
     Show();
     MoveSlider();
     return true;

@@ -49,10 +49,12 @@ void CNewSliderCtrl::PaintChannel(gfx::Canvas& canvas, const Parts& parts, const
     // The before part also covers the strip under the thumb.
     if (IsVertical()) {
         if (r.bottom > 0) before_->DrawRegion(canvas, 0, 0, c.Width(), r.bottom, 0, 0);
-        if (c.bottom > r.bottom) after_->DrawRegion(canvas, 0, r.bottom, c.Width(), c.bottom - r.bottom, 0, r.bottom);
+        if (c.bottom > r.bottom)
+            after_->DrawRegion(canvas, 0, r.bottom, c.Width(), c.bottom - r.bottom, 0, r.bottom);
     } else {
         if (r.right > 0) before_->DrawRegion(canvas, 0, 0, r.right, c.Height(), 0, 0);
-        if (c.right > r.right) after_->DrawRegion(canvas, r.right, 0, c.right - r.right, c.Height(), r.right, 0);
+        if (c.right > r.right)
+            after_->DrawRegion(canvas, r.right, 0, c.right - r.right, c.Height(), r.right, 0);
     }
     if (thumb_.RectInParent() != r) thumb_.MoveWindow(r);
 }

@@ -8,7 +8,8 @@ bool CNewSliderWnd::Create(ui::Window* parent, int id) {
 
 void CNewSliderWnd::SetBitmap(const gfx::Bitmap& bitmap, int frameWidth, int frameHeight) {
     item_ = std::make_unique<CNewSliderItem>();
-    item_->Init(bitmap, static_cast<unsigned>(std::max(0, frameWidth)), static_cast<unsigned>(std::max(0, frameHeight)));
+    item_->Init(bitmap, static_cast<unsigned>(std::max(0, frameWidth)),
+                static_cast<unsigned>(std::max(0, frameHeight)));
     MoveWindow(gfx::RectFromSize(0, 0, static_cast<int>(item_->GetFrameWidth()),
                                  static_cast<int>(item_->GetFrameHeight())));
 }

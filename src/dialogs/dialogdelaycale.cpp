@@ -17,8 +17,9 @@ dialogs::FrameFeatures DelayFeatures() {
     namespace skin = res::sideskin;
     dialogs::FrameFeatures f =
         dialogs::PanelFrame(res::palette::kFullWhite, dialogs::EditColours::kWhiteOnBlue);
-    f.buttons = {{IDC_DELAY_CALE_APPLY, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_DELAY_CALCULATE},
-                 {IDC_DELAY_CALE_CLEAR, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_RESET}};
+    f.buttons = {
+        {IDC_DELAY_CALE_APPLY, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_DELAY_CALCULATE},
+        {IDC_DELAY_CALE_CLEAR, skin::kTextButtonPressed, skin::kTextButton, dialogs::IDS_RESET}};
     return f;
 }
 
@@ -61,10 +62,11 @@ void CDialogDelayCale::SetDistances(const int (&distances)[12]) {
 
 bool CDialogDelayCale::OnInitDialog() {
     SetFrameFont({IDC_DELAY_CALE_UNIT, IDC_DELAY_CALE_TITLE}, 13);
-    SetFrameFont({kDelayCaleLabelIds[0], kDelayCaleLabelIds[1], kDelayCaleLabelIds[2], kDelayCaleLabelIds[3],
-                  kDelayCaleLabelIds[4], kDelayCaleLabelIds[5], kDelayCaleLabelIds[6], kDelayCaleLabelIds[7],
-                  kDelayCaleLabelIds[8], kDelayCaleLabelIds[9], kDelayCaleLabelIds[10], kDelayCaleLabelIds[11]},
-                 12);
+    SetFrameFont(
+        {kDelayCaleLabelIds[0], kDelayCaleLabelIds[1], kDelayCaleLabelIds[2], kDelayCaleLabelIds[3],
+         kDelayCaleLabelIds[4], kDelayCaleLabelIds[5], kDelayCaleLabelIds[6], kDelayCaleLabelIds[7],
+         kDelayCaleLabelIds[8], kDelayCaleLabelIds[9], kDelayCaleLabelIds[10], kDelayCaleLabelIds[11]},
+        12);
     LimitDistances();
     for (int ch = 0; ch < 12; ++ch) ShowDistance(ch);
     const int rows = RowsShown(g_DeviceModel.load());
@@ -82,7 +84,8 @@ void CDialogDelayCale::ShowDistance(int channel) {
 
 void CDialogDelayCale::ParseDistance(int channel) {
     std::string text = edits_[channel].GetWindowText();
-    if (!editing::ParseDelayText(&distances_[channel], text, true)) editing::FormatDelay(&distances_[channel], text, true);
+    if (!editing::ParseDelayText(&distances_[channel], text, true))
+        editing::FormatDelay(&distances_[channel], text, true);
     edits_[channel].SetWindowText(text);
 }
 

@@ -2,10 +2,10 @@
 
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "shell/shellmessages.h"
-#include "shell/shellstrings.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 
 namespace {
 

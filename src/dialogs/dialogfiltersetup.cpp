@@ -5,11 +5,11 @@
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 #include "dialogs/sidetemplates.h"
-#include "shell/shellmessages.h"
-#include "shell/shellstrings.h"
 #include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ const gfx::Brush* CDialogFilterSetup::OnCtlColor(gfx::Canvas& canvas, ui::Window
     const gfx::Brush* brush = dialogs::CSideDialog::OnCtlColor(canvas, control, kind);
     // The headings stand out from the other labels.
     if (kind == ui::CTLCOLOR_STATIC && control &&
-        (control->GetDlgCtrlID() == IDC_FILTER_HP_HEADING || control->GetDlgCtrlID() == IDC_FILTER_LP_HEADING))
+        (control->GetDlgCtrlID() == IDC_FILTER_HP_HEADING ||
+         control->GetDlgCtrlID() == IDC_FILTER_LP_HEADING))
         canvas.SetTextColor(res::palette::kWhite);
     return brush;
 }

@@ -2,9 +2,9 @@
 
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "shell/shellstrings.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
+#include "shell/shellstrings.h"
 
 namespace {
 

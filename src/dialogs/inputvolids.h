@@ -51,5 +51,5 @@ inline constexpr std::array<int, kInputs> g_MixRowLabelIds = {1511, 1512, 1513, 
 constexpr int IDC_INPUT_VOL_TITLE = 1769;
 
 // The input bit of each navigation row: the high-level inputs first, then AUX, optical, Bluetooth.
-inline constexpr std::array<int, kInputs> g_MixNavRowBits = {0, 1,  2,  3,  4,  5,  12, 13, 16, 17,
+inline constexpr std::array<int, kInputs> g_MixNavRowBits = {0,  1,  2, 3, 4,  5,  12, 13, 16, 17,
                                                              18, 19, 6, 7, 14, 15, 8,  9,  10, 11};

@@ -31,8 +31,9 @@ struct TemplateRow {
     int y;
 };
 constexpr TemplateRow k559Rows[kInputs] = {
-    {0, 42},   {1, 62},   {2, 82},   {3, 102},  {4, 122},  {5, 142},  {12, 161}, {13, 181}, {6, 200},  {7, 220},
-    {14, 240}, {15, 260}, {8, 280},  {9, 300},  {10, 321}, {11, 340}, {16, 356}, {17, 376}, {18, 391}, {19, 411},
+    {0, 42},   {1, 62},   {2, 82},   {3, 102},  {4, 122},  {5, 142},  {12, 161},
+    {13, 181}, {6, 200},  {7, 220},  {14, 240}, {15, 260}, {8, 280},  {9, 300},
+    {10, 321}, {11, 340}, {16, 356}, {17, 376}, {18, 391}, {19, 411},
 };
 
 // The y of an input's row: 559's grid, or (308, 558) one row per bit in bit order.
@@ -78,7 +79,8 @@ res::DialogTemplate MakeInputVolumeTemplate(int id, sys::LangId lang) {
         const RowLabelText& t = kMixRowLabels[bit];
         const gfx::Rect r = chinese ? gfx::RectFromSize(5, RowY(id, bit) + 2, 39, 8)
                                     : gfx::RectFromSize(2, RowY(id, bit) + 2, 49, 8);
-        b.Add(g_MixRowLabelIds[bit], ItemKind::kStatic, r, res::kTextCenter, res::LangText(t.english, t.chinese));
+        b.Add(g_MixRowLabelIds[bit], ItemKind::kStatic, r, res::kTextCenter,
+              res::LangText(t.english, t.chinese));
     }
     for (int ch = 0; ch < kChannels; ++ch) {
         for (int bit = 0; bit < kInputs; ++bit) {

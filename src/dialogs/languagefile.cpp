@@ -26,7 +26,8 @@ std::optional<std::string> WriteId(const std::string& path, sys::LangId id) {
     }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return std::string(std::strerror(errno));
-    const unsigned char bytes[2] = {static_cast<unsigned char>(id & 0xFF), static_cast<unsigned char>(id >> 8)};
+    const unsigned char bytes[2] = {static_cast<unsigned char>(id & 0xFF),
+                                    static_cast<unsigned char>(id >> 8)};
     const bool written = ::write(fd, bytes, 2) == 2;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;

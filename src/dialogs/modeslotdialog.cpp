@@ -3,10 +3,10 @@
 #include "dialogs/sideids.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "shell/shellstrings.h"
 #include "platform/sys/textcodec.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
+#include "shell/shellstrings.h"
 
 namespace {
 

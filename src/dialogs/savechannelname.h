@@ -11,7 +11,8 @@
 class CSaveChannelName : public dialogs::CSideDialog {
   public:
     // name: the channel's 20 GBK bytes, read up to the first zero byte.
-    CSaveChannelName(int channel, const char* name, ui::Window* parent = nullptr, ui::Application* app = nullptr);
+    CSaveChannelName(int channel, const char* name, ui::Window* parent = nullptr,
+                     ui::Application* app = nullptr);
 
     void GetNewName(std::string& out) const { out = newName_; }
     // String 114..119, 167, 168, 212..215 for channel 0..11; 114 for any other.

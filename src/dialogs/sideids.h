@@ -73,8 +73,10 @@ constexpr int IDC_DELAY_CALE_APPLY = 1506;
 constexpr int IDC_DELAY_CALE_CLEAR = 1510;
 constexpr int IDC_DELAY_CALE_UNIT = 1509;
 constexpr int IDC_DELAY_CALE_TITLE = 1768;
-constexpr int kDelayCaleLabelIds[12] = {1498, 1499, 1500, 1501, 1502, 1503, 1504, 1505, 1515, 1516, 1517, 1518};
-constexpr int kDelayCaleEditIds[12] = {1237, 1238, 1239, 1240, 1242, 1243, 1507, 1508, 1511, 1512, 1513, 1514};
+constexpr int kDelayCaleLabelIds[12] = {1498, 1499, 1500, 1501, 1502, 1503,
+                                        1504, 1505, 1515, 1516, 1517, 1518};
+constexpr int kDelayCaleEditIds[12] = {1237, 1238, 1239, 1240, 1242, 1243,
+                                       1507, 1508, 1511, 1512, 1513, 1514};
 
 // Channel name.
 constexpr int IDC_CHANNEL_NAME_TITLE = 1764;

@@ -26,7 +26,9 @@ struct Builder {
     void Label(int id, Rect r, res::LangText text, uint32_t style = 0) {
         items.push_back({id, ItemKind::kStatic, r, style, std::move(text)});
     }
-    void Drawn(int id, Rect r, uint32_t style = kTab) { items.push_back({id, ItemKind::kOwnerDrawButton, r, style}); }
+    void Drawn(int id, Rect r, uint32_t style = kTab) {
+        items.push_back({id, ItemKind::kOwnerDrawButton, r, style});
+    }
     void Edit(int id, Rect r, uint32_t style) { items.push_back({id, ItemKind::kEdit, r, style | kTab}); }
     void Combo(int id, Rect r) { items.push_back({id, ItemKind::kCombo, r, kTab | res::kVScroll}); }
     void HiddenOk(Rect r) {
@@ -51,7 +53,8 @@ res::DialogTemplate SlotTemplate(Builder b, bool save) {
         b.Combo(IDC_SLOT_LIST, RectFromSize(75, 34, 92, 30));
         b.Label(IDC_IMPORT_MODE_NAME_LABEL, b.R(RectFromSize(76, 52, 27, 8), RectFromSize(76, 52, 25, 8)),
                 {"Name：", "名称："});
-        b.Edit(IDC_NAME_EDIT, RectFromSize(75, 63, 92, 12), res::kBorder | res::kReadOnly | res::kAutoHScroll);
+        b.Edit(IDC_NAME_EDIT, RectFromSize(75, 63, 92, 12),
+               res::kBorder | res::kReadOnly | res::kAutoHScroll);
     }
     b.Drawn(ui::IDOK, RectFromSize(136, 83, 50, 14), kTab | res::kDefaultButton);
     b.Drawn(ui::IDCANCEL, RectFromSize(189, 83, 50, 14));
@@ -60,12 +63,16 @@ res::DialogTemplate SlotTemplate(Builder b, bool save) {
 
 res::DialogTemplate LoadPercentTemplate(Builder b) {
     b.Label(kStaticId, b.R(RectFromSize(29, 15, 235, 8), RectFromSize(52, 15, 189, 8)),
-            {"Loading, please do not disconnect or turn off the DSP power", "正在加载，请不要断开连接或者关掉DSP电源"},
+            {"Loading, please do not disconnect or turn off the DSP power",
+             "正在加载，请不要断开连接或者关掉DSP电源"},
             res::kTextCenter);
     b.Label(kStaticId, b.R(RectFromSize(85, 31, 122, 8), RectFromSize(98, 31, 97, 8)),
             {"Please wait, thank you.", "请等待，谢谢！"}, res::kTextCenter);
     b.items.push_back({IDC_PROGRESS_BAR, ItemKind::kProgress, RectFromSize(70, 50, 154, 14), res::kBorder});
-    b.items.push_back({ui::IDCANCEL, ItemKind::kButton, RectFromSize(237, 71, 50, 14), res::kDisabled | kTab,
+    b.items.push_back({ui::IDCANCEL,
+                       ItemKind::kButton,
+                       RectFromSize(237, 71, 50, 14),
+                       res::kDisabled | kTab,
                        {"Cancel", "取消"}});
     return b.Done(IDD_LOAD_PERCENT, {294, 92}, res::kThinBorder);
 }
@@ -107,7 +114,8 @@ res::DialogTemplate FilterTemplate(Builder b) {
     b.Combo(IDC_FILTER_HP_SLOPE, RectFromSize(55, 102, w, 30));
     b.Combo(IDC_FILTER_LP_TYPE, RectFromSize(181, 50, w, 30));
     b.Combo(IDC_FILTER_LP_SLOPE, RectFromSize(181, 102, w, 30));
-    b.Edit(IDC_FILTER_HP_FREQ, b.R(RectFromSize(61, 76, 67, 12), RectFromSize(55, 76, 52, 12)), res::kTextCenter);
+    b.Edit(IDC_FILTER_HP_FREQ, b.R(RectFromSize(61, 76, 67, 12), RectFromSize(55, 76, 52, 12)),
+           res::kTextCenter);
     b.Edit(IDC_FILTER_LP_FREQ, b.R(RectFromSize(187, 76, 67, 12), RectFromSize(181, 76, 52, 12)),
            res::kTextCenter);
     b.Drawn(ui::IDCANCEL, RectFromSize(245, 3, 24, 12));

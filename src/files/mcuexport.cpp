@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <mutex>
 
+#include "device/model/names.h"
 #include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
-#include "device/model/names.h"
 #include "device/protocol/routingimage.h"
 #include "files/numbertext.h"
 

@@ -5,8 +5,8 @@
 
 #include "device/model/status.h"
 #include "mainwnd/aboutdlgtemplate.h"
-#include "shell/shellstrings.h"
 #include "platform/sys/textcodec.h"
+#include "shell/shellstrings.h"
 
 CAboutDlg::CAboutDlg(ui::Application* app) : ui::TemplateDialog(IDD_ABOUTBOX, nullptr, app) {}
 

@@ -6,12 +6,12 @@
 #include "device/model/names.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
-#include "res/skin/skinpalette.h"
-#include "shell/shellstrings.h"
 #include "platform/gfx/canvas.h"
 #include "platform/sys/langid.h"
 #include "platform/sys/textcodec.h"
+#include "res/skin/skinpalette.h"
 #include "res/skinids.h"
+#include "shell/shellstrings.h"
 
 namespace mainwnd {
 
@@ -27,27 +27,43 @@ constexpr int kNameHeight = 16;
 // The caption of each text button.
 int TextButtonStringId(int id, bool peqMode) {
     switch (id) {
-        case IDC_BYPASS_ALL: return IDS_BYPASS_EQ;
-        case IDC_EQ_MODE: return peqMode ? IDS_PEQ : IDS_GEQ;
-        case IDC_RESET_ALL: return IDS_RESET_ALL_BUTTON;
-        case IDC_RESET_EQ: return IDS_RESET_EQ_BUTTON;
-        case IDC_SAVE_DSP: return IDS_SAVE_DSP;
-        case IDC_SAVE_PC: return IDS_SAVE_PC;
-        case IDC_LOAD_DSP: return IDS_LOAD_DSP;
-        case IDC_LOAD_PC: return IDS_LOAD_PC;
-        case IDC_SOURCE_BUTTON: return IDS_SOURCE_BUTTON;
-        case IDC_UPGRADE: return IDS_UPDATA;
-        case IDC_FILTER_SETUP: return IDS_FILTER;
-        case IDC_INPUT_VOLUME: return IDS_INPUT_VOL;
-        case IDC_SCENE: return IDS_FILE;
-        case IDC_DELAY_CALC: return IDS_DELAY_CALE;
-        default: return 0;
+        case IDC_BYPASS_ALL:
+            return IDS_BYPASS_EQ;
+        case IDC_EQ_MODE:
+            return peqMode ? IDS_PEQ : IDS_GEQ;
+        case IDC_RESET_ALL:
+            return IDS_RESET_ALL_BUTTON;
+        case IDC_RESET_EQ:
+            return IDS_RESET_EQ_BUTTON;
+        case IDC_SAVE_DSP:
+            return IDS_SAVE_DSP;
+        case IDC_SAVE_PC:
+            return IDS_SAVE_PC;
+        case IDC_LOAD_DSP:
+            return IDS_LOAD_DSP;
+        case IDC_LOAD_PC:
+            return IDS_LOAD_PC;
+        case IDC_SOURCE_BUTTON:
+            return IDS_SOURCE_BUTTON;
+        case IDC_UPGRADE:
+            return IDS_UPDATA;
+        case IDC_FILTER_SETUP:
+            return IDS_FILTER;
+        case IDC_INPUT_VOLUME:
+            return IDS_INPUT_VOL;
+        case IDC_SCENE:
+            return IDS_FILE;
+        case IDC_DELAY_CALC:
+            return IDS_DELAY_CALE;
+        default:
+            return 0;
     }
 }
 
 }  // namespace
 
-int ButtonBitmap(const OwnerDrawItem& item, ButtonState state, const ButtonValue& value, int band, bool wide) {
+int ButtonBitmap(const OwnerDrawItem& item, ButtonState state, const ButtonValue& value, int band,
+                 bool wide) {
     const int b = band < 0 ? 0 : band >= res::kDpiBands ? res::kDpiBands - 1 : band;
     const bool odd = item.bit % 2 != 0;
     switch (item.kind) {
@@ -99,7 +115,8 @@ bool WideModel(int model) {
     return model != 2 && model != 8 && model != 9;
 }
 
-bool ChannelSelectLit(int channel, int current, std::span<const int, 6> bridges, std::span<const int, 12> groups) {
+bool ChannelSelectLit(int channel, int current, std::span<const int, 6> bridges,
+                      std::span<const int, 12> groups) {
     if (channel == current) return true;
     if ((channel ^ 1) == current && bridges[channel / 2] != 0) return true;
     const int both = (1 << channel) | (1 << current);

@@ -1,8 +1,9 @@
 #pragma once
-// What the main window draws, as pure functions of what it shows: the bitmap of an owner-drawn button from its
-// kind, its state, the model value it shows, the DPI band and the width variant; the lit rule of the channel
-// buttons; the link group of a channel; the captions; the input labels' colours; the pictures of the window's
-// own paint. The window reads the model and hands the values in, so all of it is testable without a window.
+// What the main window draws, as pure functions of what it shows: the bitmap of an owner-drawn button from
+// its kind, its state, the model value it shows, the DPI band and the width variant; the lit rule of the
+// channel buttons; the link group of a channel; the captions; the input labels' colours; the pictures of the
+// window's own paint. The window reads the model and hands the values in, so all of it is testable without a
+// window.
 #include <span>
 #include <string>
 
@@ -34,7 +35,8 @@ bool WideModel(int model);
 
 // A channel button is lit when its channel is current, when the current one is its bridged partner, or when
 // a link group holds both. bridges: the six pair flags, CH1/2 first.
-bool ChannelSelectLit(int channel, int current, std::span<const int, 6> bridges, std::span<const int, 12> groups);
+bool ChannelSelectLit(int channel, int current, std::span<const int, 6> bridges,
+                      std::span<const int, 12> groups);
 
 // The first link group (0..11, lowest first) that shares a channel with mask; -1 when none does.
 int LinkGroupOf(int mask, std::span<const int, 12> groups);

@@ -5,12 +5,12 @@
 #include "mainwnd/editstrings.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/quenbartemplate.h"
-#include "shell/shellstrings.h"
 #include "platform/res/pngimages.h"
 #include "platform/ui/core/application.h"
 #include "res/programstrings.h"
 #include "res/skin/programimages.h"
 #include "res/skin/programskin.h"
+#include "shell/shellstrings.h"
 
 namespace mainwnd {
 

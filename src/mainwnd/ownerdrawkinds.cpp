@@ -13,7 +13,9 @@ namespace {
 // Built once from the role tables, so an id is written only where its role lists it.
 std::vector<OwnerDrawItem> BuildTable() {
     std::vector<OwnerDrawItem> t;
-    auto add = [&t](int id, ButtonKind kind, int index = 0, int bit = 0) { t.push_back({id, kind, index, bit}); };
+    auto add = [&t](int id, ButtonKind kind, int index = 0, int bit = 0) {
+        t.push_back({id, kind, index, bit});
+    };
     for (int c = 0; c < kChannels; ++c) {
         for (int j = 0; j < kInputs; ++j) add(g_RoutingButtonIds[c][j], ButtonKind::kMatrixCell, c, j);
         add(g_ChannelSelectButtonIds[c], ButtonKind::kChannelSelect, c);
@@ -45,7 +47,8 @@ const std::vector<OwnerDrawItem>& Table() {
 
 OwnerDrawItem OwnerDrawItemOf(int id) {
     const std::vector<OwnerDrawItem>& t = Table();
-    auto it = std::lower_bound(t.begin(), t.end(), id, [](const OwnerDrawItem& e, int v) { return e.id < v; });
+    auto it =
+        std::lower_bound(t.begin(), t.end(), id, [](const OwnerDrawItem& e, int v) { return e.id < v; });
     if (it == t.end() || it->id != id) return {id, ButtonKind::kNone, 0, 0};
     return *it;
 }

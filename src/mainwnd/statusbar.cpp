@@ -8,11 +8,11 @@
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
-#include "res/screendpi.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/windowhost.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/window.h"
+#include "res/screendpi.h"
 #include "res/uilanguage.h"
 #include "shell/shellstrings.h"
 

@@ -102,7 +102,8 @@ void WindowPainter::DrawCaption(const OwnerDrawItem& item, gfx::Canvas& canvas, 
     }
     const gfx::Font& font = CaptionFont(caption.face, res::DpiScale(caption.baseHeight, host_.ScreenDpi()));
     const int width = caption.channelName ? canvas.MeasureText(text, font).cx : 0;
-    canvas.DrawText(text, rect, font, res::palette::kWhite, CaptionFlags(caption.channelName, width, rect.Width()));
+    canvas.DrawText(text, rect, font, res::palette::kWhite,
+                    CaptionFlags(caption.channelName, width, rect.Width()));
 }
 
 void WindowPainter::DrawLinkPictures(gfx::Canvas& canvas) {

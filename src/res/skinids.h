@@ -85,7 +85,8 @@ inline constexpr std::array<int, 12> kOverlayOff{576, 577, 578, 579, 580, 581, 5
 // --- Link buttons: one bitmap per link group 0..11 in every band, and one for a channel in no group.
 inline constexpr std::array<BandIds, 12> kLinkGroup = [] {
     std::array<BandIds, 12> ids{};
-    for (int g = 0; g < 12; ++g) ids[g] = {g < 8 ? 240 + g : 436 + (g - 8), 461 + g, 476 + g, 639 + g, 519 + g};
+    for (int g = 0; g < 12; ++g)
+        ids[g] = {g < 8 ? 240 + g : 436 + (g - 8), 461 + g, 476 + g, 639 + g, 519 + g};
     return ids;
 }();
 inline constexpr BandIds kLinkNone{268, 460, 475, 638, 518};
@@ -98,7 +99,8 @@ inline constexpr BandIds kMixUnavailable{314, 417, 418, 635, 419};  // the sourc
 inline constexpr BandIds kMixOn{283, 420, 421, 636, 422};
 inline constexpr BandIds kMixOff{284, 423, 424, 637, 425};
 
-// --- Link pictures of the bottom bar. TCP by the client's state: 0 not connected, 1 connected, 2 network down.
+// --- Link pictures of the bottom bar. TCP by the client's state: 0 not connected, 1 connected, 2 network
+// down.
 inline constexpr BandIds kUsbConnected{192, 429, 430, 685, 431};
 inline constexpr BandIds kUsbDisconnected{193, 432, 433, 680, 434};
 inline constexpr BandIds kTcpDisconnected{191, 723, 724, 725, 726};

@@ -13,8 +13,8 @@
 #include "device/model/eqmodel.h"
 #include "device/model/status.h"
 #include "platform/backend/headless.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/edit.h"
+#include "platform/ui/core/application.h"
 
 struct SentMessage {
     ui::UINT message;
@@ -31,8 +31,7 @@ class RecordingWindow : public ui::Window {
     std::vector<SentMessage> Take() { return std::exchange(sent, {}); }
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override {
         if (message == WM_GAIN_STEPPED || message == WM_GAIN_COMMIT || message == WM_MOVE_FOCUS ||
-            message == WM_DELAY_CHANGED)
-        {
+            message == WM_DELAY_CHANGED) {
             sent.push_back({message, wParam, lParam});
             if (onSent) onSent(sent.back());
         }
@@ -42,7 +41,8 @@ class RecordingWindow : public ui::Window {
 
 class EditsDialogTest : public ::testing::Test {
   protected:
-    EditsDialogTest() : app(std::make_unique<ui::HeadlessBackend>()), hl(*app.Headless()), main(&app), dialog(&app) {
+    EditsDialogTest()
+        : app(std::make_unique<ui::HeadlessBackend>()), hl(*app.Headless()), main(&app), dialog(&app) {
         Reset();
         main.CreateTopLevel(gfx::RectFromSize(0, 0, 300, 200), "main", ui::WS_VISIBLE);
         app.SetMainWindow(&main);

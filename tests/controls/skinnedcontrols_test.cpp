@@ -9,9 +9,9 @@
 #include "controls/newsliderctrl.h"
 #include "platform/backend/headless.h"
 #include "platform/res/pngimages.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/controls/listbox.h"
+#include "platform/ui/core/application.h"
 
 namespace {
 

@@ -73,7 +73,8 @@ TEST_F(EditsDialogTest, AChannelGainWheelStepSelectsAfterItsMessageASpeakerEditB
         Wheel(120);
         main.onSent = nullptr;
         EXPECT_EQ(g_ChannelGain[c.channel], 9);
-        EXPECT_EQ(main.Take(), (std::vector<SentMessage>{{WM_GAIN_STEPPED, static_cast<ui::WPARAM>(c.channel), 0}}));
+        EXPECT_EQ(main.Take(),
+                  (std::vector<SentMessage>{{WM_GAIN_STEPPED, static_cast<ui::WPARAM>(c.channel), 0}}));
         EXPECT_EQ(AllSelected(edit), c.selected);
     }
 }
@@ -89,8 +90,10 @@ TEST_F(EditsDialogTest, TheSettingsVolumeEditOnlySendsMessages) {
     Wheel(120);
     Wheel(-120);
     Wheel(240);
-    const std::vector<SentMessage> steps = {{WM_GAIN_STEPPED, VK_UP, 0},   {WM_GAIN_STEPPED, VK_UP, 0},
-                                            {WM_GAIN_STEPPED, VK_DOWN, 0}, {WM_GAIN_STEPPED, VK_UP, 0},
+    const std::vector<SentMessage> steps = {{WM_GAIN_STEPPED, VK_UP, 0},
+                                            {WM_GAIN_STEPPED, VK_UP, 0},
+                                            {WM_GAIN_STEPPED, VK_DOWN, 0},
+                                            {WM_GAIN_STEPPED, VK_UP, 0},
                                             {WM_GAIN_STEPPED, VK_DOWN, 0}};
     EXPECT_EQ(dialog.Take(), steps);
     Key(VK_RETURN);
@@ -259,33 +262,67 @@ TEST_F(EditsDialogTest, EveryValueEditTakesTheClipboardKeysAndCommitsAPasteOnlyO
         int after;
         std::vector<SentMessage> sent;  // by Enter, to the dialog or the main window
     } cases[] = {
-        {"band gain", band(std::type_identity<CEditFreqGain>{}, 1109), "-3.5", [] { return g_EqGain[0][11]; }, 185,
+        {"band gain",
+         band(std::type_identity<CEditFreqGain>{}, 1109),
+         "-3.5",
+         [] { return g_EqGain[0][11]; },
+         185,
          {}},
-        {"band frequency", band(std::type_identity<CEditFre>{}, 1075), "1234", [] { return g_EqFreq[0][11]; }, 1234,
+        {"band frequency",
+         band(std::type_identity<CEditFre>{}, 1075),
+         "1234",
+         [] { return g_EqFreq[0][11]; },
+         1234,
          {}},
-        {"band Q", band(std::type_identity<CEditQ>{}, 1140), "2.5",
-         [] { return static_cast<int>(g_EqQ[0][11] * 100 + 0.5); }, 250, {}},
-        {"low cut", [&](int y) -> ui::Edit& { return Add<CEidtLowCutFreq>(1051, y); }, "150",
-         [] { return g_HighPassFreq[0]; }, 150, {}},
-        {"high cut", [&](int y) -> ui::Edit& { return Add<CEditHighCutFreq>(1052, y); }, "15000",
-         [] { return g_LowPassFreq[0]; }, 15000, {}},
-        {"master", [&](int y) -> ui::Edit& { return Add<CEditSystemVol>(1059, y); }, "-5",
-         [] { return g_MasterVolume; }, 5, {}},
+        {"band Q",
+         band(std::type_identity<CEditQ>{}, 1140),
+         "2.5",
+         [] { return static_cast<int>(g_EqQ[0][11] * 100 + 0.5); },
+         250,
+         {}},
+        {"low cut",
+         [&](int y) -> ui::Edit& { return Add<CEidtLowCutFreq>(1051, y); },
+         "150",
+         [] { return g_HighPassFreq[0]; },
+         150,
+         {}},
+        {"high cut",
+         [&](int y) -> ui::Edit& { return Add<CEditHighCutFreq>(1052, y); },
+         "15000",
+         [] { return g_LowPassFreq[0]; },
+         15000,
+         {}},
+        {"master",
+         [&](int y) -> ui::Edit& { return Add<CEditSystemVol>(1059, y); },
+         "-5",
+         [] { return g_MasterVolume; },
+         5,
+         {}},
         {"delay",
          [&](int y) -> ui::Edit& {
              auto& e = Add<CEditDelay>(1002, y);
              e.HoldValueAt(&held);
              return e;
          },
-         "5", [&] { return held; }, 240, {{WM_DELAY_CHANGED, 0, 0}}},
+         "5",
+         [&] { return held; },
+         240,
+         {{WM_DELAY_CHANGED, 0, 0}}},
         {"channel gain",
          [&](int y) -> ui::Edit& {
              auto& e = Add<CEditGain>(1014, y);
              e.Init(0, 0);
              return e;
          },
-         "-2", [] { return g_ChannelGain[0]; }, 0, {{WM_GAIN_COMMIT, 0, 0}}},
-        {"settings volume", [&](int y) -> ui::Edit& { return Add<CEditVol>(1400, y); }, "-12", [] { return 0; }, 0,
+         "-2",
+         [] { return g_ChannelGain[0]; },
+         0,
+         {{WM_GAIN_COMMIT, 0, 0}}},
+        {"settings volume",
+         [&](int y) -> ui::Edit& { return Add<CEditVol>(1400, y); },
+         "-12",
+         [] { return 0; },
+         0,
          {{WM_GAIN_COMMIT, 0, 0}}},
     };
     const auto taken = [&] {

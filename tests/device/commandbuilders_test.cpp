@@ -8,8 +8,8 @@
 
 #include "device/model/channelmodel.h"
 #include "device/model/firmwarestate.h"
-#include "device/protocol/images.h"
 #include "device/model/names.h"
+#include "device/protocol/images.h"
 #include "linktest.h"
 
 namespace {

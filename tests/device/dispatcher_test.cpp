@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "device/link/readrequests.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
-#include "device/link/readrequests.h"
 #include "dispatchtarget.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 #include "device/model/firmwarestate.h"
-#include "device/protocol/images.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
+#include "device/protocol/images.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "device/model/channelmodel.h"
-#include "device/protocol/deviceimage.h"
 #include "device/model/eqmodel.h"
-#include "device/protocol/images.h"
 #include "device/model/status.h"
+#include "device/protocol/deviceimage.h"
+#include "device/protocol/images.h"
 
 class ModelTest : public ::testing::Test {
   protected:

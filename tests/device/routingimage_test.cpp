@@ -80,7 +80,7 @@ TEST_F(RoutingImageTest, BridgeByteFollowsTheFlags) {
 TEST_F(RoutingImageTest, LoadMasksAndLimits) {
     image[0] = 0xF0, image[1] = 0x00, image[2] = 0x01;  // bits 20..23 and bit 0
     image[306] = 0xF1, image[307] = 0x23;               // group 0: bits 12..15 and 0x123
-    image[50] = 200;  // levels are taken as they are
+    image[50] = 200;                                    // levels are taken as they are
     device::UnpackRoutingImage(image);
     EXPECT_EQ(g_RoutingMask[0], 0x000001);
     EXPECT_EQ(g_LinkGroupMask[0], 0x123);

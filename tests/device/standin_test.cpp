@@ -11,8 +11,8 @@
 
 #include "device-stand-in/tcpserver.h"
 #include "device-stand-in/usbplayer.h"
-#include "device/protocol/commands.h"
 #include "device/model/devicemodel.h"
+#include "device/protocol/commands.h"
 #include "device/protocol/frames.h"
 
 namespace {

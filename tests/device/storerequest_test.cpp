@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "device/protocol/commandbuilders.h"
-#include "device/protocol/commands.h"
 #include "device/link/linkstate.h"
 #include "device/link/readrequests.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/commands.h"
 #include "dispatchtarget.h"
 
 namespace {

@@ -138,7 +138,8 @@ TEST_F(FilterSetupDialogTest, TheListsShowTheirSelectionAndSendOneRequestPerPick
             CMyComboBox& list = d.List(c.which);
             ASSERT_EQ(list.GetLBText(list.GetCurSel()), c.text);
             const gfx::Bitmap face = list.Render();
-            // The selected text as the face draws it: at x 5, centred, in the item's white, in the list's font.
+            // The selected text as the face draws it: at x 5, centred, in the item's white, in the list's
+            // font.
             gfx::Bitmap expected(face.Width(), face.Height());
             gfx::Canvas canvas(expected);
             canvas.FillRect(gfx::RectFromSize(0, 0, face.Width(), face.Height()), kFace);

@@ -10,11 +10,11 @@
 #include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
-#include "shell/shellmessages.h"
 #include "platform/backend/headless.h"
 #include "platform/gfx/canvas.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/uilanguage.h"
+#include "shell/shellmessages.h"
 
 // The dialog with its colour step and owner draw reachable.
 class ProbeInputVol : public CDialogChInputVol {

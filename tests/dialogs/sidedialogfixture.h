@@ -10,14 +10,14 @@
 
 #include "dialogs/sidestrings.h"
 #include "mainwnd/linkstrings.h"
-#include "shell/shellmessages.h"
-#include "shell/shellstrings.h"
 #include "platform/backend/headless.h"
 #include "platform/ui/core/application.h"
+#include "platform/ui/core/uilanguage.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/messagebox.h"
-#include "platform/ui/core/uilanguage.h"
 #include "res/programstrings.h"
+#include "shell/shellmessages.h"
+#include "shell/shellstrings.h"
 
 // A main window that records the side dialogs' requests and WM_CLOSE (which it does not act on).
 class RequestWindow : public ui::Window {

@@ -72,7 +72,8 @@ TEST_F(SideDialogsTest, TheChannelNameShowsTheTitleForAnEmptyNameAndTakesTheNewO
         const char* stored;
         std::string current;
         std::string title;
-    } cases[] = {{6, "", "CH7", "CH7"}, {0, "Left", "Left", "CH1"}, {11, "", "CH12", "CH12"}, {12, "", "CH1", "CH1"}};
+    } cases[] = {
+        {6, "", "CH7", "CH7"}, {0, "Left", "Left", "CH1"}, {11, "", "CH12", "CH12"}, {12, "", "CH1", "CH1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
         char name[kNameLen + 1] = {};
@@ -96,7 +97,8 @@ TEST_F(SideDialogsTest, EachSceneButtonClosesTheMenuThenItsCommandRunsBeforeDoMo
     struct Case {
         int button;
         ui::WPARAM command;
-    } cases[] = {{IDC_FILE_LOAD_DSP, 0}, {IDC_FILE_SAVE_DSP, 1}, {IDC_FILE_LOAD_PC, 2}, {IDC_FILE_SAVE_PC, 3}};
+    } cases[] = {
+        {IDC_FILE_LOAD_DSP, 0}, {IDC_FILE_SAVE_DSP, 1}, {IDC_FILE_LOAD_PC, 2}, {IDC_FILE_SAVE_PC, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         main.requests.clear();
@@ -105,7 +107,8 @@ TEST_F(SideDialogsTest, EachSceneButtonClosesTheMenuThenItsCommandRunsBeforeDoMo
         main.onRequest = [&](const RequestWindow::Request&) { endedWhenCommandRan = menu.IsEnded(); };
         OnModal([&](ui::Dialog& w) { hl.ClickItem(w, c.button); });
         menu.DoModal();
-        EXPECT_EQ(main.Of(WM_SCENE_COMMAND), (std::vector<RequestWindow::Request>{{WM_SCENE_COMMAND, c.command, 0}}));
+        EXPECT_EQ(main.Of(WM_SCENE_COMMAND),
+                  (std::vector<RequestWindow::Request>{{WM_SCENE_COMMAND, c.command, 0}}));
         EXPECT_TRUE(endedWhenCommandRan);
         main.onRequest = nullptr;
     }

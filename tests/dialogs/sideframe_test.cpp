@@ -29,21 +29,22 @@ struct DialogCase {
 
 std::vector<DialogCase> AllDialogs() {
     return {
-        {"CSaveModeToDsp", [](ui::Application& a) { return std::make_unique<CSaveModeToDsp>(0, kNoNames, nullptr, &a); },
-         true},
-        {"CImportModeDsp", [](ui::Application& a) { return std::make_unique<CImportModeDsp>(0, kNoNames, nullptr, &a); },
-         true},
-        {"CInputAudioSource", [](ui::Application& a) { return std::make_unique<CInputAudioSource>(1, 0, nullptr, &a); },
-         true},
-        {"CSaveChannelName", [](ui::Application& a) { return std::make_unique<CSaveChannelName>(0, "", nullptr, &a); },
-         true},
+        {"CSaveModeToDsp",
+         [](ui::Application& a) { return std::make_unique<CSaveModeToDsp>(0, kNoNames, nullptr, &a); }, true},
+        {"CImportModeDsp",
+         [](ui::Application& a) { return std::make_unique<CImportModeDsp>(0, kNoNames, nullptr, &a); }, true},
+        {"CInputAudioSource",
+         [](ui::Application& a) { return std::make_unique<CInputAudioSource>(1, 0, nullptr, &a); }, true},
+        {"CSaveChannelName",
+         [](ui::Application& a) { return std::make_unique<CSaveChannelName>(0, "", nullptr, &a); }, true},
         {"CDialogLogo", [](ui::Application& a) { return std::make_unique<CDialogLogo>(&a); }, true},
         {"CDialogFile", [](ui::Application& a) { return std::make_unique<CDialogFile>(nullptr, &a); }, false},
-        {"CDialogSetup", [](ui::Application& a) { return std::make_unique<CDialogSetup>(0, nullptr, &a); }, false},
-        {"CDialogDelayCale", [](ui::Application& a) { return std::make_unique<CDialogDelayCale>(nullptr, &a); },
+        {"CDialogSetup", [](ui::Application& a) { return std::make_unique<CDialogSetup>(0, nullptr, &a); },
          false},
-        {"CDialogFilterSetup", [](ui::Application& a) { return std::make_unique<CDialogFilterSetup>(nullptr, &a); },
-         false},
+        {"CDialogDelayCale",
+         [](ui::Application& a) { return std::make_unique<CDialogDelayCale>(nullptr, &a); }, false},
+        {"CDialogFilterSetup",
+         [](ui::Application& a) { return std::make_unique<CDialogFilterSetup>(nullptr, &a); }, false},
     };
 }
 

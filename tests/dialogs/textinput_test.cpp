@@ -55,11 +55,14 @@ TEST_F(NameInputTest, PastTheTenCharacterLimitACommitOrAPasteKeepsWhatFits) {
         std::string result;
     } cases[] = {
         {"commit", "abcdefgh", [](NameInputTest& t) { t.hl.Commit("中文字符"); }, "abcdefgh中文"},
-        {"paste", "", [](NameInputTest& t) { t.SetClipboard("0123456789ABC"), t.hl.KeyPress('V', ui::kModControl); },
+        {"paste", "",
+         [](NameInputTest& t) { t.SetClipboard("0123456789ABC"), t.hl.KeyPress('V', ui::kModControl); },
          "0123456789"},
-        {"Shift+Insert", "ab", [](NameInputTest& t) {
+        {"Shift+Insert", "ab",
+         [](NameInputTest& t) {
              t.SetClipboard("一二三四五六七八九十"), t.hl.KeyPress(ui::VK_INSERT, ui::kModShift);
-         }, "ab一二三四五六七八"},
+         },
+         "ab一二三四五六七八"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "device/model/devicemodel.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
-#include "device/model/devicemodel.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/linkmessages.h"
 #include "platform/ui/dialogs/filedialogresponder.h"

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "device/protocol/commands.h"
-#include "device/model/devicemodel.h"
-#include "device/protocol/frames.h"
 #include "device/link/sendtodevice.h"
+#include "device/model/devicemodel.h"
+#include "device/protocol/commands.h"
+#include "device/protocol/frames.h"
 #include "linkfixture.h"
 
 namespace {

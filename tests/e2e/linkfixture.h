@@ -12,20 +12,20 @@
 #include "device-stand-in/standin.h"
 #include "device-stand-in/tcpserver.h"
 #include "device-stand-in/usbplayer.h"
-#include "device/protocol/blocktracker.h"
-#include "device/model/channelmodel.h"
-#include "device/protocol/commandbuilders.h"
-#include "device/protocol/deviceimage.h"
 #include "device/link/devicelink.h"
 #include "device/link/linkevents.h"
-#include "device/model/firmwarestate.h"
-#include "device/protocol/images.h"
 #include "device/link/linkstate.h"
-#include "device/model/names.h"
 #include "device/link/readrequests.h"
 #include "device/link/rings.h"
-#include "device/protocol/routingimage.h"
+#include "device/model/channelmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/names.h"
 #include "device/model/status.h"
+#include "device/protocol/blocktracker.h"
+#include "device/protocol/commandbuilders.h"
+#include "device/protocol/deviceimage.h"
+#include "device/protocol/images.h"
+#include "device/protocol/routingimage.h"
 #include "device/protocol/upgradeblocks.h"
 #include "platform/hid/loopbackbackend.h"
 #include "resetlink.h"
@@ -95,8 +95,8 @@ class LinkE2eTest : public ::testing::Test {
     }
     bool LinkUp() const { return g_UsbConnected.load() == 1 || link.TcpState() != 0; }
     // The USB discovery waits on the link-down event only where it decided not to scan. Set from here, the
-    // event stays set until the discovery takes it, so this returns true once the discovery went round its loop
-    // after the call, past its decision whether to scan, and waits again.
+    // event stays set until the discovery takes it, so this returns true once the discovery went round its
+    // loop after the call, past its decision whether to scan, and waits again.
     static bool DiscoveryWentRoundWithoutScanning() {
         for (int round = 0; round < 2; ++round) {  // the first wake-up may find it waiting already
             device::LinkDown().Set();

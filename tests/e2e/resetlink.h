@@ -1,13 +1,13 @@
 #pragma once
 // Brings every process-wide table the link touches back to its start value, between end-to-end tests.
-#include "device/protocol/blocktracker.h"
+#include "device/link/linkstate.h"
+#include "device/link/rings.h"
 #include "device/model/channelmodel.h"
 #include "device/model/firmwarestate.h"
-#include "device/protocol/images.h"
-#include "device/link/linkstate.h"
 #include "device/model/names.h"
-#include "device/link/rings.h"
 #include "device/model/status.h"
+#include "device/protocol/blocktracker.h"
+#include "device/protocol/images.h"
 #include "device/protocol/upgradeblocks.h"
 
 inline void ResetLinkGlobals() {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "device/protocol/commands.h"
 #include "device/model/devicemodel.h"
+#include "device/protocol/commands.h"
 #include "device/protocol/routingimage.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Links, RoutingE2eTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
 
 TEST_P(RoutingE2eTest, ACellClickOnABridgedPairReachesBothMasks) {
-    StartWith(Model(9, 190821), [](standin::DeviceStandIn& s) { s.SetRoutingImageByte(kRoutingBridgeByte, 0x01); });
+    StartWith(Model(9, 190821),
+              [](standin::DeviceStandIn& s) { s.SetRoutingImageByte(kRoutingBridgeByte, 0x01); });
     ASSERT_EQ(g_BridgeCh12, 1);
     dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_RoutingButtonIds[0][5], ui::BN_CLICKED));
     // One chunk at the next push tick; a few ticks leave room for a loaded machine.
@@ -97,10 +98,10 @@ TEST_P(RoutingE2eTest, TheMixVolumeFromTheSettingsReachesByte48) {
 
 TEST_P(RoutingE2eTest, TheDevicesLevelsFillTheModelAndTheDialogShowsThem) {
     StartWith(Model(9), [](standin::DeviceStandIn& s) {
-        s.SetRoutingImageByte(kRoutingLevelsStart, 7);                       // CH1, Hi.1
-        s.SetRoutingImageByte(kRoutingLevelsStart + 16 * 4 + 8, 60);         // CH5, AUX-1
-        s.SetRoutingImageByte(kRoutingLevelsHighStart + 4 * 11 + 3, 33);     // CH12, Hi.12
-        s.SetRoutingImageByte(kRoutingLevelsHighStart + 4 * 2 + 1, 200);     // CH3, Hi.10, out of range
+        s.SetRoutingImageByte(kRoutingLevelsStart, 7);                    // CH1, Hi.1
+        s.SetRoutingImageByte(kRoutingLevelsStart + 16 * 4 + 8, 60);      // CH5, AUX-1
+        s.SetRoutingImageByte(kRoutingLevelsHighStart + 4 * 11 + 3, 33);  // CH12, Hi.12
+        s.SetRoutingImageByte(kRoutingLevelsHighStart + 4 * 2 + 1, 200);  // CH3, Hi.10, out of range
     });
     WithInputVolume([&](CDialogChInputVol& vol) {
         EXPECT_EQ(vol.EditCell(0, 0).GetWindowText(), "-7dB");

@@ -1,8 +1,8 @@
 // A typed band gain on the real main window reaches the device stand-in byte for byte, over both links.
 #include <cstring>
 
-#include "device/protocol/commands.h"
 #include "device/model/devicemodel.h"
+#include "device/protocol/commands.h"
 #include "mainwnd/quenbarids.h"
 #include "windowfixture.h"
 
@@ -14,7 +14,8 @@ class ValueEditsE2e : public WindowE2eTest, public ::testing::WithParamInterface
   protected:
     // The window from its template, run modally against the stand-in; body runs once the window shows.
     void RunWindow(bool overUsb, const std::function<void()>& body) {
-        stand = std::make_unique<standin::DeviceStandIn>(standin::Options{device::ModelCodeFor(4), 211118, "M"});
+        stand =
+            std::make_unique<standin::DeviceStandIn>(standin::Options{device::ModelCodeFor(4), 211118, "M"});
         device::LinkConfig config;
         if (overUsb) {
             usb = std::make_unique<standin::StandInUsb>(*stand, hid);
@@ -29,7 +30,8 @@ class ValueEditsE2e : public WindowE2eTest, public ::testing::WithParamInterface
         dlg->SetLinkConfig(config);
         app.SetMainWindow(dlg.get());
         app.SetModalObserver([&](ui::Window& w) {
-            if (dynamic_cast<CDialogLogo*>(&w)) w.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
+            if (dynamic_cast<CDialogLogo*>(&w))
+                w.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
             if (&w != dlg.get()) return;
             body();
             dlg->PostMessage(ui::WM_CLOSE);

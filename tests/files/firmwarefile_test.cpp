@@ -187,8 +187,8 @@ TEST_F(FirmwareLoadTest, OnlyRegularFilesAreRead) {
 }
 
 TEST_F(FirmwareLoadTest, AFileAtTheLimitIsRead) {
-    // 65,535 USB blocks of zeros and a zero checksum: the largest image a transfer can carry, since FF FF ends
-    // it.
+    // 65,535 USB blocks of zeros and a zero checksum: the largest image a transfer can carry, since FF FF
+    // ends it.
     g_DeviceModel = 2;
     const std::string path = dir_.Path("system_K41H.img");
     MakeSparse(path, files::kFirmwareFileLimit);

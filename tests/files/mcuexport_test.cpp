@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "device/model/channelmodel.h"
-#include "device/protocol/images.h"
 #include "device/model/names.h"
+#include "device/protocol/images.h"
 #include "files/modename.h"
 #include "testsupport.h"
 

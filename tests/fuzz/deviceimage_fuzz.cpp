@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "device/model/channelmodel.h"
-#include "device/protocol/deviceimage.h"
 #include "device/model/eqmodel.h"
 #include "device/model/status.h"
+#include "device/protocol/deviceimage.h"
 #include "loadchecks.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "device/model/channelmodel.h"
-#include "device/protocol/routingimage.h"
 #include "device/model/status.h"
+#include "device/protocol/routingimage.h"
 #include "loadchecks.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // Drawing choices of the main window, as tables: the bitmap by kind and state, the lit rule, wide or narrow,
 // the label colours by source and model 7's grey group; and the kind table held against template 102.
+#include "mainwnd/drawchoices.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "mainwnd/drawchoices.h"
 #include "mainwnd/ownerdrawkinds.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
@@ -322,10 +323,10 @@ TEST(DrawChoices, TheKindTableCoversTemplate102) {
     } spots[] = {
         {1748, ButtonKind::kMatrixCell, 0, 14},  {1969, ButtonKind::kMatrixCell, 3, 19},
         {1190, ButtonKind::kBandButton, 30, 0},  {1287, ButtonKind::kChannelSelect, 8, 0},
-        {1290, ButtonKind::kLink, 4, 0},          {1284, ButtonKind::kChannelMute, 7, 0},
-        {1535, ButtonKind::kBridge, 5, 0},        {1407, ButtonKind::kDelayUnit, 7, 0},
-        {1465, ButtonKind::kHighLevelMix, 0, 0},  {1409, ButtonKind::kTextButton2, 0, 0},
-        {1274, ButtonKind::kTextButton, 0, 0},    {1733, ButtonKind::kOverlay, 9, 0},
+        {1290, ButtonKind::kLink, 4, 0},         {1284, ButtonKind::kChannelMute, 7, 0},
+        {1535, ButtonKind::kBridge, 5, 0},       {1407, ButtonKind::kDelayUnit, 7, 0},
+        {1465, ButtonKind::kHighLevelMix, 0, 0}, {1409, ButtonKind::kTextButton2, 0, 0},
+        {1274, ButtonKind::kTextButton, 0, 0},   {1733, ButtonKind::kOverlay, 9, 0},
     };
     for (const auto& s : spots) {
         const OwnerDrawItem item = OwnerDrawItemOf(s.id);

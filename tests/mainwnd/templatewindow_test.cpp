@@ -11,8 +11,8 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
-#include "platform/ui/dialogs/templatedialog.h"
 #include "platform/ui/controls/trackbar.h"
+#include "platform/ui/dialogs/templatedialog.h"
 #include "platform/ui_fixture.h"
 
 namespace ui::testing {
@@ -133,7 +133,8 @@ TEST(QuenbarTemplates, RegisteredInBothLanguagesInTheTableGiven) {
     }
     EXPECT_EQ(table.Find(sys::kLangChinese, IDD_QUENBAR_DIALOG)->Item(IDC_PICTURE_TCP)->style & res::kHidden,
               res::kHidden);
-    EXPECT_EQ(table.Find(sys::kLangEnglish, IDD_QUENBAR_DIALOG)->Item(IDC_PICTURE_TCP)->style & res::kHidden, 0u);
+    EXPECT_EQ(table.Find(sys::kLangEnglish, IDD_QUENBAR_DIALOG)->Item(IDC_PICTURE_TCP)->style & res::kHidden,
+              0u);
 }
 
 }  // namespace

@@ -190,7 +190,9 @@ TEST(CodePoints, RoundTripAndBadInput) {
     EXPECT_EQ(Utf8ToU32(text), (std::u32string{U'A', 0xE9, 0x4E2D, 0x1F600}));
     EXPECT_EQ(U32ToUtf8(Utf8ToU32(text)), text);
     // A stray continuation byte and a cut-off lead byte each become one replacement character.
-    EXPECT_EQ(Utf8ToU32("a\x80" "b\xE4"), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
+    EXPECT_EQ(Utf8ToU32("a\x80"
+                        "b\xE4"),
+              (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
     EXPECT_EQ(U32ToUtf8(std::u32string{0xD800, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 

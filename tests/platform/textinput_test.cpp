@@ -9,8 +9,8 @@
 
 #include "platform/backend/headless.h"
 #include "platform/sys/textcodec.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/edit.h"
+#include "platform/ui/core/application.h"
 
 namespace ui {
 namespace {

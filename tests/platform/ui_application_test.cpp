@@ -7,8 +7,8 @@
 #include "platform/backend/headless.h"
 #include "platform/res/language.h"
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/templatedialog.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/templatedialog.h"
 
 namespace ui {
 namespace {

@@ -48,14 +48,19 @@ TEST_F(ClipboardTest, APasteActsAsTypingItsFirstLine) {
         std::string text;
         bool maxText;
     } cases[] = {
-        {"-3.5\r\nx", false, 0, "-3.5", false}, {"a\tb\x01" "c", false, 0, "abc", false},
-        {"12a3", true, 0, "123", false},         {"123456", false, 4, "1234", true},
+        {"-3.5\r\nx", false, 0, "-3.5", false},
+        {"a\tb\x01"
+         "c",
+         false, 0, "abc", false},
+        {"12a3", true, 0, "123", false},
+        {"123456", false, 4, "1234", true},
         {"\nx", false, 0, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clip);
         edit.SetWindowText("");
-        edit.ModifyControlStyle(c.number ? 0u : uint32_t{res::kNumber}, c.number ? uint32_t{res::kNumber} : 0u);
+        edit.ModifyControlStyle(c.number ? 0u : uint32_t{res::kNumber},
+                                c.number ? uint32_t{res::kNumber} : 0u);
         edit.SetLimitText(c.limit);
         app.GetBackend().SetClipboardText(c.clip);
         parent.Take();

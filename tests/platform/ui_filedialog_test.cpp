@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "platform/ui/controls/combobox.h"
+#include "platform/ui/controls/listbox.h"
+#include "platform/ui/core/uilanguage.h"
 #include "platform/ui/dialogs/filedialog.h"
 #include "platform/ui/dialogs/filedialogresponder.h"
-#include "platform/ui/controls/listbox.h"
 #include "platform/ui/dialogs/messagebox.h"
-#include "platform/ui/core/uilanguage.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

@@ -7,8 +7,8 @@
 
 #include "platform/backend/headless.h"
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace ui::testing {
 

@@ -8,8 +8,8 @@
 
 #include "platform/backend/sdl.h"
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/fileportal.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/fileportal.h"
 
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include <SDL.h>

@@ -9,8 +9,8 @@
 #include "platform/ui/controls/listbox.h"
 #include "platform/ui/controls/picture.h"
 #include "platform/ui/controls/progressbar.h"
-#include "platform/ui/dialogs/templatedialog.h"
 #include "platform/ui/controls/trackbar.h"
+#include "platform/ui/dialogs/templatedialog.h"
 #include "ui_controls_fixture.h"
 
 namespace ui::testing {

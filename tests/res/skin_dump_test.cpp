@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The pictures in rows on a neutral grey, which shows each picture's own ground, magnified by zoom; only those
-// up to max_height high. Room is left at the bottom for the images.
+// The pictures in rows on a neutral grey, which shows each picture's own ground, magnified by zoom; only
+// those up to max_height high. Room is left at the bottom for the images.
 gfx::Bitmap Sheet(const std::vector<std::pair<std::string, const gfx::Bitmap*>>& pictures, int zoom,
                   int max_height) {
     constexpr int kWidth = 1400, kPad = 6, kLabel = 12;
@@ -76,7 +76,8 @@ gfx::Bitmap MockWindow(Skin& skin, int dpi) {
     };
     const gfx::Font caption{"宋体", -S(12), 400};
     auto text = [&](const char* t, gfx::Rect r) {
-        c.DrawText(t, r, caption, gfx::Rgb(0xFE, 0xFE, 0xFE), gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
+        c.DrawText(t, r, caption, gfx::Rgb(0xFE, 0xFE, 0xFE),
+                   gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine);
     };
     put(skinid::kBackgroundEnglish, {0, 0, win.Width(), win.Height()});
     put_at(skinid::kLogo[band], (win.Width() - skin.SizeOf(skinid::kLogo[band]).cx) / 2, 0);
@@ -88,17 +89,20 @@ gfx::Bitmap MockWindow(Skin& skin, int dpi) {
     for (int ch = 0; ch < 8; ++ch)
         put_at(ch % 3 ? skinid::kOverlayOn[ch][band] : skinid::kOverlayOff[ch], S(132), S(50 + 24 * ch));
     // EQ grid.
-    const gfx::Size track = skin.SizeOf(skinid::kBandTrack[band]), thumb = skin.SizeOf(skinid::kBandThumb[band]);
+    const gfx::Size track = skin.SizeOf(skinid::kBandTrack[band]),
+                    thumb = skin.SizeOf(skinid::kBandThumb[band]);
     for (int k = 0; k < 31; ++k) {
         const int x = (b5 ? 303 : 159) + k * (track.cx + (b5 ? 7 : 6)), y = b5 ? 685 : 327;
         put_at(skinid::kBandTrack[band], x, y);
         const int margin = S(8), travel = track.cy - 2 * margin;
         const int centre = y + margin + travel * (k % 7) / 6, inset = S(2);
-        put_at(skinid::kBandThumb[band], x + skinid::kBandThumbOffset[band] + inset + (track.cx - 2 * inset - thumb.cx) / 2,
+        put_at(skinid::kBandThumb[band],
+               x + skinid::kBandThumbOffset[band] + inset + (track.cx - 2 * inset - thumb.cx) / 2,
                centre - thumb.cy / 2);
         const int bx = (b5 ? 317 : 164) + k * (b5 ? 59 : 32), by = b5 ? 876 : 421;
-        put_at(k % 5 == 0 ? skinid::kBandButtonActive[band] : k == 3 ? skinid::kBandButtonPressed[band]
-                                                                   : skinid::kBandButtonFlat[band],
+        put_at(k % 5 == 0 ? skinid::kBandButtonActive[band]
+               : k == 3   ? skinid::kBandButtonPressed[band]
+                          : skinid::kBandButtonFlat[band],
                bx, by);
     }
     // Right column.

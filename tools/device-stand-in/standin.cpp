@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "device/protocol/commands.h"
 #include "device/model/devicemodel.h"
+#include "device/protocol/commands.h"
 #include "device/protocol/frames.h"
 
 namespace standin {

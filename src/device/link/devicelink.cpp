@@ -3,9 +3,9 @@
 #include "device/link/dispatchthreads.h"
 #include "device/link/linkevents.h"
 #include "device/link/notice.h"
-#include "device/model/status.h"
 #include "device/link/tcptransport.h"
 #include "device/link/usbtransport.h"
+#include "device/model/status.h"
 
 namespace device {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "device/protocol/dispatcher.h"
 #include "device/link/linklistener.h"
 #include "device/link/linkstate.h"
 #include "device/link/rxcountdown.h"
+#include "device/protocol/dispatcher.h"
 #include "platform/hid/backend.h"
 #include "platform/sys/workergroup.h"
 

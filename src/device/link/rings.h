@@ -1,8 +1,8 @@
 #pragma once
 // The link's four rings. The transmit rings are filled by the UI thread and, during an upgrade, by a dispatch
 // thread, so they take a producer lock; each receive ring has one producer, its transport's reading thread.
-#include "device/protocol/frames.h"
 #include "device/link/packetring.h"
+#include "device/protocol/frames.h"
 
 using UsbTxRing = device::PacketRing<UsbReport, true>;
 using UsbRxRing = device::PacketRing<UsbReport, false>;

@@ -1,10 +1,10 @@
 #include "device/link/sendtodevice.h"
 
-#include "device/protocol/commands.h"
 #include "device/link/linkevents.h"
 #include "device/link/notice.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
+#include "device/protocol/commands.h"
 
 namespace device {
 

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <cstdint>
 
-#include "device/protocol/commands.h"
 #include "device/link/linkstate.h"
 #include "device/link/sendtodevice.h"
 #include "device/model/status.h"
+#include "device/protocol/commands.h"
 
 namespace device {
 

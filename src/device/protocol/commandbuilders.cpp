@@ -3,13 +3,13 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/model/channelmodel.h"
-#include "device/protocol/commands.h"
-#include "device/model/firmwarestate.h"
-#include "device/protocol/images.h"
-#include "device/model/names.h"
 #include "device/link/sendtodevice.h"
+#include "device/model/channelmodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/names.h"
 #include "device/model/status.h"
+#include "device/protocol/commands.h"
+#include "device/protocol/images.h"
 
 namespace device {
 

@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "device/model/channelmodel.h"
-#include "device/protocol/imagebytes.h"
 #include "device/model/status.h"
+#include "device/protocol/imagebytes.h"
 
 namespace device {
 

@@ -4,17 +4,17 @@
 #include <cstring>
 #include <mutex>
 
+#include "device/link/linkevents.h"
+#include "device/link/linkstate.h"
+#include "device/model/devicemodel.h"
+#include "device/model/firmwarestate.h"
+#include "device/model/names.h"
+#include "device/model/status.h"
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
-#include "device/model/devicemodel.h"
-#include "device/model/firmwarestate.h"
 #include "device/protocol/images.h"
-#include "device/link/linkevents.h"
-#include "device/link/linkstate.h"
-#include "device/model/names.h"
-#include "device/model/status.h"
 #include "device/protocol/upgradeblocks.h"
 
 namespace device {

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "device/model/channelmodel.h"
-#include "device/protocol/imagebytes.h"
 #include "device/model/status.h"
+#include "device/protocol/imagebytes.h"
 
 namespace device {
 

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "device/model/firmwarestate.h"
 #include "device/link/linkstate.h"
 #include "device/link/sendtodevice.h"
+#include "device/model/firmwarestate.h"
 #include "device/model/status.h"
 
 namespace device {

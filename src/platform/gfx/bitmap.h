@@ -56,7 +56,7 @@ class Bitmap {
         Pixels(const Pixels&) = delete;
         Pixels& operator=(const Pixels&) = delete;
         cairo_surface_t* surface;
-        int canvases = 0;      // Canvases drawing on these pixels now
+        int canvases = 0;       // Canvases drawing on these pixels now
         bool borrowed = false;  // someone else's (Over): a copy takes pixels of its own at once
     };
     // A copy of the pixels of its own.

@@ -23,8 +23,8 @@ void AppendBezierPath(cairo_t* cr, std::span<const PointF> pts) {
     if (pts.empty()) return;
     cairo_move_to(cr, pts[0].x + kCentre, pts[0].y + kCentre);
     for (size_t i = 1; i + 2 < pts.size(); i += 3) {
-        cairo_curve_to(cr, pts[i].x + kCentre, pts[i].y + kCentre, pts[i + 1].x + kCentre, pts[i + 1].y + kCentre,
-                       pts[i + 2].x + kCentre, pts[i + 2].y + kCentre);
+        cairo_curve_to(cr, pts[i].x + kCentre, pts[i].y + kCentre, pts[i + 1].x + kCentre,
+                       pts[i + 1].y + kCentre, pts[i + 2].x + kCentre, pts[i + 2].y + kCentre);
     }
 }
 

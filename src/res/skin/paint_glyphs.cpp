@@ -45,8 +45,8 @@ void Gear(gfx::Canvas& canvas, double cx, double cy, double r, gfx::Color c) {
     for (int i = 0; i < kTeeth; ++i) {
         const double a = 2 * M_PI * i / kTeeth;
         const double half = M_PI / kTeeth * 0.5;  // a tooth covers half of its pitch
-        const double pts[4][2] = {{inner, a - half * 1.3}, {r, a - half * 0.8}, {r, a + half * 0.8},
-                                  {inner, a + half * 1.3}};
+        const double pts[4][2] = {
+            {inner, a - half * 1.3}, {r, a - half * 0.8}, {r, a + half * 0.8}, {inner, a + half * 1.3}};
         for (const auto& p : pts) {
             const double px = cx + p[0] * std::cos(p[1]), py = cy + p[0] * std::sin(p[1]);
             if (i == 0 && &p == &pts[0])
@@ -172,12 +172,13 @@ void Link(gfx::Canvas& canvas, gfx::Size size, int group) {
         return;
     }
     const gfx::Color c = LinkGroupColour(group);
-    shapes::FillRoundedShaded(canvas, box, radius, shapes::Mix(c, kDarkFill, 0.55), shapes::Mix(c, kDarkFill, 0.4),
-                              c, edge);
+    shapes::FillRoundedShaded(canvas, box, radius, shapes::Mix(c, kDarkFill, 0.55),
+                              shapes::Mix(c, kDarkFill, 0.4), c, edge);
     Chain(canvas, box.x + box.w * 0.08, size.cy / 2.0, g * 0.76, line, kWhite);
     const std::string number = std::to_string(group + 1);
     const Box text{box.x + box.w * 0.45, box.y, box.w * 0.55, box.h};
-    shapes::CentredText(canvas, number.c_str(), text, static_cast<int>(std::round(box.h * 0.62)), 700, kWhite);
+    shapes::CentredText(canvas, number.c_str(), text, static_cast<int>(std::round(box.h * 0.62)), 700,
+                        kWhite);
 }
 
 }  // namespace res::painters

@@ -42,7 +42,8 @@ void Icon(gfx::Canvas& canvas, gfx::Size size) {
     const double caps[3] = {150, 96, 128};
     for (int i = 0; i < 3; ++i) {
         shapes::FillRounded(canvas, {xs[i] - 6, 52, 12, 152}, 6, kGroove);
-        shapes::FillRoundedShaded(canvas, {xs[i] - 21, caps[i] - 12, 42, 24}, 6, kCapTop, kCapBottom, kCapEdge, 2);
+        shapes::FillRoundedShaded(canvas, {xs[i] - 21, caps[i] - 12, 42, 24}, 6, kCapTop, kCapBottom,
+                                  kCapEdge, 2);
         shapes::StrokeLine(canvas, xs[i] - 12, caps[i], xs[i] + 12, caps[i], 4, kAccentDeep);
     }
     // A response curve sweeping through the caps.

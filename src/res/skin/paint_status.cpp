@@ -27,18 +27,18 @@ void Trident(gfx::Canvas& canvas, double x, double y, double g, gfx::Color c) {
         const auto [x1, y1] = at(fx1, fy1);
         shapes::StrokeLine(canvas, x0, y0, x1, y1, line, c);
     };
-    line_to(0.5, 0.14, 0.5, 0.84);             // stem
-    line_to(0.5, 0.66, 0.22, 0.50);            // left branch
+    line_to(0.5, 0.14, 0.5, 0.84);   // stem
+    line_to(0.5, 0.66, 0.22, 0.50);  // left branch
     line_to(0.22, 0.50, 0.22, 0.36);
-    line_to(0.5, 0.56, 0.78, 0.42);            // right branch
+    line_to(0.5, 0.56, 0.78, 0.42);  // right branch
     line_to(0.78, 0.42, 0.78, 0.30);
     shapes::FillCircle(canvas, x + 0.5 * g, y + 0.87 * g, g * 0.1, c);
     shapes::FillCircle(canvas, x + 0.22 * g, y + 0.32 * g, g * 0.075, c);
     const double sq = g * 0.15;
-    canvas.FillRect({static_cast<int>(std::round(x + 0.78 * g - sq / 2)), static_cast<int>(std::round(y + 0.2 * g)),
-                     static_cast<int>(std::round(x + 0.78 * g + sq / 2)),
-                     static_cast<int>(std::round(y + 0.2 * g + sq))},
-                    c);
+    canvas.FillRect(
+        {static_cast<int>(std::round(x + 0.78 * g - sq / 2)), static_cast<int>(std::round(y + 0.2 * g)),
+         static_cast<int>(std::round(x + 0.78 * g + sq / 2)), static_cast<int>(std::round(y + 0.2 * g + sq))},
+        c);
     cairo_new_path(cr);
     const auto [tx, ty] = at(0.5, 0.0);
     cairo_move_to(cr, tx, ty);

@@ -29,8 +29,10 @@ std::vector<SkinEntry> ProgramSkinEntries(int dpi, const ChannelColour& channel_
     };
 
     // Sliders.
-    add("gain thumb", kGainThumb, sz::kThumb, [](gfx::Canvas& c, gfx::Size s) { p::Thumb(c, s, palette::kGroove); });
-    add("band thumb", kBandThumb, sz::kThumb, [](gfx::Canvas& c, gfx::Size s) { p::Thumb(c, s, palette::kAccent); });
+    add("gain thumb", kGainThumb, sz::kThumb,
+        [](gfx::Canvas& c, gfx::Size s) { p::Thumb(c, s, palette::kGroove); });
+    add("band thumb", kBandThumb, sz::kThumb,
+        [](gfx::Canvas& c, gfx::Size s) { p::Thumb(c, s, palette::kAccent); });
     add("master thumb", kMasterThumb, sz::kThumb,
         [](gfx::Canvas& c, gfx::Size s) { p::Thumb(c, s, palette::kGroove); });
     struct TrackSet {
@@ -65,7 +67,9 @@ std::vector<SkinEntry> ProgramSkinEntries(int dpi, const ChannelColour& channel_
     add("master mute off", kMasterMuteOff, sz::kMasterMute, mute(false));
 
     // EQ band buttons.
-    auto band = [](p::BandState st) { return [st](gfx::Canvas& c, gfx::Size s) { p::BandButton(c, s, st); }; };
+    auto band = [](p::BandState st) {
+        return [st](gfx::Canvas& c, gfx::Size s) { p::BandButton(c, s, st); };
+    };
     add("band button pressed", kBandButtonPressed, sz::kBandButton, band(p::BandState::kPressed));
     add("band button flat", kBandButtonFlat, sz::kBandButton, band(p::BandState::kFlat));
     add("band button active", kBandButtonActive, sz::kBandButton, band(p::BandState::kActive));
@@ -82,7 +86,9 @@ std::vector<SkinEntry> ProgramSkinEntries(int dpi, const ChannelColour& channel_
     add("settings", kSettings, sz::kTopButton, top(p::TopGlyph::kSettings, false));
 
     // Captioned buttons.
-    auto plate = [](bool pressed) { return [pressed](gfx::Canvas& c, gfx::Size s) { p::Plate(c, s, pressed); }; };
+    auto plate = [](bool pressed) {
+        return [pressed](gfx::Canvas& c, gfx::Size s) { p::Plate(c, s, pressed); };
+    };
     const BandSizes text = Same(skinsize::TextButton(dpi));
     add("text button pressed", Same(kTextButtonPressed), text, plate(true));
     add("text button", Same(kTextButton), text, plate(false));
@@ -119,7 +125,9 @@ std::vector<SkinEntry> ProgramSkinEntries(int dpi, const ChannelColour& channel_
     add("link none", kLinkNone, sz::kLink, [](gfx::Canvas& c, gfx::Size s) { p::Link(c, s, -1); });
 
     // Bridge and high-level mix.
-    auto bridge = [](p::BridgeState st) { return [st](gfx::Canvas& c, gfx::Size s) { p::Bridge(c, s, st); }; };
+    auto bridge = [](p::BridgeState st) {
+        return [st](gfx::Canvas& c, gfx::Size s) { p::Bridge(c, s, st); };
+    };
     add("bridge disabled", kBridgeDisabled, sz::kBridge, bridge(p::BridgeState::kDisabled));
     add("bridge on", kBridgeOn, sz::kBridge, bridge(p::BridgeState::kOn));
     add("bridge off", kBridgeOff, sz::kBridge, bridge(p::BridgeState::kOff));

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/res/dpi.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/listbox.h"
+#include "platform/ui/core/application.h"
 
 namespace ui {
 

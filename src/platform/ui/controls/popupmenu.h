@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/gfx/geometry.h"
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/controls/menuitem.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace ui {
 

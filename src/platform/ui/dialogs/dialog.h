@@ -16,10 +16,10 @@ gfx::Rect KeepInside(const gfx::Rect& r, const gfx::Rect& work);
 // window and runs the loop. It opens centred over its owner (the work area without one) and inside the work
 // area of the owner's display; a dialog that changes its size in OnInitDialog without moving is centred again
 // for its new size before it shows. A dialog ended before its loop starts (from OnInitDialog, or from a timer
-// or a send served by a loop that OnInitDialog ran) returns at once and is never shown. EndDialog re-enables the
-// owner, gives the focus back where it was before the dialog opened (the focused control hears of it first)
-// and hides the window, all at once; DoModal returns when every loop opened above its own has returned, then
-// destroys the window.
+// or a send served by a loop that OnInitDialog ran) returns at once and is never shown. EndDialog re-enables
+// the owner, gives the focus back where it was before the dialog opened (the focused control hears of it
+// first) and hides the window, all at once; DoModal returns when every loop opened above its own has
+// returned, then destroys the window.
 //
 // Keys: Enter sends WM_COMMAND with the focused push button's id, else the default id (IDOK unless SetDefID),
 // Esc sends IDCANCEL, Tab moves the focus between WS_TABSTOP children; these are consumed in

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
+#include "platform/ui/controls/listbox.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/uilanguage.h"
 #include "platform/ui/dialogs/filedialogresponder.h"
 #include "platform/ui/dialogs/fileportal.h"
-#include "platform/ui/controls/listbox.h"
-#include "platform/ui/core/uilanguage.h"
 
 namespace ui {
 
@@ -162,11 +162,12 @@ int FileDialog::DoModal() {
     if (folder_.empty()) folder_ = fs::current_path(ec).string();
     std::string bus;
     if (FilePortalBus(App(), bus)) {
-        const FilePortalResult asked =
-            AskFilePortal(App(), owner_window_, bus, {open_, ShownTitle(), filters_, file_name_, folder_, {}});
+        const FilePortalResult asked = AskFilePortal(
+            App(), owner_window_, bus, {open_, ShownTitle(), filters_, file_name_, folder_, {}});
         if (asked.outcome == FilePortalResult::Outcome::kCancelled) return IDCANCEL;
         if (asked.outcome == FilePortalResult::Outcome::kChosen) {
-            // The portal asked about the name it returned; a name that gets our extension is asked about here.
+            // The portal asked about the name it returned; a name that gets our extension is asked about
+            // here.
             if (fs::path(asked.path).has_extension()) {
                 path_ = asked.path;
                 return IDOK;

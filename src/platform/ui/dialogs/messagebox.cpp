@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/core/syscolor.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace ui {
 

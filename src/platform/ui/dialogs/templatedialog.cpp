@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/res/dialogunits.h"
-#include "platform/ui/core/application.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/combobox.h"
 #include "platform/ui/controls/edit.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/controls/picture.h"
 #include "platform/ui/controls/progressbar.h"
 #include "platform/ui/controls/trackbar.h"
+#include "platform/ui/core/application.h"
 #include "platform/ui/core/uilanguage.h"
 
 namespace ui {

@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "platform/ui/core/application.h"
-#include "platform/ui/input/inputrouter.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/input/inputrouter.h"
 
 namespace ui {
 
