@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editing/modeloutputs.h"
 #include "mainwnd/quenbargeometry.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/res/dpi.h"
@@ -77,18 +78,7 @@ int GroupIndex(int outputs) {
 }  // namespace
 
 int OutputsOf(int model) {
-    switch (model) {
-        case 1:
-        case 5:
-        case 6:
-            return 8;
-        case 3:
-        case 4:
-        case 7:
-            return 10;
-        default:
-            return 12;
-    }
+    return editing::ModelOutputs(model);
 }
 
 ModelRows RowsOf(int model, bool hideAux34) {

@@ -32,7 +32,7 @@ inline constexpr int kNoLayoutYet = 255;
 // Input pairs: pair p holds the input bits 2p (left sub-column) and 2p + 1 (right).
 enum Pair { kHi12, kHi34, kHi56, kAux12, kOpt, kBt, kHi78, kAux34, kHi910, kHi1112, kPairs };
 
-// 8, 10 or 12. A model outside 1..9 shows everything, as the twelve-output group.
+// 8, 10 or 12 (the editing layer's table). A model outside 1..9 shows everything, as the twelve-output group.
 int OutputsOf(int model);
 
 // A model's matrix at 96 DPI.
