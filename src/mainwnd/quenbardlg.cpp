@@ -76,8 +76,9 @@ CQuenbarDlg::~CQuenbarDlg() {
 bool CQuenbarDlg::OnInitDialog() {
     const auto trace = [this](const char* step) { m_InitTrace.emplace_back(step); };
     trace("base");
-    // 2: the system menu's About entry.
-    m_SysMenuAbout = res::LoadUiString(IDS_ABOUT);
+    // 2: the system menu's About entry; none without string 101.
+    if (const std::string about = res::LoadUiString(IDS_ABOUT); !about.empty())
+        AppendSystemMenu(IDM_ABOUTBOX, about);
     trace("system menu");
     // 3: icon 128, which the desktop shows for the window and in its window menu.
     SetIcon(res::ProgramImages().Get(res::skinid::kAppIcon));

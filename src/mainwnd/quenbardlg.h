@@ -59,7 +59,6 @@ class CQuenbarDlg : public ui::TemplateDialog {
     void SetInstanceCheck(std::function<bool()> check) { m_InstanceCheck = std::move(check); }
     // The start-up's steps as they ran, by name, for tests.
     const std::vector<std::string>& InitTrace() const { return m_InitTrace; }
-    const std::string& SystemMenuAboutText() const { return m_SysMenuAbout; }
     // The About entry of the system menu; the start-up appends it with string 101.
     static constexpr ui::UINT IDM_ABOUTBOX = 0x10;
 
@@ -137,7 +136,6 @@ class CQuenbarDlg : public ui::TemplateDialog {
 
     std::function<bool()> m_InstanceCheck;
     std::vector<std::string> m_InitTrace;
-    std::string m_SysMenuAbout;  // the system menu's About entry, empty without string 101
 
     mainwnd::WindowLayout m_Layout;
     mainwnd::WindowPainter m_Painter;

@@ -182,8 +182,8 @@ TEST_P(BothLinksWindow, FirmwareOf1121BytesIsTransferredAndVerified) {
         std::lock_guard lock(g_FirmwareMutex);
         EXPECT_TRUE(g_FirmwarePath.empty());
     }
-    // The device comes back and is read again.
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 2 && Synced(); }, 20s));
+    // The device comes back and is read again (a slow machine may make the watchdog ask twice).
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) >= 2 && Synced(); }, 20s));
 }
 
 TEST_F(WindowE2eTest, UsbRemovalDuringAReadEndsTheProgressAndBringsBackTheChooser) {

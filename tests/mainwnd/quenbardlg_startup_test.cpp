@@ -49,6 +49,11 @@ TEST_F(StartupTest, StepsRunInTheirOrderAndTheWindowShowsAfterwards) {
         EXPECT_EQ(dlg.GetFocus(), dlg.GetDlgItem(IDC_CAPTION_FREQ));
         EXPECT_EQ(dlg.GetDefID(), IDC_CAPTION_FREQ);
         EXPECT_EQ(&dlg.Eq().Graph(), dlg.GetDlgItem(IDC_SPECTRUM));
+        // The start-up's About entry, after the desktop's own.
+        const std::vector<ui::MenuItem> menu = dlg.SystemMenu();
+        ASSERT_FALSE(menu.empty());
+        EXPECT_EQ(menu.back().id, CQuenbarDlg::IDM_ABOUTBOX);
+        EXPECT_EQ(menu.back().text, "About");
     });
     EXPECT_EQ(result, ui::IDCANCEL);
     EXPECT_EQ(shown, 1);
