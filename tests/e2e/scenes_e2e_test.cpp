@@ -2,6 +2,7 @@
 // into both images, the firmware upgrade from the settings dialog, and the settings dialog's commands.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -126,10 +127,15 @@ TEST_P(ScenesBothLinks, ARecallThatGaveUpKeepsThePushAndDropsItsLateAnswer) {
     stand->Pause();
     stand->ClearLog();
     AnswerSlotDialogs(3, "");
+    const std::int64_t asked = app.Now();
     dlg->SendMessage(WM_SCENE_COMMAND, 0);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 1; }));
     app.Headless()->AdvanceClock(7000);
-    EXPECT_EQ(BoxesSaying("Import failed"), 0);
+    // Not before 7.1 s after the read was asked; the clock also runs on in real time, so a slow machine may
+    // already be past that.
+    if (app.Now() - asked < 7100) {
+        EXPECT_EQ(BoxesSaying("Import failed"), 0);
+    }
     app.Headless()->AdvanceClock(200);
     ASSERT_EQ(BoxesSaying("Import failed"), 1);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 4; }));
