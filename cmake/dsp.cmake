@@ -44,6 +44,14 @@ if(DSP_TSAN)
   target_compile_options(dsp_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(dsp_options INTERFACE -fsanitize=thread)
 endif()
+# A sanitized Debug tree compiles the code under test at -O1 with line tables: at -O0 its tests spent most of
+# their time in calls the compiler leaves uninlined (iterators, accessors), and line tables are all a sanitizer's
+# report needs. Asserts stay on.
+if((DSP_SANITIZE OR DSP_FUZZ OR DSP_TSAN) AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(dsp_sanitized_debug ON)
+  set(CMAKE_C_FLAGS_DEBUG "-O1 -g1")
+  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")
+endif()
 
 # dsp_area(NAME DEPS...): a static library from every .cpp below src/NAME, which sees only its own headers and
 # those of the areas it uses, so an include of an area above it fails to compile. Each area has an include
@@ -55,6 +63,27 @@ function(dsp_area name)
   add_library(${name} STATIC ${srcs})
   dsp_area_view(${name})
   target_link_libraries(${name} PUBLIC dsp_options ${ARGN})
+  dsp_src_pch(${name})
+endfunction()
+
+# The standard headers most sources of src/ include: parsing them was most of a source's compile time under clang.
+# They are precompiled once per clang tree; src_pch owns the result and every library of src/ reuses it, so src_pch
+# compiles with their flags exactly: dsp_options and what the platform's libraries add (every area links the
+# platform). It holds standard headers only, so an area still sees no header of another. GCC loads such a header
+# whole, which saved little, and lost its system-header mark, so its false warnings in them became errors.
+set(dsp_src_pch_headers <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <map>
+    <memory> <mutex> <optional> <span> <string> <string_view> <utility> <vector>)
+function(dsp_src_pch target)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  if(NOT TARGET src_pch)
+    file(WRITE ${CMAKE_BINARY_DIR}/src_pch.cpp "// Owns the precompiled header of the libraries of src/.\n")
+    add_library(src_pch OBJECT ${CMAKE_BINARY_DIR}/src_pch.cpp)
+    target_link_libraries(src_pch PRIVATE dsp_options ${dsp_platform_deps})
+    target_precompile_headers(src_pch PRIVATE ${dsp_src_pch_headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM src_pch)
 endfunction()
 
 # dsp_area_view(NAME): the include folder of area NAME's library (dsp_area).
@@ -71,7 +100,7 @@ set(dsp_test_pch_headers <gtest/gtest.h> <algorithm> <atomic> <chrono> <cstdint>
     <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view> <thread> <vector>)
 # The test sources need no optimising: in an optimised tree they compile at -O0 with line tables only, which with
 # the precompiled header halves their compile time; the code under test keeps the tree's flags.
-if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$" OR dsp_sanitized_debug)
   set(dsp_test_compile_options -O0 -g1)
 endif()
 
@@ -81,36 +110,46 @@ function(dsp_test_program target labels)
     add_custom_target(test_programs)  # every test program, without the other programs of the tree
   endif()
   add_dependencies(test_programs ${target})
-  target_link_libraries(${target} PRIVATE ${ARGN} dsp_whole_tree GTest::gtest GTest::gtest_main Threads::Threads)
+  if(NOT TARGET test_main)
+    add_library(test_main STATIC ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
+    target_link_libraries(test_main PRIVATE dsp_options GTest::gtest)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARGN} dsp_whole_tree GTest::gtest test_main Threads::Threads)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${dsp_test_compile_options})
   if(NOT TARGET test_pch)
     file(WRITE ${CMAKE_BINARY_DIR}/test_pch.cpp "// Owns the precompiled header of the test programs.\n")
     add_library(test_pch OBJECT ${CMAKE_BINARY_DIR}/test_pch.cpp)
-    target_link_libraries(test_pch PRIVATE ${ARGN} dsp_whole_tree GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(test_pch PRIVATE ${ARGN} dsp_whole_tree GTest::gtest Threads::Threads)
     target_include_directories(test_pch PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(test_pch PRIVATE ${dsp_test_compile_options})
     target_precompile_headers(test_pch PRIVATE ${dsp_test_pch_headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM test_pch)
 
-  # One ctest entry per test, listed when ctest starts (a program that fails to list them stops the run). The
-  # properties are set by a file of our own: passed through gtest_discover_tests, the lists in them would come
-  # apart. A program that lists no test at all adds a failing entry.
   string(REGEX REPLACE "_tests$" "" prefix ${target})
+  if(NOT "e2e" IN_LIST labels)
+    # One ctest entry per suite, listed when ctest starts (cmake/gtest_suites.cmake): a process per test spent more
+    # time starting and checking for leaks than testing.
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    string(CONCAT content "set(dsp_program [==[$<TARGET_FILE:${target}>]==])\n" "set(dsp_prefix ${prefix})\n"
+           "set(dsp_labels \"${labels}\")\n" "include([==[${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake]==])\n")
+    file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+    return()
+  endif()
+  # The end-to-end tests mostly wait on the link's real time-outs: one entry per test, and they start first, so the
+  # waits overlap each other and the rest. They are listed when ctest starts (a program that fails to list them
+  # stops the run). The properties are set by a file of our own: passed through gtest_discover_tests, the lists in
+  # them would come apart. A program that lists no test at all adds a failing entry.
   gtest_discover_tests(${target} TEST_PREFIX "${prefix}." TEST_LIST ${target}_TESTS DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
-  # The end-to-end tests mostly wait on the link's real time-outs: they start first, so the waits overlap the rest.
-  set(cost 0)
-  if("e2e" IN_LIST labels)
-    set(cost 100)
-  endif()
   set(props ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
   file(WRITE ${props}
        "if(${target}_TESTS)\n"
        "  set_tests_properties(\${${target}_TESTS} PROPERTIES\n"
        "    ENVIRONMENT \"DSP_CONSOLE_DPI=96;SDL_VIDEODRIVER=dummy\" TIMEOUT 600 LABELS \"${labels}\"\n"
-       "    COST ${cost})\n"
+       "    COST 100)\n"
        "else()\n"
        "  add_test(${prefix}.lists_no_tests [==[${CMAKE_COMMAND}]==] -E false)\n"
        "  set_tests_properties(${prefix}.lists_no_tests PROPERTIES LABELS \"${labels}\")\n"
