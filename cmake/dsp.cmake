@@ -128,12 +128,15 @@ function(dsp_test_program target labels)
   target_precompile_headers(${target} REUSE_FROM test_pch)
 
   string(REGEX REPLACE "_tests$" "" prefix ${target})
+  # Every test runs headless at 96 DPI unless it says otherwise.
+  set(environment "DSP_CONSOLE_DPI=96;SDL_VIDEODRIVER=dummy")
   if(NOT "e2e" IN_LIST labels)
     # One ctest entry per suite, listed when ctest starts (cmake/gtest_suites.cmake): a process per test spent more
     # time starting and checking for leaks than testing.
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
     string(CONCAT content "set(dsp_program [==[$<TARGET_FILE:${target}>]==])\n" "set(dsp_prefix ${prefix})\n"
-           "set(dsp_labels \"${labels}\")\n" "include([==[${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake]==])\n")
+           "set(dsp_labels \"${labels}\")\n" "set(dsp_environment \"${environment}\")\n"
+           "include([==[${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake]==])\n")
     file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
     return()
@@ -148,7 +151,7 @@ function(dsp_test_program target labels)
   file(WRITE ${props}
        "if(${target}_TESTS)\n"
        "  set_tests_properties(\${${target}_TESTS} PROPERTIES\n"
-       "    ENVIRONMENT \"DSP_CONSOLE_DPI=96;SDL_VIDEODRIVER=dummy\" TIMEOUT 600 LABELS \"${labels}\"\n"
+       "    ENVIRONMENT \"${environment}\" TIMEOUT 600 LABELS \"${labels}\"\n"
        "    COST 100)\n"
        "else()\n"
        "  add_test(${prefix}.lists_no_tests [==[${CMAKE_COMMAND}]==] -E false)\n"
