@@ -26,8 +26,8 @@ endif()
 add_library(dsp_whole_tree INTERFACE)
 target_include_directories(dsp_whole_tree INTERFACE ${CMAKE_SOURCE_DIR}/src)
 # DSP_SANITIZE and DSP_FUZZ together make one clang tree: the sources compile once with the fuzzer's coverage hooks
-# (without its main) and AddressSanitizer with UndefinedBehaviorSanitizer; the test programs link the usual GoogleTest
-# main, the fuzz targets link the fuzzer itself.
+# (without its main) and AddressSanitizer with UndefinedBehaviorSanitizer; the test programs link their own main
+# (tests/testmain.cpp), the fuzz targets link the fuzzer itself.
 if(DSP_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "DSP_FUZZ needs clang: configure with CC=clang CXX=clang++")
 endif()
