@@ -14,9 +14,8 @@ namespace {
 void BM_PackDeviceImage(benchmark::State& state) {
     device::ResetEqModel();
     device::ResetChannelModel();
-    device::Delays delays{};
     for (auto _ : state) {
-        device::PackDeviceImage(delays);
+        device::PackDeviceImage();
         benchmark::ClobberMemory();
     }
 }
@@ -24,15 +23,19 @@ BENCHMARK(BM_PackDeviceImage);
 
 void BM_UnpackDeviceImage(benchmark::State& state) {
     device::ResetEqModel();
-    device::PackDeviceImage(device::Delays{});
-    for (auto _ : state) benchmark::DoNotOptimize(device::UnpackDeviceImage());
+    device::PackDeviceImage();
+    for (auto _ : state) {
+        device::UnpackDeviceImage();
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_UnpackDeviceImage);
 
 void BM_PackRoutingImage(benchmark::State& state) {
     device::ResetChannelModel();
+    g_OverlayMask = 0x0FFF;
     for (auto _ : state) {
-        device::PackRoutingImage(0x0FFF);
+        device::PackRoutingImage();
         benchmark::ClobberMemory();
     }
 }

@@ -1,5 +1,6 @@
 #include "controls/spectrumeditor.h"
 
+#include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 
 using namespace controls;
@@ -140,9 +141,17 @@ void SpectrumEditor::SelectFilter(int which) {
     m_nSelBand = -1;
 }
 
+void SpectrumEditor::SetChannelMask(int mask) {
+    g_OverlayMask = mask & 0xFFFF;
+}
+
 int SpectrumEditor::ToggleChannel(int channel) {
-    if (channel >= 0 && channel < kGraphChannels) m_nChannelMask ^= 1 << channel;
-    return m_nChannelMask;
+    if (channel >= 0 && channel < kGraphChannels) g_OverlayMask ^= 1 << channel;
+    return g_OverlayMask;
+}
+
+int SpectrumEditor::GetChannelMask() const {
+    return g_OverlayMask;
 }
 
 void SpectrumEditor::UpdateBandCurve(bool redraw, int band) {

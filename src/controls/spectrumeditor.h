@@ -3,8 +3,10 @@
 // every channel's copy for the overlay curves, the layout, the control points, selection, hover and the
 // mouse editing. The window class (CSpectrum) adds painting, messages and the drag hook on top.
 //
-// The graph never reads the parameter model; the main window pushes values in through the setters and reads
-// dragged values back through the getters (see graphsync.h). Setters never redraw unless told to.
+// The graph never reads the parameter model's values; the main window pushes them in through the setters and
+// reads dragged values back through the getters (see graphsync.h). Setters never redraw unless told to. The
+// overlay mask is the one exception: the device keeps it, so it lives in the model (g_OverlayMask) and the
+// mask's accessors read and write it there; every graph of the process shares it.
 #include <memory>
 
 #include "controls/bezier.h"
@@ -45,9 +47,10 @@ class SpectrumEditor {
     void SetFreeDrag(bool free);
     bool SelectBand(int band);
     void SelectFilter(int which);
-    void SetChannelMask(int mask) { m_nChannelMask = mask & 0xFFFF; }
+    // The overlay mask, bit c = CH(c+1)'s curve drawn too (g_OverlayMask, 16 bits).
+    void SetChannelMask(int mask);
     int ToggleChannel(int channel);
-    int GetChannelMask() const { return m_nChannelMask; }
+    int GetChannelMask() const;
     unsigned GetHighPassFreq() const { return m_nHighPassFreq; }
     unsigned GetLowPassFreq() const { return m_nLowPassFreq; }
     const int* GetBandFreqs() const { return m_nFreq; }
@@ -173,7 +176,6 @@ class SpectrumEditor {
     unsigned m_nAllFilterOff[controls::kGraphChannels];
     int m_nHoverBand = -1;
     int m_nHoverMarker = -1;
-    int m_nChannelMask = 0;
     int m_nChannel = 0;
     controls::GraphBaseLayer m_BaseLayer;
     // One kept stroke per channel, for its overlay curve; the current curve uses any whose key matches.

@@ -125,12 +125,13 @@ const gfx::StrokeMask* SpectrumEditor::FindStroke(const GraphBaseLayer::Key& key
 GraphBaseLayer::Key SpectrumEditor::BaseKey() const {
     GraphBaseLayer::Key key;
     key.reserve(8192);  // eleven overlays of 31 bands
+    const int overlayMask = GetChannelMask();
     const int head[] = {m_nDpi,          m_Layout.left,      m_Layout.top,   m_Layout.right,
                         m_Layout.bottom, m_Layout.rowHeight, m_Layout.zeroY, m_Layout.ppd,
-                        m_nChannelMask,  m_nChannel};
+                        overlayMask,     m_nChannel};
     AppendKey(key, head, std::size(head));
     for (int c = 0; c < kGraphChannels; ++c) {
-        if (!(m_nChannelMask & (1 << c)) || c == m_nChannel) continue;
+        if (!(overlayMask & (1 << c)) || c == m_nChannel) continue;
         const unsigned filters[] = {m_nAllHighPassFreq[c], m_nAllLowPassFreq[c],  m_nAllHighPassSlope[c],
                                     m_nAllLowPassSlope[c], m_nAllHighPassType[c], m_nAllLowPassType[c],
                                     m_nAllFilterOff[c]};
@@ -205,8 +206,9 @@ void SpectrumEditor::DrawGrid(gfx::Canvas& dc) const {
 
 void SpectrumEditor::DrawOverlayCurves(gfx::Canvas& dc, bool cachedStrokes) {
     const GraphLayout& g = m_Layout;
+    const int overlayMask = GetChannelMask();
     for (int c = 0; c < kGraphChannels; ++c) {
-        if (!(m_nChannelMask & (1 << c)) || c == m_nChannel) continue;
+        if (!(overlayMask & (1 << c)) || c == m_nChannel) continue;
         UpdateChannelCurve(false, c);
         UpdateChannelFilterCurves(c);
         m_Bezier.SetChannel(c);

@@ -105,18 +105,17 @@ ExportResult ExportNameFile(const std::string& chosenPath,
     return WriteExportFile(path, BuildNameExportBytes(name));
 }
 
-ExportResult ExportMcuImages(const std::string& chosenPath, const std::array<int, kChannels>& delays,
-                             int overlayMask) {
+ExportResult ExportMcuImages(const std::string& chosenPath) {
     std::array<std::uint8_t, EQ_USER_PARA_NUM> deviceImage{};
     std::array<std::uint8_t, SAVE_PARA_2_END> routingImage{};
-    device::PackDeviceImage(delays);
+    device::PackDeviceImage();
     {
         std::lock_guard lock(g_ImageMutex);
         std::copy(std::begin(g_DeviceImage), std::end(g_DeviceImage), deviceImage.begin());
     }
     ExportResult result = WriteExportFile(chosenPath, BuildDeviceImageExportText(deviceImage));
     if (!result.ok) return result;
-    device::PackRoutingImage(overlayMask);
+    device::PackRoutingImage();
     {
         std::lock_guard lock(g_ImageMutex);
         std::copy(std::begin(g_RoutingImage), std::end(g_RoutingImage), routingImage.begin());

@@ -1,7 +1,6 @@
 #pragma once
 // C-source export of the two parameter images and of a scene slot's name, for the device's MCU sources.
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -46,11 +45,9 @@ struct ExportResult {
 ExportResult ExportImageFiles(const std::string& chosenPath, std::span<const std::uint8_t> deviceImage,
                               std::span<const std::uint8_t> routingImage);
 
-// The export as the main window runs it once the path is chosen: packs the model (with the window's delays
-// and overlay mask) into g_DeviceImage and writes the first file, then packs g_RoutingImage and writes the
-// second.
-ExportResult ExportMcuImages(const std::string& chosenPath, const std::array<int, kChannels>& delays,
-                             int overlayMask);
+// The export as the main window runs it once the path is chosen: packs the model into g_DeviceImage and
+// writes the first file, then packs g_RoutingImage and writes the second.
+ExportResult ExportMcuImages(const std::string& chosenPath);
 
 // Writes the name file of g_ModeNames[slot] (slot 0..7) for the chosen path; see below.
 ExportResult ExportModeNameFile(const std::string& chosenPath, int slot);

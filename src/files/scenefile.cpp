@@ -7,11 +7,9 @@
 
 namespace files {
 
-SceneSaveResult SaveSceneFile(const std::string& path, const std::array<int, kChannels>& delays,
-                              int overlayMask) {
+SceneSaveResult SaveSceneFile(const std::string& path) {
     SceneSaveResult result;
-    const WriteResult w =
-        WriteFileReplacing(path, EncodeSceneFile(FormatSceneText(CaptureScene(delays, overlayMask))));
+    const WriteResult w = WriteFileReplacing(path, EncodeSceneFile(FormatSceneText(CaptureScene())));
     result.ok = w.ok;
     result.error = w.error;
     result.messageId = w.ok ? kStrSaveSuccess : 0;

@@ -2,7 +2,6 @@
 // Saving and loading PC scene files: what the main window's scene commands call once the user has chosen a
 // path. They show nothing; the result says which message the window shows.
 
-#include <array>
 #include <string>
 
 #include "files/scenedata.h"
@@ -21,10 +20,8 @@ struct SceneSaveResult {
     std::string error;  // why the file could not be written, for the error box
 };
 
-// Writes the model with the window's channel delays (CH1..CH12) and overlay mask to path. A failed write
-// leaves the old file as it was.
-SceneSaveResult SaveSceneFile(const std::string& path, const std::array<int, kChannels>& delays,
-                              int overlayMask);
+// Writes the model to path. A failed write leaves the old file as it was.
+SceneSaveResult SaveSceneFile(const std::string& path);
 
 enum class SceneLoadStatus {
     kLoaded,      // applied; messageId 242 when values were repaired, else 0
@@ -36,13 +33,13 @@ struct SceneLoadResult {
     SceneLoadStatus status = SceneLoadStatus::kOpenFailed;
     int messageId = 0;
     std::string error;
-    SceneReadResult read;      // the scene as read: the window sets its delays and overlay mask from it
+    SceneReadResult read;      // the scene as read
     SceneApplyResult changes;  // what the window redraws
 };
 
 // Reads and checks the whole file, then applies it to the model in one step (g_FirmwareDate decides the delay
-// limit and whether links, bridges and the overlay are kept). After kLoaded the window sets the delays and
-// the overlay mask, refreshes its controls and sends the channel names.
+// limit and whether links, bridges and the overlay are kept). After kLoaded the window refreshes its controls
+// and sends the channel names.
 SceneLoadResult LoadSceneFile(const std::string& path);
 
 }  // namespace files

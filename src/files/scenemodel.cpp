@@ -20,11 +20,11 @@ void SetBits(int& mask, int bits, bool on) {
 
 }  // namespace
 
-SceneData CaptureScene(const std::array<int, kChannels>& delays, int overlayMask) {
+SceneData CaptureScene() {
     SceneData s;
     for (int ch = 0; ch < kChannels; ++ch) {
         SceneChannel& c = s.channels[ch];
-        c.delay = delays[ch];
+        c.delay = g_ChannelDelay[ch];
         c.gain = g_ChannelGain[ch];
         c.phase = (g_PhaseMask >> ch) & 1;
         for (int b = 0; b < kBands; ++b) {
@@ -50,7 +50,7 @@ SceneData CaptureScene(const std::array<int, kChannels>& delays, int overlayMask
     s.masterVolume = g_MasterVolume;
     s.mixVolume = g_HighLevelMixVolume;
     s.mixIn = g_HighLevelMixIn == 1;
-    s.overlayMask = overlayMask;
+    s.overlayMask = g_OverlayMask;
     const auto flags = BridgeFlags();
     for (int k = 0; k < kBridgePairs; ++k) s.bridges[k] = *flags[k] == 1;
     return s;
@@ -60,6 +60,7 @@ SceneApplyResult ApplyScene(const SceneData& s) {
     SceneApplyResult result;
     for (int ch = 0; ch < kChannels; ++ch) {
         const SceneChannel& c = s.channels[ch];
+        g_ChannelDelay[ch] = c.delay;
         SetBits(g_PhaseMask, 1 << ch, c.phase);
         g_ChannelGain[ch] = c.gain;
         SetBits(g_MuteMask, device::MuteBit(ch), c.gain == kChannelGainMax);
@@ -86,6 +87,7 @@ SceneApplyResult ApplyScene(const SceneData& s) {
     result.mixInChanged = g_HighLevelMixIn != mixIn;
     g_HighLevelMixIn = mixIn;
     g_HighLevelMixVolume = s.mixVolume;
+    g_OverlayMask = s.overlayMask;
     const auto flags = BridgeFlags();
     for (int k = 0; k < kBridgePairs; ++k) *flags[k] = s.bridges[k] ? 1 : 0;
     g_QuadLinkMode = 0;

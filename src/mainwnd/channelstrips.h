@@ -2,9 +2,9 @@
 // The channel strips of the main window: per output a select button, attenuation slider and edit, mute and
 // phase buttons and a delay edit, and the master volume with its mute button. A mute or phase button's text
 // is its state: every writer here sets the text and the mask bit together. Attenuation and mute follow the
-// quad link and the bridge pair, phase and delay only the pair. The delays are held here (m_Delays is their
-// one store: the delay edits show and change it, the packer reads it, a load writes it). The window creates
-// the controls from its template, places them through the accessors, and routes the notices here.
+// quad link and the bridge pair, phase and delay only the pair. The delay edits show and change the model's
+// delays (g_ChannelDelay). The window creates the controls from its template, places them through the
+// accessors, and routes the notices here.
 #include <array>
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "controls/editgain.h"
 #include "controls/editsystemvol.h"
 #include "controls/newsliderctrl.h"
-#include "device/protocol/deviceimage.h"
+#include "device/model/channelmodel.h"
 #include "mainwnd/eqpanel.h"
 #include "mainwnd/windowhost.h"
 
@@ -39,13 +39,12 @@ class ChannelStrips : public EditNotices {
   public:
     ChannelStrips(WindowHost& host, EqDisplay& eq);
 
-    // The controls and the delays, for the window's set-up, layout, packing and loading.
+    // The controls, for the window's set-up and layout.
     std::array<CEditDelay, kChannels>& DelayEdits() { return m_EditDelay; }  // CH1..CH12
     std::array<CNewSliderCtrl, kChannels>& GainSliders() { return m_SliderGain; }
     std::array<CEditGain, kChannels>& GainEdits() { return m_EditGain; }
     CNewSliderCtrl& MasterSlider() { return m_SliderMaster; }
     CEditSystemVol& MasterEdit() { return m_EditMaster; }
-    device::Delays& Delays() { return m_Delays; }
     // The distances the delay calculator opens on (48 kHz steps, CH1 first); it reports new ones back.
     int (&DelayCalcDistance())[kChannels] { return m_DelayCalcDistance; }
     // The edits' links: the gain rows' channels, the delays' places, the master edit's slider and mute
@@ -53,7 +52,7 @@ class ChannelStrips : public EditNotices {
     void ConnectEdits(ui::Window* masterMute);
     // A gain or master slider's notice; false when bar is none of them.
     bool OnSliderScroll(ui::Window* bar);
-    // After a load of the device image: every strip shows the model and m_Delays.
+    // After a load of the device image: every strip shows the model.
     void ShowLoadedValues();
     // The reset of all settings, in its order: the delays first, the levels after the current channel.
     void ResetDelays();
@@ -103,7 +102,6 @@ class ChannelStrips : public EditNotices {
     std::array<CEditGain, kChannels> m_EditGain;
     CNewSliderCtrl m_SliderMaster;
     CEditSystemVol m_EditMaster;
-    device::Delays m_Delays{};
     int m_DelayCalcDistance[kChannels] = {};
 };
 

@@ -30,7 +30,7 @@ void ChannelStrips::ConnectEdits(ui::Window* masterMute) {
             m_EditGain[c].InitSpeaker(c);
         else
             m_EditGain[c].Init(c, 0);
-        m_EditDelay[c].HoldValueAt(&m_Delays[c]);
+        m_EditDelay[c].HoldValueAt(&g_ChannelDelay[c]);
     }
     m_EditMaster.Init(&m_SliderMaster, masterMute);
 }
@@ -91,22 +91,22 @@ std::string ChannelStrips::ChannelSelectTitle(int channel) {
 
 void ChannelStrips::ShowDelay(int channel) {
     std::string text;
-    editing::FormatDelay(&m_Delays[channel], text, false);
+    editing::FormatDelay(&g_ChannelDelay[channel], text, false);
     host_.SetItemText(g_DelayEditIds[channel], text);
 }
 
 void ChannelStrips::CopyDelayToPartner(int ch) {
     const int partner = editing::PairPartner(ch);
-    if (!editing::IsBridged(ch) || m_Delays[partner] == m_Delays[ch]) return;
-    m_Delays[partner] = m_Delays[ch];
+    if (!editing::IsBridged(ch) || g_ChannelDelay[partner] == g_ChannelDelay[ch]) return;
+    g_ChannelDelay[partner] = g_ChannelDelay[ch];
     ShowDelay(partner);
 }
 
 void ChannelStrips::OnDelayEditKillFocus(int ch) {
     if (ch < 0 || ch >= kChannels) return;
     std::string text = host_.ItemText(g_DelayEditIds[ch]);
-    if (editing::ParseDelayText(&m_Delays[ch], text, false) == 0) {
-        editing::FormatDelay(&m_Delays[ch], text, false);
+    if (editing::ParseDelayText(&g_ChannelDelay[ch], text, false) == 0) {
+        editing::FormatDelay(&g_ChannelDelay[ch], text, false);
     } else {
         CopyDelayToPartner(ch);
     }
@@ -128,7 +128,7 @@ void ChannelStrips::OnDelayResult(ui::WPARAM channel, ui::LPARAM value) {
     const int ch = int(channel);
     const auto bits = static_cast<std::uint32_t>(value);
     // The calculator's delay is taken as it comes and not copied to a partner.
-    m_Delays[ch] = int(bits & 0xFFFF);
+    g_ChannelDelay[ch] = int(bits & 0xFFFF);
     ShowDelay(ch);
     m_DelayCalcDistance[ch] = int(bits >> 16);
 }
@@ -142,7 +142,7 @@ void ChannelStrips::OnDelayUnitButton() {
     }
 }
 
-// After a load of the device image the unpack has written the model, the masks and m_Delays; the texts
+// After a load of the device image the unpack has written the model, the masks and the delays; the texts
 // that are state (phase and mute buttons) are set to match the masks, so the buttons' next clicks read the
 // loaded state.
 void ChannelStrips::ShowLoadedValues() {
@@ -171,8 +171,8 @@ void ChannelStrips::ShowLoadedValues() {
 void ChannelStrips::ResetDelays() {
     std::string text;
     for (int c = 0; c < kChannels; ++c) {
-        m_Delays[c] = 0;
-        editing::FormatDelay(&m_Delays[c], text, g_DelayInCm != 0);
+        g_ChannelDelay[c] = 0;
+        editing::FormatDelay(&g_ChannelDelay[c], text, g_DelayInCm != 0);
         host_.SetItemText(g_DelayEditIds[c], text);
         m_DelayCalcDistance[c] = 0;
     }

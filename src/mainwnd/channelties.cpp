@@ -78,7 +78,6 @@ ChannelTies::ChannelTies(WindowHost& host, EqDisplay& eq, ChannelStrips& strips)
 void ChannelTies::ToggleBridge(int pair) {
     if (pair < 0 || pair >= kPairs) return;
     auto& sliders = strips_.GainSliders();
-    device::Delays& delays = strips_.Delays();
     int& flag = BridgeFlag(pair);
     flag = flag == 0 ? 1 : 0;
     const int s = 2 * pair;
@@ -115,8 +114,8 @@ void ChannelTies::ToggleBridge(int pair) {
             if (ui::Window* button = host_.Item(g_RoutingButtonIds[p][j])) button->Invalidate(true);
         }
         g_RoutingMask[p] = g_RoutingMask[s];
-        if (delays[p] != delays[s]) {
-            delays[p] = delays[s];
+        if (g_ChannelDelay[p] != g_ChannelDelay[s]) {
+            g_ChannelDelay[p] = g_ChannelDelay[s];
             strips_.ShowDelay(p);
         }
         g_CurrentChannel = s;

@@ -170,7 +170,7 @@ void LinkStatus::StartRecallRead(int slot) {
 }
 
 void LinkStatus::OnPushChangesTick() {
-    device::PushChanges(m_Host.Delays(), m_Host.Spectrum().GetChannelMask());
+    device::PushChanges();
 }
 
 void LinkStatus::OnLoadWatchdogTick() {
@@ -231,7 +231,7 @@ void LinkStatus::OnDeviceDisconnected() {
 
 void LinkStatus::OnDeviceImageLoaded() {
     // The watchdog goes on watching the routing read that follows.
-    m_Host.Delays() = device::UnpackDeviceImage().delays;
+    device::UnpackDeviceImage();
     m_Host.RefreshLoadedControls();
     device::StartRoutingRead();
     if (!m_NamesRequested) {
@@ -248,10 +248,8 @@ void LinkStatus::OnRoutingImageLoaded() {
     }
     if (load.mixInChanged) m_Host.RedrawControl(IDC_HIGH_LEVEL_MIX);
     if (load.linksRead) {
-        // The graph holds the overlay mask; the push packs the graph's.
-        CSpectrum& graph = m_Host.Spectrum();
-        graph.SetChannelMask(load.overlayMask);
-        graph.Invalidate(true);
+        // The unpack wrote the overlay mask the graph draws.
+        m_Host.Spectrum().Invalidate(true);
         m_Host.RedrawOverlayButtons();
         m_Host.RedrawBridgeButtons();
     }

@@ -81,10 +81,7 @@ void MainWindowHost::RedrawControl(int id) {
     if (ui::Window* w = window_.GetDlgItem(id)) w->Invalidate();
 }
 
-// The stores the parts keep.
-device::Delays& MainWindowHost::Delays() {
-    return parts_.strips.Delays();
-}
+// The graph the EQ panel keeps.
 CSpectrum& MainWindowHost::Spectrum() {
     return parts_.eq.Graph();
 }

@@ -54,7 +54,6 @@ class MainWindowHost : public WindowHost {
     void ResizeClient(gfx::Size size) override;
     void InvalidateWindow() override;
 
-    device::Delays& Delays() override;
     CSpectrum& Spectrum() override;
     int StatusPictureBitmap(int pictureId) const override;
     int PeqMode() const override;

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <string>
 
-#include "controls/spectrum.h"
 #include "device/link/storerequest.h"
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
@@ -143,13 +142,11 @@ void SceneCommands::ImportModeFromDsp() {
 
 void SceneCommands::SaveSceneFile() {
     ui::Window& window = m_Host.Frame();
-    device::Delays& delays = m_Host.Delays();
     ui::FileDialog dialog(false, "txt", res::LoadUiString(dialogs::IDS_SCENE_FILE_NAME), kSaveFlags,
                           res::LoadUiString(dialogs::IDS_SCENE_FILTER), &window, &window.App());
     dialog.SetTitle(res::LoadUiString(dialogs::IDS_SCENE_SAVE_TITLE));
     if (dialog.DoModal() != ui::IDOK) return;
-    const files::SceneSaveResult result =
-        files::SaveSceneFile(dialog.GetPathName(), delays, m_Host.Spectrum().GetChannelMask());
+    const files::SceneSaveResult result = files::SaveSceneFile(dialog.GetPathName());
     if (!result.ok) {
         window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;
@@ -159,7 +156,6 @@ void SceneCommands::SaveSceneFile() {
 
 void SceneCommands::LoadSceneFile() {
     ui::Window& window = m_Host.Frame();
-    device::Delays& delays = m_Host.Delays();
     ui::FileDialog dialog(true, "txt", "", 0, kSceneOpenFilter, &window, &window.App());
     if (dialog.DoModal() != ui::IDOK) return;
     const files::SceneLoadResult result = files::LoadSceneFile(dialog.GetPathName());
@@ -173,9 +169,6 @@ void SceneCommands::LoadSceneFile() {
         case files::SceneLoadStatus::kLoaded:
             break;
     }
-    const files::SceneData& scene = result.read.scene;
-    for (int c = 0; c < kChannels; ++c) delays[c] = scene.channels[c].delay;
-    m_Host.Spectrum().SetChannelMask(scene.overlayMask);  // the graph holds the overlay mask
     ShowLoadedScene(result.changes);
     for (int id : kPairComboIds) SelectItem(window.GetDlgItem(id), 0);
     m_Host.RedrawChannelSelectButtons();
@@ -188,12 +181,11 @@ void SceneCommands::LoadSceneFile() {
 
 void SceneCommands::ShowLoadedScene(const files::SceneApplyResult& changes) {
     ui::Window& window = m_Host.Frame();
-    device::Delays& delays = m_Host.Delays();
     std::string text;
     const std::string phase0 = res::LoadUiString(IDS_PHASE_0);
     const std::string phase180 = res::LoadUiString(IDS_PHASE_180);
     for (int c = 0; c < kChannels; ++c) {
-        editing::FormatDelay(&delays[c], text, g_DelayInCm != 0);
+        editing::FormatDelay(&g_ChannelDelay[c], text, g_DelayInCm != 0);
         window.SetDlgItemText(g_DelayEditIds[c], text);
         SetSliderPos(window.GetDlgItem(g_ChannelGainSliderIds[c]), g_ChannelGain[c]);
         editing::FormatChannelGain(text, c);
@@ -230,14 +222,12 @@ void SceneCommands::ShowLoadedScene(const files::SceneApplyResult& changes) {
 
 void SceneCommands::OnExportMcuParams() {
     ui::Window& window = m_Host.Frame();
-    device::Delays& delays = m_Host.Delays();
     if (!m_Host.CheckBeforeSave()) return;
     ui::FileDialog dialog(false, "txt", kExportName, kSaveFlags, kExportFilter, &window, &window.App());
     dialog.SetTitle(kExportTitle);
     if (dialog.DoModal() != ui::IDOK) return;
     const std::string path = dialog.GetPathName();
-    const files::ExportResult images =
-        files::ExportMcuImages(path, delays, m_Host.Spectrum().GetChannelMask());
+    const files::ExportResult images = files::ExportMcuImages(path);
     if (!images.ok) {
         window.MessageBox(images.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
         return;

@@ -3,7 +3,6 @@
 // skin painted once and keeps, so a draw is a blit and, for captioned kinds, one line of text.
 #include <mutex>
 
-#include "controls/spectrum.h"
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
@@ -54,7 +53,7 @@ ButtonValue WindowPainter::ShownValue(const OwnerDrawItem& item) {
             v.on = (g_MuteMask & kMasterMuteBit) != 0;
             break;
         case ButtonKind::kOverlay:
-            v.on = (host_.Spectrum().GetChannelMask() >> c) & 1;
+            v.on = (g_OverlayMask >> c) & 1;
             break;
         case ButtonKind::kLink:
             v.linkGroup = LinkGroupOf(1 << c, g_LinkGroupMask);

@@ -5,7 +5,6 @@
 // can give a part a host of its own, or put one before the window's (WindowSeams).
 #include <string>
 
-#include "device/protocol/deviceimage.h"
 #include "platform/gfx/geometry.h"
 #include "platform/ui/core/window.h"
 
@@ -57,9 +56,7 @@ class WindowHost {
     // The whole window is painted again, background and all.
     virtual void InvalidateWindow() = 0;
 
-    // The delays the delay edits hold, packed with the main image.
-    virtual device::Delays& Delays() = 0;
-    // The graph, which holds the overlay mask.
+    // The EQ graph.
     virtual CSpectrum& Spectrum() = 0;
     // The skin bitmap a link picture (1265 or 1266) shows, 0 before the first draw.
     virtual int StatusPictureBitmap(int pictureId) const = 0;

@@ -4,6 +4,7 @@
 #include "mainwnd/windowlayout.h"
 
 #include "controls/spectrum.h"
+#include "device/model/channelmodel.h"
 #include "device/model/status.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
@@ -183,17 +184,15 @@ void WindowLayout::ShowModelControls() {
             SetShown(host_.Item((*row)[c]), shown);
         for (int id : g_GainScaleLabelIds[c]) SetShown(host_.Item(id), shown);
     }
-    // The graph draws no curve of an output the model lacks; the bits go one channel at a time.
-    CSpectrum& graph = host_.Spectrum();
+    // The graph draws no curve of an output the model lacks.
     bool overlayCleared = false;
     for (int c = outputs; c < kChannels; ++c) {
-        const int mask = graph.GetChannelMask();
-        if (mask & (1 << c)) {
-            graph.SetChannelMask(mask & ~(1 << c));
+        if (g_OverlayMask & (1 << c)) {
+            g_OverlayMask &= ~(1 << c);
             overlayCleared = true;
         }
     }
-    if (overlayCleared) graph.Invalidate();
+    if (overlayCleared) host_.Spectrum().Invalidate();
 
     for (int c = 0; c < kChannels; ++c) {
         for (int bit = 0; bit < kInputs; ++bit)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 
 namespace {
@@ -25,7 +26,14 @@ class CountingEditor : public SpectrumEditor {
     void RemoveDragHook() override { ++removes; }
 };
 
-TEST(SpectrumInterface, StartsFromTheModelDefaults) {
+// The overlay mask is the model's, so each test starts from a clean model and leaves one.
+class SpectrumInterface : public ::testing::Test {
+  protected:
+    void SetUp() override { device::ResetChannelModel(); }
+    void TearDown() override { device::ResetChannelModel(); }
+};
+
+TEST_F(SpectrumInterface, StartsFromTheModelDefaults) {
     CountingEditor ed;
     for (int b = 0; b < kGraphBands; ++b) {
         EXPECT_EQ(ed.GetBandFreqs()[b], g_DefaultEqFreq[b]);
@@ -46,7 +54,7 @@ TEST(SpectrumInterface, StartsFromTheModelDefaults) {
     EXPECT_EQ(ed.installs, 0);
 }
 
-TEST(SpectrumInterface, BandSettersKeepOnlyValidEntries) {
+TEST_F(SpectrumInterface, BandSettersKeepOnlyValidEntries) {
     CountingEditor ed;
     int codes[31];
     for (int i = 0; i < 31; ++i) codes[i] = 150;
@@ -89,7 +97,7 @@ TEST(SpectrumInterface, BandSettersKeepOnlyValidEntries) {
     EXPECT_EQ(ed.invalidates, 0) << "the value setters never redraw";
 }
 
-TEST(SpectrumInterface, AllChannelSettersRefuseMoreThanAllBands) {
+TEST_F(SpectrumInterface, AllChannelSettersRefuseMoreThanAllBands) {
     CountingEditor ed;
     std::vector<int> codes(373, 0);
     ed.SetAllChannelGains(codes.data(), 373);
@@ -103,7 +111,7 @@ TEST(SpectrumInterface, AllChannelSettersRefuseMoreThanAllBands) {
     EXPECT_EQ(ed.GetChannelMask(), 8);
 }
 
-TEST(SpectrumInterface, FiltersSlopesAndOffBits) {
+TEST_F(SpectrumInterface, FiltersSlopesAndOffBits) {
     CountingEditor ed;
     ed.SetGraphRect(0, 0, 1100, 300);
     ed.SetFilters(100, 5000, 3, 7, 0, 1, false);
@@ -123,7 +131,7 @@ TEST(SpectrumInterface, FiltersSlopesAndOffBits) {
     EXPECT_EQ(ed.Bezier().m_ptLowPass[3].y, 430) << "Bessel 6 dB/oct from the call before";
 }
 
-TEST(SpectrumInterface, SelectionMaskAndChannel) {
+TEST_F(SpectrumInterface, SelectionMaskAndChannel) {
     CountingEditor ed;
     EXPECT_TRUE(ed.SelectBand(4));
     EXPECT_EQ(ed.invalidates, 1);
@@ -145,6 +153,10 @@ TEST(SpectrumInterface, SelectionMaskAndChannel) {
     EXPECT_EQ(ed.ToggleChannel(2), 0x2345);
     EXPECT_EQ(ed.ToggleChannel(12), 0x2345) << "channels outside 0..11 are ignored";
     EXPECT_EQ(ed.ToggleChannel(-1), 0x2345);
+    // The mask is the model's: the push packs it from there, and a load written there shows in the graph.
+    EXPECT_EQ(g_OverlayMask, 0x2345);
+    g_OverlayMask = 0x0801;
+    EXPECT_EQ(ed.GetChannelMask(), 0x0801);
 
     ed.SetCurrentChannel(7, false);
     EXPECT_EQ(ed.CurrentChannel(), 7);
@@ -159,7 +171,7 @@ TEST(SpectrumInterface, SelectionMaskAndChannel) {
     EXPECT_EQ(ed.invalidates, before + 1);
 }
 
-TEST(SpectrumInterface, LayoutPutsDefaultBandsOnTheAxis) {
+TEST_F(SpectrumInterface, LayoutPutsDefaultBandsOnTheAxis) {
     for (int dpi : {96, 120, 144, 168, 192}) {
         CountingEditor ed(dpi);
         ed.SetGraphRect(0, 0, 2000, 400);

@@ -510,11 +510,11 @@ TEST(SpectrumLayers, DragAt192DpiKeepsModelImageAndPicture) {
     EXPECT_EQ(g_EqFreq[0][band], freq);
     EXPECT_EQ(g_EqGain[0][band], code);
     std::vector<std::uint8_t> dragged(EQ_USER_PARA_NUM), typed(EQ_USER_PARA_NUM);
-    device::PackDeviceImage({}, device::DeviceImageBytes(dragged.data(), EQ_USER_PARA_NUM));
+    device::PackDeviceImage(device::DeviceImageBytes(dragged.data(), EQ_USER_PARA_NUM));
     device::ResetEqModel();
     g_EqFreq[0][band] = freq;
     g_EqGain[0][band] = code;
-    device::PackDeviceImage({}, device::DeviceImageBytes(typed.data(), EQ_USER_PARA_NUM));
+    device::PackDeviceImage(device::DeviceImageBytes(typed.data(), EQ_USER_PARA_NUM));
     EXPECT_EQ(dragged, typed);
 
     // The tick changed the current channel's own copy only; the final picture still matches.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/spectrumeditor.h"
+#include "device/model/channelmodel.h"
 #include "platform/gfx/canvas.h"
 
 namespace {
@@ -49,12 +50,19 @@ void SetUpScene(SpectrumEditor& ed, int width, int height) {
     ed.SetFreeDrag(true);
 }
 
+// The overlay mask the scenes set is the model's: each test starts from a clean model and leaves one.
+class SpectrumPaint : public ::testing::Test {
+  protected:
+    void SetUp() override { device::ResetChannelModel(); }
+    void TearDown() override { device::ResetChannelModel(); }
+};
+
 std::string PngDir() {
     const char* dir = std::getenv("DSP_GRAPH_PNG_DIR");
     return dir ? dir : ".";
 }
 
-TEST(SpectrumPaint, RendersChannelsAtBothDpiEnds) {
+TEST_F(SpectrumPaint, RendersChannelsAtBothDpiEnds) {
     struct Case {
         int dpi, width, height;
     } cases[] = {{96, 1100, 300}, {192, 2000, 600}};
@@ -83,7 +91,7 @@ TEST(SpectrumPaint, RendersChannelsAtBothDpiEnds) {
     }
 }
 
-TEST(SpectrumPaint, NothingButBackgroundBeforeTheLayout) {
+TEST_F(SpectrumPaint, NothingButBackgroundBeforeTheLayout) {
     SpectrumEditor ed(96);
     gfx::Bitmap bmp(400, 200);
     gfx::Canvas dc(bmp);
@@ -92,7 +100,7 @@ TEST(SpectrumPaint, NothingButBackgroundBeforeTheLayout) {
         for (int x = 0; x < 400; x += 7) ASSERT_EQ(bmp.PixelAt(x, y), gfx::Rgb(15, 23, 32)) << x << "," << y;
 }
 
-TEST(SpectrumPaint, FlatChannelIsOneLineOnTheZeroRow) {
+TEST_F(SpectrumPaint, FlatChannelIsOneLineOnTheZeroRow) {
     SpectrumEditor ed(96);
     ed.SetGraphRect(0, 0, 1100, 300);
     gfx::Bitmap bmp(1100, 300);

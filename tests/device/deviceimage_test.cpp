@@ -15,7 +15,6 @@ using device::DeviceRecordOffset;
 class DeviceImageTest : public ModelTest {
   protected:
     std::uint8_t image[EQ_USER_PARA_NUM] = {};
-    device::Delays noDelays{};
 
     void Put16(int at, int v) {
         image[at] = std::uint8_t(v >> 8);
@@ -23,7 +22,7 @@ class DeviceImageTest : public ModelTest {
     }
     int Get16(int at) const { return image[at] << 8 | image[at + 1]; }
     // A flat, in-range image as packed from the defaults.
-    void PackDefaults() { device::PackDeviceImage(noDelays, image); }
+    void PackDefaults() { device::PackDeviceImage(image); }
 };
 
 TEST_F(DeviceImageTest, RecordOffsets) {
@@ -47,8 +46,8 @@ TEST_F(DeviceImageTest, OverlongGainIsZeroedInModelAndImage) {
         image[c.gainDelay] = 0x5A;
         image[c.delayLow] = 0x10;
         image[c.phaseGain] = 0xD8;
-        const auto load = device::UnpackDeviceImage(image);
-        EXPECT_EQ(load.delays[c.channel], 2576);
+        device::UnpackDeviceImage(image);
+        EXPECT_EQ(g_ChannelDelay[c.channel], 2576);
         EXPECT_EQ(g_ChannelGain[c.channel], 0);
         EXPECT_EQ(g_PhaseMask, 1 << c.channel);
         EXPECT_EQ(g_MuteMask, 0);
@@ -178,18 +177,18 @@ TEST_F(DeviceImageTest, RoundTripOfADistinctModelIsByteExact) {
     std::vector<std::uint8_t> noise(image, image + EQ_USER_PARA_NUM);
 
     FillDistinctModel();
-    const device::Delays delays = DistinctDelays();
-    device::PackDeviceImage(delays, image);
+    const std::vector<int> delays(g_ChannelDelay, g_ChannelDelay + kChannels);
+    device::PackDeviceImage(image);
     std::vector<std::uint8_t> first(image, image + EQ_USER_PARA_NUM);
 
     ResetAll();
-    const auto load = device::UnpackDeviceImage(image);
-    EXPECT_EQ(load.delays, delays);
+    device::UnpackDeviceImage(image);
+    EXPECT_EQ(std::vector<int>(g_ChannelDelay, g_ChannelDelay + kChannels), delays);
     EXPECT_EQ(g_PhaseMask, 0xA5B);
     EXPECT_EQ(g_MuteMask, device::MuteBit(4) | device::MuteBit(9));
 
     std::memcpy(image, noise.data(), noise.size());
-    device::PackDeviceImage(load.delays, image);
+    device::PackDeviceImage(image);
     EXPECT_EQ(std::vector<std::uint8_t>(image, image + EQ_USER_PARA_NUM), first);
 
     // Untouched: byte 3 of every used form-B record and everything from CH13 on.
@@ -217,10 +216,13 @@ TEST_F(DeviceImageTest, ShortImageOnlyForModel1BeforeItsDate) {
 
 TEST_F(DeviceImageTest, GlobalImageWrappersUseTheSharedImage) {
     g_EqGain[3][3] = 12;
-    device::PackDeviceImage(noDelays);
+    g_ChannelDelay[3] = 480;
+    device::PackDeviceImage();
     g_EqGain[3][3] = 0;
+    g_ChannelDelay[3] = 0;
     device::UnpackDeviceImage();
     EXPECT_EQ(g_EqGain[3][3], 12);
+    EXPECT_EQ(g_ChannelDelay[3], 480);
 }
 
 }  // namespace

@@ -84,34 +84,34 @@ TEST_F(DiffSyncTest, AFullRingKeepsTheChunkForTheNextTick) {
     EXPECT_EQ(std::memcmp(g_DeviceImage, g_DeviceImageShadow, EQ_USER_PARA_NUM), 0);
 }
 
-// The push tick takes the delays and the overlay mask beside the model: both images are packed, one changed
+// The push tick packs both images from the model (the delays and the overlay mask among it), one changed
 // chunk of each goes, and a requested store goes in the tick that leaves nothing to send, after the chunks.
 TEST_F(DiffSyncTest, APushTickPacksWhatChangedAndStoresOnlyOnceInStep) {
     device::ResetChannelModel();
     device::ResetEqModel();
-    device::Delays delays{};
-    device::PackDeviceImage(delays);
-    device::PackRoutingImage(0);
+    device::PackDeviceImage();
+    device::PackRoutingImage();
     {
         std::lock_guard lock(g_ImageMutex);
         std::memcpy(g_DeviceImageShadow, g_DeviceImage, sizeof g_DeviceImage);
         std::memcpy(g_RoutingImageShadow, g_RoutingImage, sizeof g_RoutingImage);
     }
     device::RequestStore(3);
-    delays[0] = 100;   // in the header's chunk
-    delays[11] = 200;  // in CH12's record, a later chunk
+    g_ChannelDelay[0] = 100;   // in the header's chunk
+    g_ChannelDelay[11] = 200;  // in CH12's record, a later chunk
+    g_OverlayMask = 1 << 4;
     const auto codes = [] {
         std::vector<int> out;
         for (const auto& p : TakeTcpPayloads()) out.push_back(p[0]);
         return out;
     };
-    device::SyncResult r = device::PushChanges(delays, 1 << 4);
+    device::SyncResult r = device::PushChanges();
     EXPECT_TRUE(r.deviceChunkSent && r.routingChunkSent && !r.imagesInStep);
     EXPECT_EQ(codes(), (std::vector<int>{CMD_WRITE_DEVICE_IMAGE, CMD_WRITE_ROUTING_IMAGE}));
-    r = device::PushChanges(delays, 1 << 4);
+    r = device::PushChanges();
     EXPECT_TRUE(r.deviceChunkSent && !r.routingChunkSent && r.imagesInStep);
     EXPECT_EQ(codes(), (std::vector<int>{CMD_WRITE_DEVICE_IMAGE, CMD_STORE_MODE}));
-    EXPECT_FALSE(device::PushChanges(delays, 1 << 4).deviceChunkSent);
+    EXPECT_FALSE(device::PushChanges().deviceChunkSent);
     EXPECT_TRUE(codes().empty()) << "the store went once";
 }
 

@@ -86,6 +86,8 @@ TEST(ModelReset, BringsEveryGroupBackToItsStartValues) {
     g_LowPassType[7] = 1;
     g_LowPassFreq[7] = 100;
     g_ChannelGain[4] = 600;
+    g_ChannelDelay[6] = 960;
+    g_OverlayMask = 0x0F0F;
     g_LinkGroupMask[2] = 0x3;
     g_BridgeCh1112 = 1;
     g_InputVolume[9][19] = 60;
@@ -129,10 +131,12 @@ TEST(ModelReset, BringsEveryGroupBackToItsStartValues) {
         EXPECT_EQ(g_HighPassSlope[c], 8);
         EXPECT_EQ(g_LowPassSlope[c], 8);
         EXPECT_EQ(g_ChannelGain[c], 0);
+        EXPECT_EQ(g_ChannelDelay[c], 0);
         EXPECT_EQ(g_LinkGroupMask[c], 0);
         for (int i = 0; i < kInputs; ++i) EXPECT_EQ(g_InputVolume[c][i], 0);
     }
     EXPECT_EQ(g_BridgeCh1112, 0);
+    EXPECT_EQ(g_OverlayMask, 0);
     EXPECT_EQ(g_MuteMask, 0);
     EXPECT_EQ(g_CurrentChannel, 0);
     EXPECT_EQ(g_UsbConnected, 0);

@@ -19,12 +19,6 @@ class ModelTest : public ::testing::Test {
         device::ResetImages();
     }
 
-    static device::Delays DistinctDelays() {
-        device::Delays d;
-        for (int c = 0; c < kChannels; ++c) d[c] = 341 * c + 3;  // up to 3754, all 12 bits used
-        return d;
-    }
-
     static void FillDistinctModel() {
         for (int c = 0; c < kChannels; ++c) {
             for (int b = 0; b < kBands; ++b) {
@@ -40,7 +34,8 @@ class ModelTest : public ::testing::Test {
             g_LowPassType[c] = (c + 1) % 2;
             g_HighPassSlope[c] = c % 9;
             g_LowPassSlope[c] = (c + 4) % 9;
-            g_ChannelGain[c] = 1 + 49 * c;  // crosses bit 7
+            g_ChannelGain[c] = 1 + 49 * c;    // crosses bit 7
+            g_ChannelDelay[c] = 341 * c + 3;  // up to 3754, all 12 bits used
         }
         g_ChannelGain[4] = 600;
         g_ChannelGain[9] = 600;

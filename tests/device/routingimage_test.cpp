@@ -18,7 +18,7 @@ class RoutingImageTest : public ModelTest {
 TEST_F(RoutingImageTest, RoutingMaskIs24BitBigEndian) {
     g_RoutingMask[0] = 1 << 0 | 1 << 2 | 1 << 5 | 1 << 7 | 0xF << 16;
     g_RoutingMask[11] = 0xFFFFF;
-    device::PackRoutingImage(0, image);
+    device::PackRoutingImage(image);
     EXPECT_EQ(image[0], 0x0F);
     EXPECT_EQ(image[1], 0x00);
     EXPECT_EQ(image[2], 0xA5);
@@ -47,7 +47,7 @@ TEST_F(RoutingImageTest, MixByte) {
         g_HighLevelMixVolume = c.volume;
         g_HighLevelMixIn = std::uint8_t(c.mixIn);
         image[48] = std::uint8_t(c.before);
-        device::PackRoutingImage(0, image);
+        device::PackRoutingImage(image);
         EXPECT_EQ(image[48], c.after);
     }
 }
@@ -61,7 +61,7 @@ TEST_F(RoutingImageTest, InputLevelsLandInTheirBytes) {
         ResetAll();
         std::fill(std::begin(image), std::end(image), 0);
         g_InputVolume[c.channel][c.input] = 60;
-        device::PackRoutingImage(0, image);
+        device::PackRoutingImage(image);
         for (int i = 0; i < SAVE_PARA_2_END; ++i) ASSERT_EQ(image[i], i == c.byte ? 60 : 0) << i;
     }
 }
@@ -71,7 +71,8 @@ TEST_F(RoutingImageTest, BridgeByteFollowsTheFlags) {
     g_BridgeCh34 = 1;
     g_BridgeCh1112 = 1;
     g_BridgeCh56 = 2;  // only a flag of exactly 1 counts
-    device::PackRoutingImage(0x0A05, image);
+    g_OverlayMask = 0x0A05;
+    device::PackRoutingImage(image);
     EXPECT_EQ(image[340], 0x22);
     EXPECT_EQ(image[338], 0x0A);
     EXPECT_EQ(image[339], 0x05);
@@ -101,7 +102,7 @@ TEST_F(RoutingImageTest, LoadMasksAndLimits) {
 
 TEST_F(RoutingImageTest, LoadReportsWhatChanged) {
     g_RoutingMask[3] = 0x42;
-    device::PackRoutingImage(0, image);
+    device::PackRoutingImage(image);
     auto load = device::UnpackRoutingImage(image);
     for (bool changed : load.maskChanged) EXPECT_FALSE(changed);
     EXPECT_FALSE(load.mixInChanged);
@@ -125,9 +126,10 @@ TEST_F(RoutingImageTest, BridgeFlagsAndOverlayAreReadBackFromFirmware190821) {
         g_FirmwareDate = c.date;
         image[338] = 0x08, image[339] = 0x41;
         image[340] = 0x29;  // CH1/2, CH7/8, CH11/12
+        g_OverlayMask = 0x0003;
         const auto load = device::UnpackRoutingImage(image);
         EXPECT_EQ(load.linksRead, c.read);
-        EXPECT_EQ(load.overlayMask, c.read ? 0x0841 : 0);
+        EXPECT_EQ(g_OverlayMask, c.read ? 0x0841 : 0x0003) << "an older device's image leaves the mask";
         const int flags[] = {g_BridgeCh12, g_BridgeCh34,  g_BridgeCh56,
                              g_BridgeCh78, g_BridgeCh910, g_BridgeCh1112};
         const int expected[] = {1, 0, 0, 1, 0, 1};
@@ -139,7 +141,7 @@ TEST_F(RoutingImageTest, BridgeBitOfAnOlderDeviceIsClearedByTheNextPack) {
     g_FirmwareDate = 190820;
     image[340] = 0x01;
     device::UnpackRoutingImage(image);
-    device::PackRoutingImage(0, image);
+    device::PackRoutingImage(image);
     EXPECT_EQ(image[340], 0x00);
 }
 
@@ -157,15 +159,16 @@ TEST_F(RoutingImageTest, RoundTripOfADistinctModelIsByteExact) {
     g_HighLevelMixIn = 1;
     g_BridgeCh12 = g_BridgeCh56 = g_BridgeCh910 = 1;
     const int overlay = 0x0B6D;
-    device::PackRoutingImage(overlay, image);
+    g_OverlayMask = overlay;
+    device::PackRoutingImage(image);
     const std::vector<std::uint8_t> first = Bytes();
 
     ResetAll();  // firmware 222222: links are read back
-    const auto load = device::UnpackRoutingImage(image);
-    EXPECT_EQ(load.overlayMask, overlay);
+    device::UnpackRoutingImage(image);
+    EXPECT_EQ(g_OverlayMask, overlay);
     for (auto& byte : image) byte = 0;
     std::copy(noise.begin(), noise.end(), image);
-    device::PackRoutingImage(load.overlayMask, image);
+    device::PackRoutingImage(image);
     EXPECT_EQ(Bytes(), first);
 
     // Bytes the console does not own keep what was there.
@@ -174,9 +177,12 @@ TEST_F(RoutingImageTest, RoundTripOfADistinctModelIsByteExact) {
 
 TEST_F(RoutingImageTest, GlobalImageWrappersUseTheSharedImage) {
     g_LinkGroupMask[7] = 0x0C0;
-    device::PackRoutingImage(0x3);
+    g_OverlayMask = 0x3;
+    device::PackRoutingImage();
     g_LinkGroupMask[7] = 0;
-    EXPECT_EQ(device::UnpackRoutingImage().overlayMask, 0x3);
+    g_OverlayMask = 0;
+    device::UnpackRoutingImage();
+    EXPECT_EQ(g_OverlayMask, 0x3);
     EXPECT_EQ(g_LinkGroupMask[7], 0x0C0);
 }
 

@@ -108,10 +108,10 @@ namespace {
 TEST_F(McuExportTest, ExportPacksTheModelAndNamesTheSlot) {
     g_ChannelGain[0] = 123;
     g_RoutingMask[2] = 0x541;
+    g_ChannelDelay[0] = 77;
+    g_OverlayMask = 0x3;
     const std::string chosen = dir_.Path("UserEq.c");
-    std::array<int, kChannels> delays{};
-    delays[0] = 77;
-    ASSERT_TRUE(files::ExportMcuImages(chosen, delays, 0x3).ok);
+    ASSERT_TRUE(files::ExportMcuImages(chosen).ok);
     std::string device;
     std::string routing;
     {

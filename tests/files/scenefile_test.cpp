@@ -22,18 +22,12 @@ class SceneFileTest : public ::testing::Test {
     files_test::ScratchDir dir_;
 };
 
-std::array<int, kChannels> Delays(const files::SceneData& s) {
-    std::array<int, kChannels> d{};
-    for (int ch = 0; ch < kChannels; ++ch) d[ch] = s.channels[ch].delay;
-    return d;
-}
-
 TEST_F(SceneFileTest, RoundTripRestoresEveryField) {
     const files::SceneData scene = files_test::DistinctScene();
     files_test::SetModel(scene);
     const files_test::ModelSnapshot saved = files_test::ModelSnapshot::Take();
     const std::string path = dir_.Path("scene.txt");
-    const files::SceneSaveResult w = files::SaveSceneFile(path, Delays(scene), scene.overlayMask);
+    const files::SceneSaveResult w = files::SaveSceneFile(path);
     ASSERT_TRUE(w.ok) << w.error;
     EXPECT_EQ(w.messageId, files::kStrSaveSuccess);
 
@@ -44,7 +38,7 @@ TEST_F(SceneFileTest, RoundTripRestoresEveryField) {
     EXPECT_EQ(r.messageId, 0);
     EXPECT_TRUE(files_test::ModelSnapshot::Take() == saved);
     EXPECT_EQ(g_QuadLinkMode, 0);
-    EXPECT_EQ(r.read.scene, scene);  // the delays and overlay mask for the window
+    EXPECT_EQ(r.read.scene, scene);
     for (int ch = 0; ch < kChannels; ++ch) EXPECT_TRUE(r.changes.routingChanged[ch]) << ch;
     EXPECT_TRUE(r.changes.mixInChanged);
     EXPECT_EQ(g_EqQIndex[2][0], 47);  // Q 1.234 takes the next table value, 1.25
@@ -148,9 +142,11 @@ TEST_F(SceneFileTest, OldFirmwareDropsLinksBridgesAndOverlay) {
     g_FirmwareDate = 190820;
     g_LinkGroupMask[0] = 1;
     g_BridgeCh78 = 1;
+    g_OverlayMask = 0x3;
     const files::SceneLoadResult r = files::LoadSceneFile(path);
     ASSERT_EQ(r.status, files::SceneLoadStatus::kLoaded);
     EXPECT_EQ(r.read.scene.overlayMask, 0);
+    EXPECT_EQ(g_OverlayMask, 0);
     for (int k = 0; k < kChannels; ++k) EXPECT_EQ(g_LinkGroupMask[k], 0);
     EXPECT_EQ(g_BridgeCh12 | g_BridgeCh34 | g_BridgeCh56 | g_BridgeCh78 | g_BridgeCh910 | g_BridgeCh1112, 0);
 }
@@ -168,7 +164,7 @@ TEST_F(SceneFileTest, FailedWriteKeepsTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 1000;
     setrlimit(RLIMIT_FSIZE, &small);
-    const files::SceneSaveResult w = files::SaveSceneFile(path, {}, 0);
+    const files::SceneSaveResult w = files::SaveSceneFile(path);
     setrlimit(RLIMIT_FSIZE, &saved);
     sigaction(SIGXFSZ, &old, nullptr);
     EXPECT_FALSE(w.ok);
@@ -179,7 +175,7 @@ TEST_F(SceneFileTest, FailedWriteKeepsTheOldFile) {
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir_.Path(""))) ++entries;
     EXPECT_EQ(entries, 1) << "the temporary file was left behind";
 
-    EXPECT_FALSE(files::SaveSceneFile(dir_.Path("no/such/folder.txt"), {}, 0).ok);
+    EXPECT_FALSE(files::SaveSceneFile(dir_.Path("no/such/folder.txt")).ok);
 }
 
 }  // namespace

@@ -19,11 +19,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class SceneWriterTest : public ::testing::Test {
   protected:
     void SetUp() override { files_test::ResetModel(); }
-    std::vector<std::string> Written() {
-        return Lines(files::FormatSceneText(files::CaptureScene(delays_, overlay_)));
-    }
-    std::array<int, kChannels> delays_{};
-    int overlay_ = 0;
+    std::vector<std::string> Written() { return Lines(files::FormatSceneText(files::CaptureScene())); }
 };
 
 TEST_F(SceneWriterTest, GainAndPhaseLine) {
@@ -90,8 +86,8 @@ TEST_F(SceneWriterTest, LineMapLandmarks) {
     g_InputVolume[11][19] = 35;
     g_HighPassType[6] = 1;
     g_LowPassSlope[11] = 3;
-    delays_ = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    overlay_ = 0x801;
+    for (int ch = 0; ch < kChannels; ++ch) g_ChannelDelay[ch] = ch + 1;
+    g_OverlayMask = 0x801;
     const auto lines = Written();
     ASSERT_EQ(lines.size(), 2311u);
     EXPECT_EQ(lines[0], "19");
@@ -118,7 +114,7 @@ TEST_F(SceneWriterTest, LineMapLandmarks) {
 
 TEST_F(SceneWriterTest, BytesAreUtf16WithClosingNul) {
     g_ChannelNames[3][0] = static_cast<char>(0xC4);
-    const std::string text = files::FormatSceneText(files::CaptureScene(delays_, overlay_));
+    const std::string text = files::FormatSceneText(files::CaptureScene());
     const std::string bytes = files::EncodeSceneFile(text);
     std::size_t sum = 0;
     for (const std::string& line : Lines(text)) sum += line.size() + 2;  // with its CR LF

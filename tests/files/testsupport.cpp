@@ -86,6 +86,7 @@ files::SceneData DistinctScene() {
 void SetModel(const files::SceneData& s) {
     for (int ch = 0; ch < kChannels; ++ch) {
         const files::SceneChannel& c = s.channels[ch];
+        g_ChannelDelay[ch] = c.delay;
         g_ChannelGain[ch] = c.gain;
         if (c.phase) g_PhaseMask |= 1 << ch;
         for (int b = 0; b < kBands; ++b) {
@@ -111,6 +112,7 @@ void SetModel(const files::SceneData& s) {
     g_MasterVolume = s.masterVolume;
     g_HighLevelMixVolume = s.mixVolume;
     g_HighLevelMixIn = s.mixIn;
+    g_OverlayMask = s.overlayMask;
     int* flags[] = {&g_BridgeCh12, &g_BridgeCh34,  &g_BridgeCh56,
                     &g_BridgeCh78, &g_BridgeCh910, &g_BridgeCh1112};
     for (int k = 0; k < files::kBridgePairs; ++k) *flags[k] = s.bridges[k];
@@ -130,6 +132,7 @@ ModelSnapshot ModelSnapshot::Take() {
     std::memcpy(m.highPassSlope, g_HighPassSlope, sizeof m.highPassSlope);
     std::memcpy(m.lowPassSlope, g_LowPassSlope, sizeof m.lowPassSlope);
     std::memcpy(m.channelGain, g_ChannelGain, sizeof m.channelGain);
+    std::memcpy(m.channelDelay, g_ChannelDelay, sizeof m.channelDelay);
     std::memcpy(m.maskTable, g_MaskTable, sizeof m.maskTable);
     std::memcpy(m.linkGroupMask, g_LinkGroupMask, sizeof m.linkGroupMask);
     std::memcpy(m.inputVolume, g_InputVolume, sizeof m.inputVolume);
@@ -138,6 +141,7 @@ ModelSnapshot ModelSnapshot::Take() {
     m.bridges[0] = g_BridgeCh78;
     m.bridges[1] = g_BridgeCh910;
     m.bridges[2] = g_BridgeCh1112;
+    m.overlayMask = g_OverlayMask;
     return m;
 }
 

@@ -30,7 +30,7 @@ void WriteAll(const std::string& path, const std::string& bytes);
 
 // Every field differs from the start values and from its neighbours; all values are in range.
 files::SceneData DistinctScene();
-// Sets the model tables straight from a scene (the delays and overlay mask are the window's).
+// Sets the model tables straight from a scene.
 void SetModel(const files::SceneData& scene);
 
 // A copy of every table the scene file touches, compared byte for byte.
@@ -42,12 +42,14 @@ struct ModelSnapshot {
     int highPassFreq[kChannels], lowPassFreq[kChannels], highPassType[kChannels], lowPassType[kChannels];
     int highPassSlope[kChannels], lowPassSlope[kChannels];
     int channelGain[kChannels];
+    int channelDelay[kChannels];
     int maskTable[kMaskTableSize];
     int linkGroupMask[kChannels];
     int inputVolume[kChannels][kInputs];
     char channelNames[kChannels][kNameLen + 1];
     int mixIn;
     int bridges[3];
+    int overlayMask;
 
     static ModelSnapshot Take();
     bool operator==(const ModelSnapshot& o) const;

@@ -21,11 +21,10 @@ struct Snapshot {
     int eqFreq[kChannels][kBands], eqGain[kChannels][kBands], eqQIndex[kChannels][kBands];
     double eqQ[kChannels][kBands];
     int hpFreq[kChannels], lpFreq[kChannels], hpType[kChannels], lpType[kChannels];
-    int hpSlope[kChannels], lpSlope[kChannels], gain[kChannels];
+    int hpSlope[kChannels], lpSlope[kChannels], gain[kChannels], delay[kChannels];
     int maskTable[kMaskTableSize];
-    device::Delays delays;
 
-    static Snapshot Take(const device::Delays& delays) {
+    static Snapshot Take() {
         Snapshot s;
         std::memset(&s, 0, sizeof s);
         std::memcpy(s.eqFreq, g_EqFreq, sizeof s.eqFreq);
@@ -39,8 +38,8 @@ struct Snapshot {
         std::memcpy(s.hpSlope, g_HighPassSlope, sizeof s.hpSlope);
         std::memcpy(s.lpSlope, g_LowPassSlope, sizeof s.lpSlope);
         std::memcpy(s.gain, g_ChannelGain, sizeof s.gain);
+        std::memcpy(s.delay, g_ChannelDelay, sizeof s.delay);
         std::memcpy(s.maskTable, g_MaskTable, sizeof s.maskTable);
-        s.delays = delays;
         return s;
     }
     bool operator==(const Snapshot& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
@@ -57,21 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         for (std::size_t i = 0; i < image.size(); ++i) image[i] = data[i % size];
     }
-    const device::DeviceImageLoad first = device::UnpackDeviceImage(image);
+    device::UnpackDeviceImage(image);
     fuzz::CheckChannelValues();
-    for (int d : first.delays) fuzz::Require(fuzz::InRange(d, 0, 4095));
-    const Snapshot read = Snapshot::Take(first.delays);
+    for (int d : g_ChannelDelay) fuzz::Require(fuzz::InRange(d, 0, 4095));
+    const Snapshot read = Snapshot::Take();
 
     // Pack after unpack: the values survive a pack and a second unpack, and packing is then stable.
     Image packed = image;
-    device::PackDeviceImage(first.delays, packed);
-    const device::DeviceImageLoad second = device::UnpackDeviceImage(packed);
-    fuzz::Require(Snapshot::Take(second.delays) == read);
+    device::PackDeviceImage(packed);
+    device::UnpackDeviceImage(packed);
+    fuzz::Require(Snapshot::Take() == read);
     Image again = packed;
-    device::PackDeviceImage(second.delays, again);
+    device::PackDeviceImage(again);
     fuzz::Require(again == packed);
 
-    fuzz::CheckChannelTexts(first.delays.data());
+    fuzz::CheckChannelTexts();
     static constexpr int kDpis[] = {96, 120, 144, 168, 192};
     // The input's first bytes pick the DPI, the graph's size and the two channels drawn.
     const std::uint8_t pick = size ? data[0] : 0;

@@ -66,7 +66,7 @@ inline void CheckRoutingValues() {
 }
 
 // Every value text of the channel values, as the window shows them.
-inline void CheckChannelTexts(const int* delays) {
+inline void CheckChannelTexts() {
     std::string text;
     editing::FormatMasterVolume(text);
     RequireShortText(text, 5);
@@ -84,7 +84,7 @@ inline void CheckChannelTexts(const int* delays) {
         editing::FormatChannelGain(text, c);
         RequireShortText(text, 7);  // "-60.0dB"
         for (bool cm : {false, true}) {
-            editing::FormatDelay(&delays[c], text, cm);
+            editing::FormatDelay(&g_ChannelDelay[c], text, cm);
             RequireShortText(text, 10);
         }
     }

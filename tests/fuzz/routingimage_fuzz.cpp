@@ -18,7 +18,7 @@ struct Snapshot {
     int maskTable[kMaskTableSize];
     int linkGroupMask[kChannels];
     int inputVolume[kChannels][kInputs];
-    int mixIn, bridges[6];
+    int mixIn, bridges[6], overlayMask;
 
     static Snapshot Take() {
         Snapshot s;
@@ -30,6 +30,7 @@ struct Snapshot {
         const int* flags[] = {&g_BridgeCh12, &g_BridgeCh34,  &g_BridgeCh56,
                               &g_BridgeCh78, &g_BridgeCh910, &g_BridgeCh1112};
         for (int p = 0; p < 6; ++p) s.bridges[p] = *flags[p];
+        s.overlayMask = g_OverlayMask;
         return s;
     }
     bool operator==(const Snapshot& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
@@ -46,20 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         for (std::size_t i = 0; i < image.size(); ++i) image[i] = data[i % size];
     }
-    const device::RoutingImageLoad first = device::UnpackRoutingImage(image);
+    device::UnpackRoutingImage(image);
     fuzz::CheckRoutingValues();
-    if (first.linksRead) fuzz::Require((first.overlayMask & ~0xFFFF) == 0);
+    fuzz::Require((g_OverlayMask & ~0xFFFF) == 0);
     const Snapshot read = Snapshot::Take();
 
     Image packed = image;
-    device::PackRoutingImage(first.overlayMask, packed);
+    device::PackRoutingImage(packed);
     const device::RoutingImageLoad second = device::UnpackRoutingImage(packed);
     fuzz::Require(Snapshot::Take() == read);
-    fuzz::Require(second.overlayMask == first.overlayMask);
     for (bool changed : second.maskChanged) fuzz::Require(!changed);
     fuzz::Require(!second.mixInChanged);
     Image again = packed;
-    device::PackRoutingImage(second.overlayMask, again);
+    device::PackRoutingImage(again);
     fuzz::Require(again == packed);
 
     fuzz::CheckMixTexts();

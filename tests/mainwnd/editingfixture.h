@@ -87,8 +87,8 @@ class EditingWindowTest : public ::testing::Test {
 
     // The images packed from the model and taken as what the device holds; nothing queued.
     void InStep() {
-        device::PackDeviceImage(window->Strips().Delays());
-        device::PackRoutingImage(window->Eq().Graph().GetChannelMask());
+        device::PackDeviceImage();
+        device::PackRoutingImage();
         {
             std::lock_guard lock(g_ImageMutex);
             std::memcpy(g_DeviceImageShadow, g_DeviceImage, sizeof g_DeviceImage);

@@ -114,8 +114,8 @@ class EditsWindowTest : public ::testing::Test {
 
     // Both images packed from the model and taken as sent: the next ticks queue only what changes after.
     void InStep() {
-        device::PackDeviceImage(dlg->Strips().Delays());
-        device::PackRoutingImage(0);
+        device::PackDeviceImage();
+        device::PackRoutingImage();
         std::lock_guard lock(g_ImageMutex);
         std::memcpy(g_DeviceImageShadow, g_DeviceImage, sizeof g_DeviceImageShadow);
         std::memcpy(g_RoutingImageShadow, g_RoutingImage, sizeof g_RoutingImageShadow);

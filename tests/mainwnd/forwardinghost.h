@@ -28,7 +28,6 @@ class ForwardingHost : public mainwnd::WindowHost {
     gfx::Size ShownExtent() const override { return inner->ShownExtent(); }
     void ResizeClient(gfx::Size size) override { inner->ResizeClient(size); }
     void InvalidateWindow() override { inner->InvalidateWindow(); }
-    device::Delays& Delays() override { return inner->Delays(); }
     CSpectrum& Spectrum() override { return inner->Spectrum(); }
     int StatusPictureBitmap(int pictureId) const override { return inner->StatusPictureBitmap(pictureId); }
     int PeqMode() const override { return inner->PeqMode(); }

@@ -397,13 +397,13 @@ TEST_F(EditsWindowTest, DelayUpStopsAtTheFirmwaresLimit) {
         ResetModel();
         Run([&] { g_FirmwareDate = c.date; },
             [&] {
-                dlg->Strips().Delays()[0] = c.limit - 1;
+                g_ChannelDelay[0] = c.limit - 1;
                 Focus(1002);
                 Key(VK_UP);
-                EXPECT_EQ(dlg->Strips().Delays()[0], c.limit);
+                EXPECT_EQ(g_ChannelDelay[0], c.limit);
                 Key(VK_UP);
                 Wheel(120);
-                EXPECT_EQ(dlg->Strips().Delays()[0], c.limit);
+                EXPECT_EQ(g_ChannelDelay[0], c.limit);
                 EXPECT_EQ(edits.sent, (std::vector<EditLog::Sent>{{WM_DELAY_CHANGED, 0}}));
             });
     }
@@ -415,7 +415,7 @@ TEST_F(EditsWindowTest, DelayEnterHoldsTheParsedDelayAndTellsTheWindow) {
             Focus(1002);
             Type("5");
             Key(VK_RETURN);
-            EXPECT_EQ(dlg->Strips().Delays()[0], 240);
+            EXPECT_EQ(g_ChannelDelay[0], 240);
             EXPECT_EQ(Text(1002), "5.000");
             EXPECT_EQ(edits.sent, (std::vector<EditLog::Sent>{{WM_DELAY_CHANGED, 0}}));
             const std::vector<Chunk> ticks = Ticks(1);

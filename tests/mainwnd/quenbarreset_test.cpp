@@ -116,7 +116,7 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
     g_LinkGroupMask[0] = 0x3;
     g_BridgeCh12 = 1;
     g_InputSource = 9;
-    dlg->Strips().Delays()[5] = 300;
+    g_ChannelDelay[5] = 300;
     dlg->Strips().DelayCalcDistance()[5] = 40;
     dlg->SetDlgItemText(g_MuteButtonIds[4], std::string(kMuteOnText));
     // The graph shows CH8's values with a corner marked.
@@ -132,7 +132,7 @@ TEST_F(QuenbarResetTest, ResetBringsTheFactoryValuesAndLeavesLinksAlone) {
         SCOPED_TRACE(c);
         EXPECT_EQ(g_ChannelGain[c], 0);
         EXPECT_EQ(g_GainBeforeMute[c], 0);
-        EXPECT_EQ(dlg->Strips().Delays()[c], 0);
+        EXPECT_EQ(g_ChannelDelay[c], 0);
         EXPECT_EQ(dlg->Strips().DelayCalcDistance()[c], 0);
         EXPECT_EQ(dlg->GetDlgItemText(g_DelayEditIds[c]), "0.000");
         EXPECT_EQ(dlg->GetDlgItemText(g_ChannelGainEditIds[c]), "0.0dB");

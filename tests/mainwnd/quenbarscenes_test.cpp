@@ -109,7 +109,7 @@ TEST_F(QuenbarScenesTest, ASavedSceneLoadsBackIntoTheModelAndTheControls) {
     g_PhaseMask = 0x1;
     g_MasterVolume = 12;
     g_EqGain[0][4] = 10;
-    dlg->Strips().Delays()[2] = 48;
+    g_ChannelDelay[2] = 48;
     {
         std::lock_guard lock(g_NameMutex);
         std::strcpy(g_ChannelNames[0], "Front");
@@ -128,7 +128,7 @@ TEST_F(QuenbarScenesTest, ASavedSceneLoadsBackIntoTheModelAndTheControls) {
     EXPECT_EQ(BoxTexts().size(), 1u) << "no message for a clean file";
     EXPECT_EQ(g_ChannelGain[1], 600);
     EXPECT_EQ(g_EqGain[0][4], 10);
-    EXPECT_EQ(dlg->Strips().Delays()[2], 48);
+    EXPECT_EQ(g_ChannelDelay[2], 48);
     EXPECT_EQ(std::string(g_ChannelNames[0]), "Front");
     EXPECT_EQ(dlg->GetDlgItemText(g_ChannelGainEditIds[1]), "OFF");
     EXPECT_EQ(dlg->GetDlgItemText(g_MuteButtonIds[1]), "静音");

@@ -200,13 +200,14 @@ TEST_F(EditingWindowTest, LeftAndRightStayOnTheChannelsTheModelShows) {
             std::copy(std::begin(g_ChannelGain), std::end(g_ChannelGain), gains);
             const bool delay = std::find(std::begin(g_DelayEditIds), std::end(g_DelayEditIds), c.to) !=
                                std::end(g_DelayEditIds);
-            const device::Delays delays = dlg.Strips().Delays();
+            int delays[kChannels];
+            std::copy(std::begin(g_ChannelDelay), std::end(g_ChannelDelay), delays);
             hl().KeyPress(delay ? ui::VK_UP : ui::VK_DOWN);
             hl().RunPending();
             for (int ch = 0; ch < kChannels; ++ch) {
                 const bool target = (delay ? g_DelayEditIds[ch] : g_ChannelGainEditIds[ch]) == c.to;
                 const bool changed =
-                    delay ? dlg.Strips().Delays()[ch] != delays[ch] : g_ChannelGain[ch] != gains[ch];
+                    delay ? g_ChannelDelay[ch] != delays[ch] : g_ChannelGain[ch] != gains[ch];
                 EXPECT_EQ(changed, target) << "CH" << ch + 1;
                 if (target) {
                     EXPECT_LT(ch, outputs);
@@ -222,8 +223,8 @@ TEST_F(EditingWindowTest, ATypedDelayReachesTheBridgedPartner) {
         g_BridgeCh12 = 1;
         TypeInto(1003, "5");
         Click(1004);
-        EXPECT_EQ(dlg.Strips().Delays()[1], 240);
-        EXPECT_EQ(dlg.Strips().Delays()[0], 240);
+        EXPECT_EQ(g_ChannelDelay[1], 240);
+        EXPECT_EQ(g_ChannelDelay[0], 240);
         EXPECT_EQ(Text(1003), "5.000");
         EXPECT_EQ(Text(1002), "5.000");
         const auto bytes = Written(Push());
@@ -233,18 +234,18 @@ TEST_F(EditingWindowTest, ATypedDelayReachesTheBridgedPartner) {
         EXPECT_EQ(bytes.at(3), 0xF0);
         // The calculator's result: no copy, the distance kept.
         dlg.SendMessage(WM_DELAY_RESULT, 0, (120 << 16) | 60);
-        EXPECT_EQ(dlg.Strips().Delays()[0], 60);
+        EXPECT_EQ(g_ChannelDelay[0], 60);
         EXPECT_EQ(Text(1002), "1.250");
         EXPECT_EQ(dlg.Strips().DelayCalcDistance()[0], 120);
-        EXPECT_EQ(dlg.Strips().Delays()[1], 240);
+        EXPECT_EQ(g_ChannelDelay[1], 240);
         dlg.SendMessage(WM_DELAY_RESULT, 12, 5);
         // Without the bridge the partner keeps its delay; a refused text shows the held one.
         g_BridgeCh12 = 0;
         TypeInto(1002, "2");
         TypeInto(1003, "x");
         Click(1004);
-        EXPECT_EQ(dlg.Strips().Delays()[0], 96);
-        EXPECT_EQ(dlg.Strips().Delays()[1], 240);
+        EXPECT_EQ(g_ChannelDelay[0], 96);
+        EXPECT_EQ(g_ChannelDelay[1], 240);
         EXPECT_EQ(Text(1003), "5.000");
     });
 }
@@ -253,9 +254,9 @@ TEST_F(EditingWindowTest, AStepOfTheFocusedDelayEditReachesItsPartner) {
     Run([&](EditingDlg& dlg) {
         g_BridgeCh56 = 1;
         Item(1007).SetFocus();
-        dlg.Strips().Delays()[4] = 10;  // as the CH5 edit's Up left it
+        g_ChannelDelay[4] = 10;  // as the CH5 edit's Up left it
         dlg.SendMessage(WM_DELAY_CHANGED);
-        EXPECT_EQ(dlg.Strips().Delays()[5], 10);
+        EXPECT_EQ(g_ChannelDelay[5], 10);
         EXPECT_EQ(Text(1006), "0.208");
     });
 }
@@ -270,7 +271,7 @@ TEST_F(EditingWindowTest, TheUnitToggleShowsEveryDelayInTheOtherUnit) {
         EXPECT_EQ(Text(1250), "0.000");
         Click(1477);
         EXPECT_EQ(Text(1004), "10.000");
-        EXPECT_EQ(dlg.Strips().Delays()[2], 480);
+        EXPECT_EQ(g_ChannelDelay[2], 480);
     });
 }
 

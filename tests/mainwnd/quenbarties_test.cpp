@@ -123,7 +123,7 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         EXPECT_EQ(g_RoutingMask[3], 0x41);
         EXPECT_EQ(g_PhaseMask, 0xC);
         EXPECT_EQ(Text(1038), res::LoadUiString(IDS_PHASE_180));
-        EXPECT_EQ(dlg.Strips().Delays()[3], 33);
+        EXPECT_EQ(g_ChannelDelay[3], 33);
         EXPECT_EQ(g_CurrentChannel, 2);
         EXPECT_EQ(g_EqQ[3][9], g_EqQ[2][9]);
         EXPECT_EQ(g_EqQIndex[3][9], device::QIndexFor(g_EqQ[2][9]));

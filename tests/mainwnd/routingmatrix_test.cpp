@@ -99,7 +99,7 @@ class RoutingMatrixTest : public ::testing::Test {
     // The model as the device would send it back, into g_RoutingImage.
     static void ImageOfModel() {
         std::lock_guard lock(g_ImageMutex);
-        device::PackRoutingImage(0, g_RoutingImage);
+        device::PackRoutingImage(g_RoutingImage);
     }
     void Receive() {
         redraws.redrawn.clear();
@@ -302,7 +302,8 @@ TEST_F(RoutingMatrixTest, ReadBackPairsRedrawThePairButtonsAndTheGraphTakesTheOv
     }
 }
 
-// The push packs the graph's own mask, so an overlay click made after the load is what goes out.
+// The push packs the overlay mask the graph set (the model's), so an overlay click made after the load is
+// what goes out.
 TEST_F(RoutingMatrixTest, ThePushPacksTheGraphsOverlayMaskAndASecondImageRestartsItsPeriod) {
     g_FirmwareDate = 190821;
     ImageOfModel();

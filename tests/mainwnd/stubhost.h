@@ -32,7 +32,6 @@ class StubHost : public mainwnd::WindowHost {
     void ShowCurrentChannelEq() override {}
     int StatusPictureBitmap(int) const override { return 0; }
     int PeqMode() const override { return 1; }
-    device::Delays& Delays() override { return delays_; }
     CSpectrum& Spectrum() override { return graph_; }
     void InvalidateControl(int) override {}
     void RedrawControl(int) override {}
@@ -51,5 +50,4 @@ class StubHost : public mainwnd::WindowHost {
     ui::Application& app_;
     ui::Window frame_;
     CSpectrum graph_;
-    device::Delays delays_{};
 };

@@ -82,9 +82,9 @@ SyncResult SyncChangedChunks() {
     return r;
 }
 
-SyncResult PushChanges(const Delays& delays, int overlayMask) {
-    PackDeviceImage(delays);
-    PackRoutingImage(overlayMask);
+SyncResult PushChanges() {
+    PackDeviceImage();
+    PackRoutingImage();
     const SyncResult r = SyncChangedChunks();
     if (r.imagesInStep) SendPendingStore();
     return r;

@@ -28,9 +28,9 @@ struct SyncResult {
 // One tick over the images as they stand (the caller packs them first): at most one chunk of each.
 SyncResult SyncChangedChunks();
 
-// The push tick, with what changed beside the model: the delays and the graph's overlay mask. Packs both
-// images, sends at most one changed chunk of each (SyncChangedChunks), and once both images equal their
-// shadows sends a requested store, so the device stores the whole scene.
-SyncResult PushChanges(const Delays& delays, int overlayMask);
+// The push tick: packs both images from the model, sends at most one changed chunk of each
+// (SyncChangedChunks), and once both images equal their shadows sends a requested store, so the device
+// stores the whole scene.
+SyncResult PushChanges();
 
 }  // namespace device

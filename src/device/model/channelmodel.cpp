@@ -2,12 +2,14 @@
 
 int g_ChannelGain[kChannels];
 int g_GainBeforeMute[kChannels];
+int g_ChannelDelay[kChannels];
 int g_MaskTable[kMaskTableSize];
 unsigned char g_HighLevelMixIn;
 int g_BridgeCh78;
 int g_BridgeCh910;
 int g_BridgeCh1112;
 int g_LinkGroupMask[kChannels];
+int g_OverlayMask;
 int g_InputVolume[kChannels][kInputs];
 int g_CurrentChannel;
 int g_RenameChannel;
@@ -23,12 +25,14 @@ void ResetChannelModel() {
     for (int c = 0; c < kChannels; ++c) {
         g_ChannelGain[c] = 0;
         g_GainBeforeMute[c] = 0;
+        g_ChannelDelay[c] = 0;
         g_LinkGroupMask[c] = 0;
         for (int i = 0; i < kInputs; ++i) g_InputVolume[c][i] = 0;
     }
     for (int& slot : g_MaskTable) slot = 0;
     g_HighLevelMixIn = 0;
     g_BridgeCh78 = g_BridgeCh910 = g_BridgeCh1112 = 0;
+    g_OverlayMask = 0;
     g_CurrentChannel = 0;
     g_RenameChannel = 0;
     g_DelayInCm = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Per-channel levels, masks, links and the input-mix matrix, plus the window's selection. UI thread only.
+// Per-channel levels, delays, masks, links and the input-mix matrix, the graph's overlay mask (the device
+// keeps it too), plus the window's selection. UI thread only.
 #include "device/model/eqmodel.h"
 
 constexpr int kInputs = 20;
@@ -13,6 +14,7 @@ constexpr int kLinkGroupBits = 0xFFF;      // CH1..CH12
 
 extern int g_ChannelGain[kChannels];     // 0..600
 extern int g_GainBeforeMute[kChannels];  // gain kept while muted
+extern int g_ChannelDelay[kChannels];    // samples at 48 kHz (0..4095 in the image)
 
 // MaskTable: 20 slots with names of their own (below).
 constexpr int kMaskTableSize = 20;
@@ -33,6 +35,7 @@ extern int g_BridgeCh910;
 extern int g_BridgeCh1112;
 
 extern int g_LinkGroupMask[kChannels];         // group k: bit c = CH(c+1)
+extern int g_OverlayMask;                      // bit c: the EQ graph also draws CH(c+1)'s curve; 16 bits
 extern int g_InputVolume[kChannels][kInputs];  // dB 0..60 per output, inputs in storage order
 
 // Storage index (order of g_InputVolume) of each routing-mask bit.

@@ -39,13 +39,14 @@ int QHundredths(double q) {
 
 }  // namespace
 
-void PackDeviceImage(const Delays& delays, DeviceImageBytes image) {
+void PackDeviceImage(DeviceImageBytes image) {
     std::uint8_t* img = image.data();
     for (int c = 0; c < kChannels; ++c) {
         const LevelBytes at = LevelBytesOf(c);
         const int gain = g_ChannelGain[c];
-        img[at.gainDelay] = std::uint8_t((delays[c] >> 8 & 0x0F) | (gain >> 7 & 0x0F) << 4);
-        img[at.delayLow] = std::uint8_t(delays[c]);
+        const int delay = g_ChannelDelay[c];
+        img[at.gainDelay] = std::uint8_t((delay >> 8 & 0x0F) | (gain >> 7 & 0x0F) << 4);
+        img[at.delayLow] = std::uint8_t(delay);
         img[at.phaseGain] = std::uint8_t((gain & 0x7F) | ((g_PhaseMask >> c & 1) ? 0x80 : 0));
     }
     img[18] = std::uint8_t(g_MasterVolume);
@@ -67,17 +68,16 @@ void PackDeviceImage(const Delays& delays, DeviceImageBytes image) {
     }
 }
 
-void PackDeviceImage(const Delays& delays) {
+void PackDeviceImage() {
     std::lock_guard lock(g_ImageMutex);
-    PackDeviceImage(delays, g_DeviceImage);
+    PackDeviceImage(g_DeviceImage);
 }
 
-DeviceImageLoad UnpackDeviceImage(DeviceImageBytes image) {
+void UnpackDeviceImage(DeviceImageBytes image) {
     std::uint8_t* img = image.data();
-    DeviceImageLoad load;
     for (int c = 0; c < kChannels; ++c) {
         const LevelBytes at = LevelBytesOf(c);
-        load.delays[c] = (img[at.gainDelay] & 0x0F) * 256 + img[at.delayLow];
+        g_ChannelDelay[c] = (img[at.gainDelay] & 0x0F) * 256 + img[at.delayLow];
 
         const bool inverted = img[at.phaseGain] & 0x80;
         g_PhaseMask = inverted ? g_PhaseMask | 1 << c : g_PhaseMask & ~(1 << c);
@@ -113,12 +113,11 @@ DeviceImageLoad UnpackDeviceImage(DeviceImageBytes image) {
         g_LowPassFreq[c] = std::clamp(Get16(rec + f.lpFreq), kEqFreqMin, kEqFreqMax);
         g_LowPassSlope[c] = std::min<int>(rec[f.lpSlope], kSlopeOff);
     }
-    return load;
 }
 
-DeviceImageLoad UnpackDeviceImage() {
+void UnpackDeviceImage() {
     std::lock_guard lock(g_ImageMutex);
-    return UnpackDeviceImage(g_DeviceImage);
+    UnpackDeviceImage(g_DeviceImage);
 }
 
 int GetDeviceImageSize() {

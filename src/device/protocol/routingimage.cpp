@@ -20,7 +20,7 @@ int LevelOffset(int c, int input) {
 
 }  // namespace
 
-void PackRoutingImage(int overlayMask, RoutingImageBytes image) {
+void PackRoutingImage(RoutingImageBytes image) {
     std::uint8_t* img = image.data();
     for (int c = 0; c < kChannels; ++c) {
         img[3 * c] = std::uint8_t(g_RoutingMask[c] >> 16);
@@ -34,7 +34,7 @@ void PackRoutingImage(int overlayMask, RoutingImageBytes image) {
         for (int i = 0; i < kInputs; ++i) img[LevelOffset(c, i)] = std::uint8_t(g_InputVolume[c][i]);
         Put16(img + kRoutingLinkGroupsStart + 2 * c, g_LinkGroupMask[c]);
     }
-    Put16(img + kRoutingOverlayMask, overlayMask);
+    Put16(img + kRoutingOverlayMask, g_OverlayMask);
     std::uint8_t bridges = 0;
     for (int p = 0; p < 6; ++p) {
         if (*kBridgeFlags[p] == 1) bridges |= std::uint8_t(1 << p);
@@ -42,9 +42,9 @@ void PackRoutingImage(int overlayMask, RoutingImageBytes image) {
     img[kRoutingBridgeByte] = bridges;
 }
 
-void PackRoutingImage(int overlayMask) {
+void PackRoutingImage() {
     std::lock_guard lock(g_ImageMutex);
-    PackRoutingImage(overlayMask, g_RoutingImage);
+    PackRoutingImage(g_RoutingImage);
 }
 
 RoutingImageLoad UnpackRoutingImage(std::span<const std::uint8_t, SAVE_PARA_2_END> image) {
@@ -69,7 +69,7 @@ RoutingImageLoad UnpackRoutingImage(std::span<const std::uint8_t, SAVE_PARA_2_EN
     }
     if (g_FirmwareDate.load() >= kRoutingReadBackFirmwareDate) {
         load.linksRead = true;
-        load.overlayMask = Get16(img + kRoutingOverlayMask);
+        g_OverlayMask = Get16(img + kRoutingOverlayMask);
         for (int p = 0; p < 6; ++p) *kBridgeFlags[p] = img[kRoutingBridgeByte] >> p & 1;
     }
     return load;

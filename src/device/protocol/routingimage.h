@@ -22,23 +22,22 @@ namespace device {
 
 using RoutingImageBytes = std::span<std::uint8_t, SAVE_PARA_2_END>;
 
-// Writes the model and the graph's overlay mask (bit c = the graph also draws CH(c+1)). A mix volume outside
-// 0..60 leaves the volume bits of byte 48 as they are; the mix-in switch then only sets bit 7.
-void PackRoutingImage(int overlayMask, RoutingImageBytes image);
+// Writes the model, the graph's overlay mask (g_OverlayMask) among it. A mix volume outside 0..60 leaves the
+// volume bits of byte 48 as they are; the mix-in switch then only sets bit 7.
+void PackRoutingImage(RoutingImageBytes image);
 // The same into g_RoutingImage, under g_ImageMutex.
-void PackRoutingImage(int overlayMask);
+void PackRoutingImage();
 
-// What a load changed, for the redraws, and the overlay mask it read.
+// What a load changed, for the redraws.
 struct RoutingImageLoad {
     std::array<bool, kChannels> maskChanged{};  // the row of matrix buttons to redraw
     bool mixInChanged = false;                  // the high-level mix button to redraw
     bool linksRead = false;  // bridge flags and overlay mask were read (firmware 190821 on)
-    int overlayMask = 0;     // valid when linksRead
 };
 
 // Reads the image into the model: routing masks (bits 0..19 kept), mix-in switch, mix volume (above 60
 // limited to 60), input levels, link groups (bits 0..11 kept); from firmware 190821 on also the six bridge
-// flags and the overlay mask.
+// flags and the overlay mask (older firmware leaves g_OverlayMask as it is).
 RoutingImageLoad UnpackRoutingImage(std::span<const std::uint8_t, SAVE_PARA_2_END> image);
 // The same from g_RoutingImage, under g_ImageMutex.
 RoutingImageLoad UnpackRoutingImage();
