@@ -108,18 +108,18 @@ ExportResult ExportNameFile(const std::string& chosenPath,
 ExportResult ExportMcuImages(const std::string& chosenPath) {
     std::array<std::uint8_t, EQ_USER_PARA_NUM> deviceImage{};
     std::array<std::uint8_t, SAVE_PARA_2_END> routingImage{};
-    device::PackDeviceImage();
     {
         std::lock_guard lock(g_ImageMutex);
         std::copy(std::begin(g_DeviceImage), std::end(g_DeviceImage), deviceImage.begin());
     }
+    device::PackDeviceImage(deviceImage);
     ExportResult result = WriteExportFile(chosenPath, BuildDeviceImageExportText(deviceImage));
     if (!result.ok) return result;
-    device::PackRoutingImage();
     {
         std::lock_guard lock(g_ImageMutex);
         std::copy(std::begin(g_RoutingImage), std::end(g_RoutingImage), routingImage.begin());
     }
+    device::PackRoutingImage(routingImage);
     return WriteExportFile(RoutingExportPath(chosenPath), BuildRoutingImageExportText(routingImage));
 }
 

@@ -45,8 +45,9 @@ struct ExportResult {
 ExportResult ExportImageFiles(const std::string& chosenPath, std::span<const std::uint8_t> deviceImage,
                               std::span<const std::uint8_t> routingImage);
 
-// The export as the main window runs it once the path is chosen: packs the model into g_DeviceImage and
-// writes the first file, then packs g_RoutingImage and writes the second.
+// The export as the main window runs it once the path is chosen: packs the model into a copy of
+// g_DeviceImage (the bytes the pack leaves alone are the image's) and writes the first file, then does the
+// same with g_RoutingImage for the second. The shared images are only read: a read may be filling them.
 ExportResult ExportMcuImages(const std::string& chosenPath);
 
 // Writes the name file of g_ModeNames[slot] (slot 0..7) for the chosen path; see below.

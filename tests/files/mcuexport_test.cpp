@@ -9,7 +9,9 @@
 
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
+#include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
+#include "device/protocol/routingimage.h"
 #include "files/modename.h"
 #include "testsupport.h"
 
@@ -105,23 +107,43 @@ TEST_F(McuExportTest, FailedImageFileStopsTheExport) {
 
 namespace {
 
+// The files hold the model packed over the shared images (whose bytes the pack does not own stay), and the
+// shared images themselves are left as they are: a read may be filling them.
 TEST_F(McuExportTest, ExportPacksTheModelAndNamesTheSlot) {
     g_ChannelGain[0] = 123;
     g_RoutingMask[2] = 0x541;
     g_ChannelDelay[0] = 77;
     g_OverlayMask = 0x3;
-    const std::string chosen = dir_.Path("UserEq.c");
-    ASSERT_TRUE(files::ExportMcuImages(chosen).ok);
-    std::string device;
-    std::string routing;
+    constexpr int kNotOwnedDevice = 3000;  // past CH12's record
+    constexpr int kNotOwnedRouting = 36;
+    std::vector<std::uint8_t> deviceBefore, routingBefore;
     {
         std::lock_guard lock(g_ImageMutex);
-        device = files::BuildDeviceImageExportText(g_DeviceImage);
-        routing = files::BuildRoutingImageExportText(g_RoutingImage);
-        EXPECT_NE(std::count(std::begin(g_DeviceImage), std::end(g_DeviceImage), 0), EQ_USER_PARA_NUM);
+        g_DeviceImage[kNotOwnedDevice] = 0x5A;
+        g_RoutingImage[kNotOwnedRouting] = 0xA5;
+        deviceBefore.assign(std::begin(g_DeviceImage), std::end(g_DeviceImage));
+        routingBefore.assign(std::begin(g_RoutingImage), std::end(g_RoutingImage));
     }
-    EXPECT_EQ(files_test::ReadAll(chosen), device);
-    EXPECT_EQ(files_test::ReadAll(dir_.Path("UserEq.c2")), routing);
+    const std::string chosen = dir_.Path("UserEq.c");
+    ASSERT_TRUE(files::ExportMcuImages(chosen).ok);
+
+    std::vector<std::uint8_t> device = deviceBefore, routing = routingBefore;
+    device::PackDeviceImage(device::DeviceImageBytes(device.data(), EQ_USER_PARA_NUM));
+    device::PackRoutingImage(device::RoutingImageBytes(routing.data(), SAVE_PARA_2_END));
+    EXPECT_EQ(device[1], 77) << "CH1's delay, low byte";
+    EXPECT_EQ(device[12], 123) << "CH1's gain, low bits";
+    EXPECT_EQ(device[kNotOwnedDevice], 0x5A);
+    EXPECT_EQ(routing[kRoutingOverlayMask + 1], 0x03);
+    EXPECT_EQ(routing[kNotOwnedRouting], 0xA5);
+    EXPECT_EQ(files_test::ReadAll(chosen), files::BuildDeviceImageExportText(device));
+    EXPECT_EQ(files_test::ReadAll(dir_.Path("UserEq.c2")), files::BuildRoutingImageExportText(routing));
+    {
+        std::lock_guard lock(g_ImageMutex);
+        EXPECT_EQ(std::vector<std::uint8_t>(std::begin(g_DeviceImage), std::end(g_DeviceImage)),
+                  deviceBefore);
+        EXPECT_EQ(std::vector<std::uint8_t>(std::begin(g_RoutingImage), std::end(g_RoutingImage)),
+                  routingBefore);
+    }
 
     ASSERT_TRUE(files::StoreModeName(7, "Club"));
     ASSERT_TRUE(files::ExportModeNameFile(chosen, 7).ok);
