@@ -275,10 +275,12 @@ TEST_F(EditingWindowTest, TheUnitToggleShowsEveryDelayInTheOtherUnit) {
     });
 }
 
-TEST_F(EditingWindowTest, ALoadShowsMuteAndPhaseStateInTheButtonTexts) {
+TEST_F(EditingWindowTest, ALoadShowsTheDelaysAndTheMuteAndPhaseStateInTheButtons) {
     Run([&](EditingDlg& dlg) {
         {
             std::lock_guard lock(g_ImageMutex);
+            g_DeviceImage[0] = 0x01;   // CH1: delay bits 11..8 = 1
+            g_DeviceImage[1] = 0x20;   // and 7..0: 288 samples, 6 ms
             g_DeviceImage[2] = 0x40;   // CH2: gain bits 10..7 = 4, delay 0
             g_DeviceImage[13] = 0xD8;  // 180 degrees, gain bits 6..0 = 0x58: 600
             g_DeviceImage[18] = 61;    // master above 60
@@ -292,6 +294,8 @@ TEST_F(EditingWindowTest, ALoadShowsMuteAndPhaseStateInTheButtonTexts) {
         EXPECT_EQ(Text(1035), res::LoadUiString(IDS_PHASE_0));
         EXPECT_EQ(Text(IDC_MASTER_EDIT), "OFF");
         EXPECT_EQ(Text(IDC_MASTER_MUTE), kMuted);
+        EXPECT_EQ(g_ChannelDelay[0], 288);
+        EXPECT_EQ(Text(1002), "6.000");
         // The loaded state is what the next clicks read: unmuting CH2 brings back the saved 0 dB.
         Click(1042);
         EXPECT_EQ(g_ChannelGain[1], 0);
