@@ -27,6 +27,7 @@ struct Target : device::DispatchTarget, device::LinkListener {
     void DeviceIdentified() override { identifiedAt = Clock::now(); }
     void DeviceImageLoaded() override { device::StartRoutingRead(); }
     void RoutingImageLoaded() override { loaded = true; }
+    void UnaskedImageBlock() override {}
     void ChannelNameChanged(int) override {}
     void UpgradeRequested() override {}
     void SaveDone() override {}

@@ -1,5 +1,6 @@
 #include "dialogs/dialoglogo.h"
 
+#include "device/link/readmerge.h"
 #include "device/model/status.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
@@ -87,6 +88,8 @@ void CDialogLogo::Accept() {
     if (model != 0) g_DeviceModel = model;
     g_ModelChosenManually = 1;
     editing::ApplyModelRouting();
+    // The model's own routing is the console's start value, no change of the user's to lay over a device.
+    device::TakeModelAsBase();
     EndDialog(ui::IDOK);
 }
 

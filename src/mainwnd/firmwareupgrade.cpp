@@ -32,8 +32,8 @@ bool FirmwareLoaded() {
 }
 }  // namespace
 
-FirmwareUpgrade::FirmwareUpgrade(WindowHost& host, const device::DeviceLink& link)
-    : m_Host(host), m_Link(link) {}
+FirmwareUpgrade::FirmwareUpgrade(WindowHost& host, const device::DeviceLink& link, UpgradeStep& step)
+    : m_Host(host), m_Link(link), m_Step(step) {}
 
 void FirmwareUpgrade::Begin() {
     m_EndsSeen = device::UpgradeEnds();
@@ -47,7 +47,7 @@ void FirmwareUpgrade::LoadUpgradeFile(bool acceptAnyModel) {
     const files::FirmwareLoadResult result = files::LoadFirmwareFile(dialog.GetPathName(), acceptAnyModel);
     switch (result.status) {
         case files::FirmwareLoadStatus::kLoaded:
-            window.KillTimer(TIMER_PUSH_CHANGES);
+            m_Step.LeaveStepForUpgrade();
             device::SendSingleByteCommand(CMD_ENTER_UPGRADE);
             // Unless it is in its upgrade mode already, the device has 10 s to answer; then the push goes on.
             if (!m_ChoosingFile) m_AskedMs = window.App().Now();
@@ -86,7 +86,7 @@ bool FirmwareUpgrade::StartTransfer() {
         m_ChoosingFile = false;
         if (!FirmwareLoaded()) return false;
     }
-    window.KillTimer(TIMER_PUSH_CHANGES);  // it may run again after an earlier transfer that failed
+    m_Step.LeaveStepForUpgrade();  // also for a device found in its upgrade mode
     device::BeginUpgradeTransfer();
     device::SendSingleByteCommand(CMD_UPGRADE_START);
     g_Progress = 0;
@@ -96,13 +96,14 @@ bool FirmwareUpgrade::StartTransfer() {
 }
 
 // A transfer ended without the device's end: the file stays loaded, and a request for the checksum that the
-// device makes after this is still answered, so a device that ends late can still complete.
-void FirmwareUpgrade::EndAborted() {
+// device makes after this is still answered, so a device that ends late can still complete. A device that
+// took a block may be anywhere in its upgrade: the console is in step with it only after its next read.
+void FirmwareUpgrade::EndAborted(bool blockTaken) {
     g_UpgradeRunning = 0;
     g_Progress = kProgressDone;
     device::ClearTcpUpgradeFrame();
     m_FailureShown = true;
-    RestartPush(m_Host.Frame(), m_Link);
+    if (!blockTaken) m_Step.ResumeStepAfterUpgrade();
     m_Host.Frame().App().PostMessageBox(res::LoadUiString(IDS_UPGRADE_FAILED), g_MsgCaption, ui::MB_OK);
 }
 
@@ -112,7 +113,7 @@ void FirmwareUpgrade::Watch() {
     // Asked into its upgrade mode, the device never answered.
     if (m_AskedMs >= 0 && g_UpgradeRunning.load() == 0 && now - m_AskedMs > kUpgradeSilenceMs) {
         m_AskedMs = -1;
-        EndAborted();
+        EndAborted(false);
     }
     // Gone after the last block, the device comes back identified (upgraded), or in its upgrade mode, which
     // starts a new transfer.
@@ -121,14 +122,14 @@ void FirmwareUpgrade::Watch() {
             m_ReturnSinceMs = -1;
         } else if (now - m_ReturnSinceMs > kUpgradeEndWaitMs) {
             m_ReturnSinceMs = -1;
-            EndAborted();
+            EndAborted(device::UpgradeBlockTaken());
         }
     }
     // A transfer the device left: a lost link, or 10 s without a request; after the last block, 60 s.
     if (g_UpgradeRunning.load() == 1 && !m_ChoosingFile) {
         const std::int64_t quiet = now - device::UpgradeActivityMs();
         if (!device::UpgradeDataSent()) {
-            if (!linkUp || quiet > kUpgradeSilenceMs) EndAborted();
+            if (!linkUp || quiet > kUpgradeSilenceMs) EndAborted(device::UpgradeBlockTaken());
         } else if (!linkUp) {
             // The device restarts: the transfer is over, and the status poll may find it again.
             g_UpgradeRunning = 0;
@@ -136,7 +137,7 @@ void FirmwareUpgrade::Watch() {
             device::ClearTcpUpgradeFrame();
             m_ReturnSinceMs = now;
         } else if (quiet > kUpgradeEndWaitMs) {
-            EndAborted();
+            EndAborted(device::UpgradeBlockTaken());
         }
     }
     // The device ended a transfer the console had given up: it is upgraded, and the user hears so.

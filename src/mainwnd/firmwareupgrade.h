@@ -11,14 +11,28 @@ namespace mainwnd {
 
 class WindowHost;
 
+// What a transfer needs of the console's step with the device.
+class UpgradeStep {
+  public:
+    // The device is asked into its upgrade mode, or is in it: nothing more is pushed to it.
+    virtual void LeaveStepForUpgrade() = 0;
+    // The transfer ended before the device took a block: it never left its settings, so the console is in
+    // step again if it was before.
+    virtual void ResumeStepAfterUpgrade() = 0;
+
+  protected:
+    ~UpgradeStep() = default;
+};
+
 class FirmwareUpgrade {
   public:
-    FirmwareUpgrade(WindowHost& host, const device::DeviceLink& link);
+    FirmwareUpgrade(WindowHost& host, const device::DeviceLink& link, UpgradeStep& step);
 
     // When the link's threads start: a transfer's end the device reported before counts as seen.
     void Begin();
-    // An open dialog, the name and sum checks, and on success the change push stops and the device is asked
-    // into its upgrade mode. acceptAnyModel: any model's file name passes.
+    // An open dialog, the name and sum checks, and on success the console leaves its step with the device
+    // (the push stops) and the device is asked into its upgrade mode. acceptAnyModel: any model's file name
+    // passes.
     void LoadUpgradeFile(bool acceptAnyModel = false);
     // WM_UPGRADE_REQUEST: the device is in its upgrade mode.
     void OnUpgradeRequest();
@@ -29,10 +43,12 @@ class FirmwareUpgrade {
     // With a file loaded (or chosen now), the transfer starts and its progress dialog shows; false without
     // one.
     bool StartTransfer();
-    void EndAborted();
+    // blockTaken: the device asked for a block of this transfer.
+    void EndAborted(bool blockTaken);
 
     WindowHost& m_Host;
     const device::DeviceLink& m_Link;
+    UpgradeStep& m_Step;
     // The upgrade start waits for the user's file choice: no transfer runs yet, so nothing times out.
     bool m_ChoosingFile = false;
     // When the device was asked into its upgrade mode and has not answered yet; -1: none asked.

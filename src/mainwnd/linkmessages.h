@@ -10,6 +10,8 @@ constexpr ui::UINT WM_DEVICE_DISCONNECTED = ui::WM_USER + 116;
 constexpr ui::UINT WM_DEVICE_IDENTIFIED = ui::WM_USER + 118;
 // Ours: the USB transport lost the device (posted from its read thread).
 constexpr ui::UINT WM_USB_REMOVED = ui::WM_USER + 150;
+// Ours: an image block came after a read gave up (posted from a dispatch thread, once per give-up).
+constexpr ui::UINT WM_DEVICE_ANSWERED_AGAIN = ui::WM_USER + 151;
 
 constexpr ui::UINT_PTR TIMER_POLL = 2;
 constexpr ui::UINT_PTR TIMER_RX_TIMEOUT = 3;

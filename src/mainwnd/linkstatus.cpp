@@ -1,11 +1,14 @@
 #include "mainwnd/linkstatus.h"
 
+#include <chrono>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "controls/spectrum.h"
 #include "device/link/diffsync.h"
 #include "device/link/linkstate.h"
+#include "device/link/readmerge.h"
 #include "device/link/readrequests.h"
 #include "device/link/storerequest.h"
 #include "device/model/status.h"
@@ -33,20 +36,21 @@ constexpr int kLoadStarted = 8;
 constexpr int kWatchdogGiveUp = 70;
 // A store has as long for its answer as a read has for its blocks.
 constexpr std::int64_t kStoreAnswerMs = (kWatchdogGiveUp + 1) * std::int64_t{kWatchdogMs};
+constexpr auto kCloseFlush = std::chrono::seconds(1);
+constexpr auto kCloseFlushStep = std::chrono::milliseconds(5);
 }  // namespace
 
 bool LinkUp(const device::DeviceLink& link) {
     return g_UsbConnected.load() == 1 || link.TcpState() != 0;
 }
 
-void RestartPush(ui::Window& window, const device::DeviceLink& link) {
-    if (LinkUp(link)) window.SetTimer(TIMER_PUSH_CHANGES, kPushMs);
-}
-
 LinkStatus::LinkStatus(WindowHost& host)
-    : m_Host(host), m_Link(*this, *this), m_Bar(host, m_Link), m_Upgrade(host, m_Link) {}
+    : m_Host(host), m_Link(*this, *this), m_Bar(host, m_Link, *this), m_Upgrade(host, m_Link, *this) {}
 
 void LinkStatus::StartThreads() {
+    // Nothing is read yet: what the console starts with is no change of the user's, what is changed from now
+    // on is laid over the first read.
+    device::TakeModelAsBase();
     // The link's timed rules run on the application's clock, like the window's timers.
     m_Upgrade.Begin();
     m_Link.Start(m_LinkConfig, [&app = m_Host.Frame().App()] { return app.Now(); });
@@ -107,11 +111,63 @@ bool LinkStatus::OnLinkMessage(ui::UINT message) {
             m_Upgrade.OnUpgradeRequest();
             return true;
         case WM_USB_REMOVED:
-            m_Host.Frame().KillTimer(TIMER_PUSH_CHANGES);
+            SetInStep(false);
+            return true;
+        case WM_DEVICE_ANSWERED_AGAIN:
+            OnDeviceAnsweredAgain();
             return true;
         default:
             return false;
     }
+}
+
+void LinkStatus::SetInStep(bool inStep) {
+    m_InStep = inStep;
+    if (inStep)
+        m_Host.Frame().SetTimer(TIMER_PUSH_CHANGES, kPushMs);
+    else
+        m_Host.Frame().KillTimer(TIMER_PUSH_CHANGES);
+}
+
+bool LinkStatus::OutOfStep() const {
+    return !m_InStep && LinkUp(m_Link) && g_DeviceIdentified.load() == 1 && m_nLoadState != 0 &&
+           device::GetPendingRead() == device::PendingRead::None && g_UpgradeRunning.load() == 0;
+}
+
+bool LinkStatus::PrepareClose() {
+    if (!m_Link.Running()) return true;
+    if (m_InStep) {
+        // The push's own pace, without its timer, for at most a second: a silent device cannot hold the
+        // close, since writes only wait for the link.
+        const auto deadline = std::chrono::steady_clock::now() + kCloseFlush;
+        while (std::chrono::steady_clock::now() < deadline && LinkUp(m_Link)) {
+            const device::SyncResult r = device::PushChanges();
+            if (r.imagesInStep && g_StoreModeRequest.load() != 1 && m_Link.TransmitIdle()) break;
+            std::this_thread::sleep_for(kCloseFlushStep);
+        }
+        return true;
+    }
+    // With no device the window closes as it always did; a device that is there but was not read since the
+    // user's last changes would lose them. A quit (SIGTERM, a lost display) asks nobody.
+    if (!LinkUp(m_Link) || g_DeviceIdentified.load() != 1 || !device::ChangesNotTaken()) return true;
+    if (m_Host.Frame().App().QuitRequested()) return true;
+    return m_Host.Alert(res::LoadUiString(IDS_CLOSE_UNTAKEN), ui::MB_YESNO | ui::MB_ICONQUESTION) ==
+           ui::IDYES;
+}
+
+void LinkStatus::LeaveStepForUpgrade() {
+    if (!m_UpgradeHoldsStep) {
+        m_UpgradeHoldsStep = true;
+        m_StepBeforeUpgrade = m_InStep;
+    }
+    SetInStep(false);
+}
+
+void LinkStatus::ResumeStepAfterUpgrade() {
+    if (!m_UpgradeHoldsStep) return;
+    m_UpgradeHoldsStep = false;
+    if (m_StepBeforeUpgrade && LinkUp(m_Link) && device::GetPendingRead() == device::PendingRead::None)
+        SetInStep(true);
 }
 
 // Every end of a load closes the progress dialog and stops its watchdog.
@@ -149,11 +205,20 @@ void LinkStatus::OnPollTick() {
         g_MediaVersionReceived = 0;
         if (device::GetPendingRead() != device::PendingRead::None) EndLoad();  // the link went during a read
         m_nLoadState = 0;
+        // The link went: the next connection may be another device, and nothing is written to it before it
+        // was read.
+        if (m_LinkWasUp) {
+            SetInStep(false);
+            m_ReadAgainArmed = false;
+        }
     }
+    m_LinkWasUp = linkUp;
     if (m_nLoadState != 0 || g_DeviceIdentified.load() != 1) return;
-    // The full read, once per connection: no chunk is written while the images are read.
+    // The full read, once per connection (and once more for a device that answers after a give-up): no
+    // chunk is written while the images are read, nor before.
     m_nLoadState = kLoadStarted;
-    window.KillTimer(TIMER_PUSH_CHANGES);
+    SetInStep(false);
+    m_ReadAgainArmed = false;
     g_Progress = 0;
     m_NamesRequested = false;
     device::StartFullRead();
@@ -163,14 +228,17 @@ void LinkStatus::OnPollTick() {
 }
 
 void LinkStatus::StartRecallRead(int slot) {
-    m_Host.Frame().KillTimer(TIMER_PUSH_CHANGES);
+    SetInStep(false);
+    m_ReadAgainArmed = false;
+    // What the user changed before asking is what the recall replaces; what is changed from now on is kept.
+    device::TakeModelAsBase();
     g_CurrentModeSlot = slot;
     device::StartRecall();
     m_Host.Frame().SetTimer(TIMER_LOAD_WATCHDOG, kWatchdogMs);
 }
 
 void LinkStatus::OnPushChangesTick() {
-    device::PushChanges();
+    if (m_InStep) device::PushChanges();
 }
 
 void LinkStatus::OnLoadWatchdogTick() {
@@ -183,11 +251,12 @@ void LinkStatus::OnLoadWatchdogTick() {
         device::ResendPendingRead();
     }
     if (ticks > kWatchdogGiveUp) {
-        // The read changed nothing (its late blocks are dropped), so the device is still in step with what
-        // was last pushed: the edits go on from here.
+        // The console does not know what the device holds now (it may run the recall late): nothing is
+        // written to it, the edits are kept, and the first block it sends again starts a new full read.
         EndLoad();
         g_LoadWatchdogTicks = 0;
-        RestartPush(m_Host.Frame(), m_Link);
+        SetInStep(false);
+        m_ReadAgainArmed = true;
         m_Host.Frame().MessageBox(res::LoadUiString(IDS_IMPORT_FAILED), g_MsgCaption, ui::MB_OK);
     }
 }
@@ -202,6 +271,7 @@ void LinkStatus::WatchStore() {
 
 void LinkStatus::OnStatusTick() {
     m_Bar.ShowChanges();
+    m_Bar.ShowStepText();
     WatchStore();
     m_Upgrade.Watch();
     m_Bar.ShowUpgradeText();
@@ -217,10 +287,17 @@ void LinkStatus::OnDeviceIdentified() {
         version->SetWindowText(m_VersionText);
         version->Invalidate(true);
     }
-    if (g_ModelChosenManually.load() == 1) {
-        g_ModelChosenManually = 0;
-        m_Host.ApplyModelLayout();
-    }
+    // Another model behind the same address (a device swapped over TCP) gets its own layout before the read's
+    // values are shown, as a model chosen by hand does.
+    const bool chosen = g_ModelChosenManually.exchange(0) == 1;
+    if (chosen || g_DeviceModel.load() != m_Host.ShownModel()) m_Host.ApplyModelLayout();
+}
+
+void LinkStatus::OnDeviceAnsweredAgain() {
+    // Only a device that is still there and read by nothing else; the poll tick starts the read.
+    if (m_InStep || !LinkUp(m_Link) || device::GetPendingRead() != device::PendingRead::None) return;
+    if (g_UpgradeRunning.load() == 1) return;
+    m_nLoadState = 0;
 }
 
 void LinkStatus::OnDeviceDisconnected() {
@@ -230,7 +307,9 @@ void LinkStatus::OnDeviceDisconnected() {
 }
 
 void LinkStatus::OnDeviceImageLoaded() {
+    // What the user changed since the last read goes over what was read, and the screen shows the result.
     // The watchdog goes on watching the routing read that follows.
+    device::MergeDeviceImageRead();
     device::UnpackDeviceImage();
     m_Host.RefreshLoadedControls();
     device::StartRoutingRead();
@@ -242,6 +321,7 @@ void LinkStatus::OnDeviceImageLoaded() {
 
 void LinkStatus::OnRoutingImageLoaded() {
     EndLoad();
+    device::MergeRoutingImageRead();
     const device::RoutingImageLoad load = device::UnpackRoutingImage();
     for (int c = 0; c < kChannels; ++c) {
         if (load.maskChanged[c]) m_Host.RedrawMatrixRow(c);
@@ -254,7 +334,9 @@ void LinkStatus::OnRoutingImageLoaded() {
         m_Host.RedrawBridgeButtons();
     }
     m_Host.RedrawLinkButtons();
-    m_Host.Frame().SetTimer(TIMER_PUSH_CHANGES, kPushMs);
+    // Both images are read: the push sends the user's changes from here.
+    m_UpgradeHoldsStep = false;
+    SetInStep(true);
 }
 
 // Dispatch threads: the three steps the UI must finish before the next message are sends.
@@ -291,6 +373,10 @@ void LinkStatus::UsbUpgradeDeviceOpened() {
 }
 void LinkStatus::UsbRemoved() {
     m_Host.Frame().PostMessage(WM_USB_REMOVED);
+}
+// Dispatch threads, for every block no read asked for: once per give-up, the window hears of it.
+void LinkStatus::UnaskedImageBlock() {
+    if (m_ReadAgainArmed.exchange(false)) m_Host.Frame().PostMessage(WM_DEVICE_ANSWERED_AGAIN);
 }
 // Any thread, the UI thread included: a plain box, shown later by the UI loop, so the queuing thread never
 // waits for it.

@@ -4,6 +4,7 @@
 // handles what the link reports. The dispatch threads reach it through DispatchTarget and LinkListener: every
 // call that must finish on the UI thread is a send to the window, every notice a post; the window hands the
 // messages back to OnLinkMessage.
+#include <atomic>
 #include <string>
 
 #include "device/link/devicelink.h"
@@ -19,11 +20,11 @@ class WindowHost;
 
 // A link is up: the USB device is open or a TCP connection stands.
 bool LinkUp(const device::DeviceLink& link);
-// After a read or an upgrade that ended without the device: the edits go on to the device (without a link
-// the next connection's full read starts the push).
-void RestartPush(ui::Window& window, const device::DeviceLink& link);
 
-class LinkStatus : public device::DispatchTarget, public device::LinkListener {
+// In step: the console's full read of this connection completed, and no read, recall or firmware transfer
+// runs since. Only then does the push write changes to the device; out of step they are kept and laid over
+// what the next completed read brings (device/link/readmerge.h).
+class LinkStatus : public device::DispatchTarget, public device::LinkListener, private UpgradeStep {
   public:
     explicit LinkStatus(WindowHost& host);
 
@@ -44,6 +45,13 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener {
     // the full read but without the progress dialog.
     void StartRecallRead(int slot);
     int LoadState() const { return m_nLoadState; }
+    bool InStep() const { return m_InStep; }
+    // A device is connected and identified but the console is not in step with it, and no read or transfer
+    // is under way to bring it back: edits are kept, not sent.
+    bool OutOfStep() const;
+    // Before the window closes: in step, sends what is still pending (at most 1 s); out of step with a
+    // connected device that has not taken every change, asks the user. False: the window stays open.
+    bool PrepareClose();
     const std::string& VersionText() const { return m_VersionText; }
     StatusBar& Bar() { return m_Bar; }
     const StatusBar& Bar() const { return m_Bar; }
@@ -65,8 +73,16 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener {
     void UsbUpgradeDeviceOpened() override;
     void UsbRemoved() override;
     void LinkNotice(const device::Notice& notice) override;
+    void UnaskedImageBlock() override;
 
   private:
+    // The push runs exactly while in step.
+    void SetInStep(bool inStep);
+    // UpgradeStep.
+    void LeaveStepForUpgrade() override;
+    void ResumeStepAfterUpgrade() override;
+    // The device answers again after a give-up: one new full read.
+    void OnDeviceAnsweredAgain();
     // Timer cases.
     void OnPollTick();
     void OnPushChangesTick();
@@ -94,6 +110,13 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener {
     unsigned m_StatusPollTick = 0;  // TIMER_POLL ticks since the last status query, 0..29
     bool m_PollFast = true;         // TIMER_POLL runs every 10 ms (a link is up) or every 100 ms
     bool m_RxTimerRunning = false;  // TIMER_RX_TIMEOUT runs while a TCP link is up
+    bool m_InStep = false;
+    bool m_LinkWasUp = false;  // as the last poll tick found it
+    // A firmware transfer holds the console out of step; whether it was in step before.
+    bool m_UpgradeHoldsStep = false;
+    bool m_StepBeforeUpgrade = false;
+    // Armed when a read gives up: the first image block the device sends after it asks for a new full read.
+    std::atomic<bool> m_ReadAgainArmed{false};
 };
 
 }  // namespace mainwnd

@@ -17,6 +17,9 @@ void RegisterLinkStrings() {
         {IDS_FIRMWARE_WRONG_NAME, "Error file, upgrade failed!", "错误文件，升级失败！"},
         {IDS_FIRMWARE_WRONG_CHECKSUM, "Error checksum, upgrade failed!", "错误校验和，升级失败！"},
         {IDS_IMPORT_UPGRADE_FILE, "Please import the upgrade file.", "请导入升级文件。"},
+        {IDS_OUT_OF_STEP, "Not in step with the device: edits are kept", "未与设备同步：修改已保留"},
+        {IDS_CLOSE_UNTAKEN, "The device has not taken your latest changes. Close anyway?",
+         "设备尚未接收您最近的修改。仍要关闭吗？"},
     };
     res::StringTable& table = res::ProgramStrings();
     for (const res::StringEntry& e : kEntries) {

@@ -11,6 +11,8 @@ constexpr int IDS_SAVE_FAILED = 1001;             // "Save failed"
 constexpr int IDS_FIRMWARE_WRONG_NAME = 154;      // "Error file, upgrade failed!"
 constexpr int IDS_FIRMWARE_WRONG_CHECKSUM = 155;  // "Error checksum, upgrade failed!"
 constexpr int IDS_IMPORT_UPGRADE_FILE = 156;      // "Please import the upgrade file."
+constexpr int IDS_OUT_OF_STEP = 1020;    // the bottom bar while edits wait for the device's next read
+constexpr int IDS_CLOSE_UNTAKEN = 1021;  // closing while the device has not taken every change
 
 namespace mainwnd {
 

@@ -100,6 +100,9 @@ EqDisplay& MainWindowHost::Refreshes() {
 void MainWindowHost::ApplyModelLayout() {
     parts_.layout.ApplyModelLayout();
 }
+int MainWindowHost::ShownModel() const {
+    return parts_.layout.LayoutModel();
+}
 void MainWindowHost::ShowCurrentChannelEq() {
     Refreshes().RefreshEqRow();
     Refreshes().UpdateEqCurve(true);

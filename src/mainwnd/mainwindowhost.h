@@ -61,6 +61,7 @@ class MainWindowHost : public WindowHost {
     void InvalidateControl(int id) override;
     void RedrawControl(int id) override;
     void ApplyModelLayout() override;
+    int ShownModel() const override;
     void ShowCurrentChannelEq() override;
     void RefreshLoadedControls() override;
     void RedrawMatrixRow(int channel) override;

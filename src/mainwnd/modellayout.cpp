@@ -63,9 +63,10 @@ struct BarItem {
     int id, x, w;
 };
 constexpr BarItem kBar96[] = {
-    {IDC_PICTURE_TCP, 19, 0},         {IDC_PICTURE_USB, 60, 0},        {IDC_STATIC_SOURCE, 140, 200},
-    {IDC_STATIC_SAVE_MODE, 350, 151}, {IDC_STATIC_CUR_MODE, 509, 151}, {IDC_STATIC_UPGRADE, 670, 151},
-    {IDC_STATIC_USB, 830, 100},       {IDC_STATIC_VERSION, 940, 151},  {IDC_STATIC_BUILD_TAG, 1101, 151},
+    {IDC_PICTURE_TCP, 19, 0},          {IDC_PICTURE_USB, 60, 0},        {IDC_STATIC_SOURCE, 140, 200},
+    {IDC_STATIC_SAVE_MODE, 350, 151},  {IDC_STATIC_CUR_MODE, 509, 151}, {IDC_STATIC_STEP, 350, 310},
+    {IDC_STATIC_UPGRADE, 670, 151},    {IDC_STATIC_USB, 830, 100},      {IDC_STATIC_VERSION, 940, 151},
+    {IDC_STATIC_BUILD_TAG, 1101, 151},
 };
 constexpr int kBarTextH96 = 16;
 // The bar's gap under the delay row and caption, in every band: the windows above 96 DPI grow by it.

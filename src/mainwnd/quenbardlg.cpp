@@ -63,8 +63,9 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, const mainwnd::WindowSeams& seams
     AddCommandHandlers();
     AddEditingHandlers();
     // The link's steps, sent or posted by its threads.
-    for (const ui::UINT message : {WM_DEVICE_IDENTIFIED, WM_DEVICE_DISCONNECTED, WM_DEVICE_IMAGE_LOADED,
-                                   WM_ROUTING_IMAGE_LOADED, WM_UPGRADE_REQUEST, WM_USB_REMOVED})
+    for (const ui::UINT message :
+         {WM_DEVICE_IDENTIFIED, WM_DEVICE_DISCONNECTED, WM_DEVICE_IMAGE_LOADED, WM_ROUTING_IMAGE_LOADED,
+          WM_UPGRADE_REQUEST, WM_USB_REMOVED, WM_DEVICE_ANSWERED_AGAIN})
         AddMessage(message, [this, message] { m_LinkStatus.OnLinkMessage(message); });
     AddMessage<int>(WM_CHANNEL_NAME_CHANGED, [this](int channel) { m_Strips.OnChannelNameChanged(channel); });
 }

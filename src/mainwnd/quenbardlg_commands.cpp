@@ -161,6 +161,10 @@ ui::LRESULT CQuenbarDlg::OnNcHitTest(gfx::Point screen) {
 }
 
 void CQuenbarDlg::OnClose() {
+    // A value typed into an edit is committed as its focus leaves; then what the device has not taken yet
+    // is sent, or the user is asked.
+    SetFocus();
+    if (!m_LinkStatus.PrepareClose()) return;
     RemoveDragMouseHook(GetDlgItem(IDC_SPECTRUM));
     // The link's threads read the firmware buffers during an upgrade: they stop before the buffers go.
     StopLink();

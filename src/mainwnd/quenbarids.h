@@ -16,10 +16,13 @@ constexpr int IDC_STATIC_VERSION = 1275;    // the device's version text
 constexpr int IDC_STATIC_BUILD_TAG = 1276;  // the program's build tag
 constexpr int IDC_STATIC_UPGRADE = 1277;    // "Updating" / "Updated" (hidden in both templates)
 constexpr int IDC_STATIC_USB = 1463;        // "Connected" / "Disconnect" (hidden in both templates)
-constexpr int IDC_STATIC_VOLUME = 1464;     // "Volume", over the master slider
-constexpr int IDC_PICTURE_TCP = 1265;       // TCP link picture (hidden in the Chinese template)
-constexpr int IDC_PICTURE_USB = 1266;       // USB link picture
-constexpr int IDC_PICTURE_LOGO = 1849;      // the logo, at the top-left corner
+// Ours, made by the bottom bar when first needed, over the two hidden slot texts: shown while the console is
+// not in step with the device.
+constexpr int IDC_STATIC_STEP = 1900;
+constexpr int IDC_STATIC_VOLUME = 1464;  // "Volume", over the master slider
+constexpr int IDC_PICTURE_TCP = 1265;    // TCP link picture (hidden in the Chinese template)
+constexpr int IDC_PICTURE_USB = 1266;    // USB link picture
+constexpr int IDC_PICTURE_LOGO = 1849;   // the logo, at the top-left corner
 // The texts of the bottom bar, left to right, shown or not.
 inline constexpr std::array<int, 7> g_StatusTextIds{
     IDC_STATIC_SOURCE, IDC_STATIC_SAVE_MODE, IDC_STATIC_CUR_MODE, IDC_STATIC_UPGRADE,

@@ -7,7 +7,9 @@
 #include "device/model/status.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/linkmessages.h"
+#include "mainwnd/linkstatus.h"
 #include "mainwnd/linkstrings.h"
+#include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/windowhost.h"
 #include "platform/res/dpi.h"
@@ -30,7 +32,8 @@ std::string SlotText(int prefix, int slot) {
 
 }  // namespace
 
-StatusBar::StatusBar(WindowHost& host, const device::DeviceLink& link) : m_Host(host), m_Link(link) {}
+StatusBar::StatusBar(WindowHost& host, const device::DeviceLink& link, const LinkStatus& status)
+    : m_Host(host), m_Link(link), m_Status(status) {}
 
 void StatusBar::ShowChanges() {
     ui::Window& window = m_Host.Frame();
@@ -57,6 +60,25 @@ void StatusBar::ShowChanges() {
         if (m_UsbConnectedShown == 0) window.PostMessage(WM_DEVICE_DISCONNECTED);
         m_Host.InvalidateControl(IDC_STATIC_USB);
     }
+}
+
+// The link pictures only tell that a device is there; this tells the user that edits do not reach it.
+void StatusBar::ShowStepText() {
+    const bool out = m_Status.OutOfStep();
+    if (out == m_OutOfStepShown) return;
+    m_OutOfStepShown = out;
+    if (!m_StepText) {
+        // Made the first time it shows, in the bar's font, where the template keeps its two hidden slot
+        // texts, so the window's template stays as it is.
+        auto text = std::make_unique<ui::Static>(&m_Host.HostApp());
+        const gfx::Rect at = layout::StatusBarItemRect(IDC_STATIC_STEP, m_Host.ScreenDpi());
+        if (!text->Create(&m_Host.Frame(), IDC_STATIC_STEP, at, "", 0)) return;
+        if (ui::Window* source = m_Host.Item(IDC_STATIC_SOURCE)) text->SetFont(source->GetFont(), false);
+        m_StepText = std::move(text);
+    }
+    if (out) m_StepText->SetWindowText(res::LoadUiString(IDS_OUT_OF_STEP));
+    m_StepText->ShowWindow(out ? ui::SW_SHOW : ui::SW_HIDE);
+    m_Host.InvalidateControl(IDC_STATIC_STEP);
 }
 
 void StatusBar::ShowUpgradeText() {

@@ -1,23 +1,30 @@
 #pragma once
 // The bottom bar: the source text, the two (hidden) scene-slot texts, the link pictures, the USB text and the
 // upgrade text. The start-up draws them once; the status tick shows what changed since.
+#include <memory>
+
+#include "platform/ui/controls/static.h"
+
 namespace device {
 class DeviceLink;
 }
 
 namespace mainwnd {
 
+class LinkStatus;
 class WindowHost;
 
 class StatusBar {
   public:
-    StatusBar(WindowHost& host, const device::DeviceLink& link);
+    StatusBar(WindowHost& host, const device::DeviceLink& link, const LinkStatus& status);
 
     // The status tick's part before the store and upgrade watches: the texts and pictures whose state
     // changed.
     void ShowChanges();
     // The status tick's last part: "updating" while a transfer runs, then "updated" for a while.
     void ShowUpgradeText();
+    // The out-of-step text shows while a device is there that edits do not reach.
+    void ShowStepText();
 
     void UpdateSourceText();
     void UpdateCurrentModeText();
@@ -33,6 +40,7 @@ class StatusBar {
 
     WindowHost& m_Host;
     const device::DeviceLink& m_Link;
+    const LinkStatus& m_Status;
     // As last shown.
     int m_SaveModeSlotShown = 0;
     int m_CurrentModeSlotShown = 0;
@@ -41,6 +49,8 @@ class StatusBar {
     int m_UpgradeTextHold = 0;
     int m_TcpPictureShown = 0;
     int m_UsbPictureShown = 0;
+    bool m_OutOfStepShown = false;
+    std::unique_ptr<ui::Static> m_StepText;  // IDC_STATIC_STEP, made when first shown
 };
 
 }  // namespace mainwnd

@@ -69,6 +69,8 @@ class WindowHost {
     virtual void RedrawControl(int id) = 0;
     // The layout pass for the current device model.
     virtual void ApplyModelLayout() = 0;
+    // The device model the window is laid out for (before the first pass, none of the models).
+    virtual int ShownModel() const = 0;
     // The current channel changed under the band row and the graph: both show it again.
     virtual void ShowCurrentChannelEq() = 0;
     // Every control that shows a value of the device image shows the model again.

@@ -58,6 +58,8 @@ class WindowLayout {
     // device identifies itself after a model chosen by hand.
     void ApplyModelLayout();
     int LayoutsApplied() const { return layoutsApplied_; }
+    // The device model the window is laid out for; layout::kNoLayoutYet before the first pass.
+    int LayoutModel() const { return lastLayoutModel_; }
     // The window's size: the shown controls' extent and the skin's margin (after the set-up and each pass).
     void FitClientToControls();
 

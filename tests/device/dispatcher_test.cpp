@@ -257,7 +257,8 @@ TEST_P(DispatchLinkTest, RoutingImageInEightBlocks) {
 }
 
 // A block is taken only while a read of its image waits: the late answer of a read that gave up (or a block
-// of the other image) changes neither image, the progress nor the watchdog, and completes nothing.
+// of the other image) changes neither image, the progress nor the watchdog, and completes nothing; the target
+// hears of each such block (the device answers again).
 TEST_P(DispatchLinkTest, BlocksNoReadWaitsForAreDropped) {
     using device::PendingRead;
     const struct {
@@ -278,12 +279,13 @@ TEST_P(DispatchLinkTest, BlocksNoReadWaitsForAreDropped) {
         device::SetPendingRead(c.read);
         const bool main = c.code == RSP_DEVICE_IMAGE_BLOCK;
         const int blocks = main ? 99 : 8;
+        target.calls.clear();
         for (int b = 0; b < blocks; ++b) {
             const int count = main ? (b == 98 ? 27 : 32) : (b == 7 ? 13 : 56);
             ASSERT_EQ(Send(GetParam(), Block(c.code, b, count, 1)), DispatchOutcome::NotAsked) << b;
         }
+        EXPECT_EQ(target.calls, std::vector<std::string>(blocks, "unasked"));
     }
-    EXPECT_TRUE(target.calls.empty());
     EXPECT_EQ(g_Progress, 1000u);
     EXPECT_EQ(g_LoadWatchdogTicks, 5);
     std::lock_guard lock(g_ImageMutex);

@@ -19,6 +19,7 @@ struct RecordingTarget : device::DispatchTarget {
     void DeviceIdentified() override { Note("identified"); }
     void DeviceImageLoaded() override { Note("image"); }
     void RoutingImageLoaded() override { Note("routing"); }
+    void UnaskedImageBlock() override { Note("unasked"); }
     void ChannelNameChanged(int channel) override { Note("name " + std::to_string(channel)); }
     void UpgradeRequested() override { Note("upgrade"); }
     void SaveDone() override { Note("saved"); }

@@ -58,6 +58,14 @@ class FirmwareWindowTest : public WindowE2eTest {
         MakeWindow({&hid, "", 0});
     }
 
+    // The index in the stand-in's log of the n-th command coded `code`, or -1.
+    int LogIndexOf(std::uint8_t code, int n) const {
+        const auto log = stand->Log();
+        for (int i = 0; i < int(log.size()); ++i) {
+            if (!log[i].payload.empty() && log[i].payload[0] == code && --n == 0) return i;
+        }
+        return -1;
+    }
     bool DeviceHoldsConsoleImage() const {
         return stand->MainImage() == ConsoleImage(stand->MainImageSize());
     }
@@ -168,16 +176,18 @@ TEST_F(FirmwareWindowTest, AnAcceptedFileTheDeviceNeverTakesUpGivesUpAndTheEdits
     stand->SetFaults(f);
     stand->ClearLog();
     files.QueueAnswer(WriteFile(ModelFileName(), FirmwareBytes()));
+    // Asked at this moment of the held clock; the status tick (every 300 ms) gives up past 10 s.
+    app.Headless()->HoldClock(true);
     dlg->LoadUpgradeFile();
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_ENTER_UPGRADE) == 1; }));
     const std::vector<std::uint8_t> before = stand->MainImage();
     g_EqFreq[1][2] = 4321;
-    app.Headless()->AdvanceClock(9500);
-    app.RunUntilIdle();
+    app.Headless()->AdvanceClock(10000);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0) << "no push while the device may switch";
-    app.Headless()->AdvanceClock(1000);
-    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Upgrade failed!") == 1; }));
+    app.Headless()->AdvanceClock(300);
+    EXPECT_EQ(BoxesSaying("Upgrade failed!"), 1);
+    app.Headless()->HoldClock(false);
     ASSERT_TRUE(RunUntil([&] { return DeviceHoldsConsoleImage() && stand->MainImage() != before; }));
     EXPECT_EQ(g_UpgradeRunning, 0);
     EXPECT_FALSE(LoadedPath().empty()) << "kept for a device that comes back in upgrade mode";
@@ -209,8 +219,9 @@ TEST_F(FirmwareWindowTest, ADeviceThatEndsLateWithinAMinuteIsUpgraded) {
     EXPECT_TRUE(LoadedPath().empty());
 }
 
-// Past the minute "Upgrade failed!" is shown and the edits go on; when the device then ends the transfer
-// after all (its checksum is still answered), it is reported as upgraded.
+// Past the minute "Upgrade failed!" is shown; the device took blocks, so the console writes nothing to it
+// until it has read it again. When the device then ends the transfer after all (its checksum is still
+// answered), it is reported as upgraded, read again when it returns, and only then takes the edit.
 TEST_F(FirmwareWindowTest, ADeviceThatEndsAfterTheFailureMessageIsReportedUpgraded) {
     StartTcp({device::ModelCodeFor(kModel), 221130, "MEDIA"});
     Synchronise();
@@ -233,7 +244,9 @@ TEST_F(FirmwareWindowTest, ADeviceThatEndsAfterTheFailureMessageIsReportedUpgrad
     EXPECT_EQ(g_Progress, 1000u);
     const std::vector<std::uint8_t> before = stand->MainImage();
     g_EqGain[0][0] = 250;
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) > 0; }));
+    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0) << "nothing during the device's upgrade";
 
     stand->Resume();
     ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Updated") == 1; }, 20s));
@@ -242,8 +255,10 @@ TEST_F(FirmwareWindowTest, ADeviceThatEndsAfterTheFailureMessageIsReportedUpgrad
     const std::vector<std::uint8_t> file = FirmwareBytes();
     EXPECT_EQ(stand->ReceivedFirmware(), std::vector<std::uint8_t>(file.begin(), file.end() - 1));
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 2 && Synced(); }, 20s));
+    const int read = LogIndexOf(CMD_READ_MODE, 2);
+    ASSERT_TRUE(RunUntil([&] { return DeviceHoldsConsoleImage() && stand->MainImage() != before; }));
+    EXPECT_GT(LogIndexOf(CMD_WRITE_DEVICE_IMAGE, 1), read) << "the first write follows the device's read";
     EXPECT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_NE(stand->MainImage(), before);
 }
 
 // A second upgrade request while a transfer runs (the device, or its upgrade-mode USB device, asking again)

@@ -45,6 +45,7 @@ class LinkTarget : public device::DispatchTarget, public device::LinkListener {
         device::EndPendingRead();
         ++routingLoaded;
     }
+    void UnaskedImageBlock() override { ++unaskedBlocks; }
     void ChannelNameChanged(int) override { ++namesChanged; }
     void UpgradeRequested() override { ++upgradeRequests; }
     void SaveDone() override { ++saves; }
@@ -54,7 +55,7 @@ class LinkTarget : public device::DispatchTarget, public device::LinkListener {
     void LinkNotice(const device::Notice&) override { ++notices; }
 
     std::atomic<int> identified{0}, imagesLoaded{0}, routingLoaded{0}, namesChanged{0}, upgradeRequests{0},
-        saves{0}, unknownProducts{0}, removals{0}, notices{0};
+        saves{0}, unknownProducts{0}, removals{0}, notices{0}, unaskedBlocks{0};
     std::atomic<bool> namesRequested{false};
 };
 

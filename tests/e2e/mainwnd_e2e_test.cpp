@@ -250,11 +250,15 @@ TEST_F(WindowE2eTest, SilentDeviceEndsWithImportFailed) {
     EXPECT_EQ(boxes.Boxes()[0].text, "Import failed");
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 4);  // the request and three resends
     EXPECT_EQ(g_Progress, 1000u);
-    EXPECT_EQ(dlg->Status().LoadState(), 8);  // no new read until the link is lost
-    // The push goes on: the device takes what the screen shows, an edit made after the message included.
+    EXPECT_EQ(dlg->Status().LoadState(), 8);  // no new read until the link is lost or the device answers
+    // Nothing of the console's goes over a device it never read: an edit made after the message waits.
+    const std::vector<std::uint8_t> device = stand->MainImage();
     g_ChannelGain[1] = 55;
-    ASSERT_TRUE(
-        RunUntil([&] { return stand->MainImage() == ConsoleImage() && stand->MainImage()[13] == 55; }));
+    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0);
+    EXPECT_EQ(stand->CountReceived(CMD_WRITE_ROUTING_IMAGE), 0);
+    EXPECT_EQ(stand->MainImage(), device);
 }
 
 TEST_F(WindowE2eTest, UnknownProductShowsItsBoxAndClosesTheProgram) {

@@ -39,25 +39,6 @@ class ScenesE2eTest : public WindowE2eTest {
         std::filesystem::remove_all(folder);
         ui::SetUiLanguage(sys::kLangEnglish);
     }
-    // The window's modal dialogs: the progress count, then the test's handling.
-    void Observe(std::function<void(ui::Window&)> then) {
-        app.SetModalObserver([this, then = std::move(then)](ui::Window& w) {
-            if (dynamic_cast<CLoadPercent*>(&w)) ++progressShown;
-            if (then) then(w);
-        });
-    }
-    // The slot dialogs pick `slot` and, when saving, type `name`; then OK.
-    void AnswerSlotDialogs(int slot, std::string name) {
-        Observe([slot, name](ui::Window& w) {
-            auto* slots = dynamic_cast<CModeSlotDialog*>(&w);
-            if (!slots) return;
-            slots->SlotList().SetCurSel(slot);
-            slots->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SLOT_LIST, ui::CBN_SELCHANGE),
-                               ui::LPARAM(&slots->SlotList()));
-            if (dynamic_cast<CSaveModeToDsp*>(&w)) slots->NameEdit().SetWindowText(name);
-            slots->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
-        });
-    }
     // The index in the stand-in's log of the first command `code` at or after `from`, or -1.
     int LogIndex(std::uint8_t code, int from = 0) const {
         const auto log = stand->Log();
@@ -73,21 +54,6 @@ class ScenesE2eTest : public WindowE2eTest {
                stand->RoutingImage() == std::vector<std::uint8_t>(g_RoutingImage, g_RoutingImage + 405);
     }
 
-    // The payloads of every command `code` in the stand-in's log, oldest first.
-    std::vector<std::vector<std::uint8_t>> Received(std::uint8_t code) const {
-        std::vector<std::vector<std::uint8_t>> out;
-        for (const standin::Received& r : stand->Log()) {
-            if (!r.payload.empty() && r.payload[0] == code) out.push_back(r.payload);
-        }
-        return out;
-    }
-    // Saves the scene to `slot` under a name, the device confirming it.
-    void SaveToSlot(int slot, const std::string& name) {
-        AnswerSlotDialogs(slot, name);
-        const int before = BoxesSaying("Save the data successfully!");
-        dlg->SendMessage(WM_SCENE_COMMAND, 1);
-        ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Save the data successfully!") == before + 1; }));
-    }
     // Waits until the console has dispatched everything the device sent before now: the answer to a names
     // request, which follows it on the link, brings a name the device has only now.
     void AwaitEarlierAnswers() {
@@ -111,10 +77,11 @@ class ScenesBothLinks : public ScenesE2eTest, public ::testing::WithParamInterfa
 INSTANTIATE_TEST_SUITE_P(Link, ScenesBothLinks, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
 
-// The device goes silent during a recall: "Import failed" comes on the application's clock, the push goes on
-// at once, so an edit made after the message reaches the device; and when the device answers late, the
-// recalled slot changes nothing the user did.
-TEST_P(ScenesBothLinks, ARecallThatGaveUpKeepsThePushAndDropsItsLateAnswer) {
+// The device goes silent during a recall: "Import failed" comes 7.1 s after the recall was asked, on the
+// application's clock (held still, so the moment is exact), and from then on nothing is written to the
+// device: an edit made after the message waits. When the device answers, it runs the held recall; the
+// console reads it again, the screen shows the recalled slot, and the edit then reaches the device.
+TEST_P(ScenesBothLinks, ARecallThatGaveUpWritesNothingUntilTheDeviceIsReadAgain) {
     Start(GetParam());
     Synchronise();
     // Slot 3 holds CH3 at 123; the settings in use then move on to 400.
@@ -126,40 +93,31 @@ TEST_P(ScenesBothLinks, ARecallThatGaveUpKeepsThePushAndDropsItsLateAnswer) {
 
     stand->Pause();
     stand->ClearLog();
-    AnswerSlotDialogs(3, "");
-    const std::int64_t asked = app.Now();
-    dlg->SendMessage(WM_SCENE_COMMAND, 0);
+    app.Headless()->HoldClock(true);
+    Recall(3);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 1; }));
-    app.Headless()->AdvanceClock(7000);
-    // Not before 7.1 s after the read was asked; the clock also runs on in real time, so a slow machine may
-    // already be past that.
-    if (app.Now() - asked < 7100) {
-        EXPECT_EQ(BoxesSaying("Import failed"), 0);
-    }
-    app.Headless()->AdvanceClock(200);
-    ASSERT_EQ(BoxesSaying("Import failed"), 1);
+    app.Headless()->AdvanceClock(7090);
+    EXPECT_EQ(BoxesSaying("Import failed"), 0);
+    app.Headless()->AdvanceClock(10);
+    EXPECT_EQ(BoxesSaying("Import failed"), 1);
+    app.Headless()->HoldClock(false);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 4; }));
 
-    // An edit after the message goes out while the device is still silent.
-    EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0);
+    // An edit after the message waits for the device.
     const int edited = g_PhaseMask ^ 0x2;
     ClickPhase(1);
     ASSERT_EQ(g_PhaseMask, edited);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) == 1; }));
+    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0);
 
-    // The device answers the four reads, then takes the edit.
+    // The device runs the held recall; the console reads it and then sends the edit.
     stand->Resume();
-    AwaitEarlierAnswers();
-    EXPECT_EQ(stand->CountReceived(CMD_REQUEST_ROUTING_IMAGE), 0) << "the late image was not taken as loaded";
-    EXPECT_EQ(g_ChannelGain[2], 400);
+    ASSERT_TRUE(RunUntil([&] { return Synced() && ImagesInStep() && (stand->MainImage()[13] & 0x80) != 0; }));
+    EXPECT_EQ(g_ChannelGain[2], 123);
     EXPECT_EQ(g_PhaseMask, edited);
-    EXPECT_EQ(g_Progress, 1000u);
+    EXPECT_EQ(stand->CurrentSlot(), 3);
     EXPECT_EQ(BoxesSaying("Import failed"), 1);
-    const std::vector<std::uint8_t> write = Received(CMD_WRITE_DEVICE_IMAGE).at(0);
-    const int addr = write[1] << 8 | write[2], n = write[3];
-    const std::vector<std::uint8_t> device = stand->MainImage();
-    EXPECT_EQ(std::vector<std::uint8_t>(device.begin() + addr, device.begin() + addr + n),
-              std::vector<std::uint8_t>(write.begin() + 4, write.end()));
 }
 
 TEST_F(ScenesE2eTest, ASceneSavedToSlotThreeHoldsTheWholeSceneAndTheName) {
@@ -236,13 +194,17 @@ TEST_F(ScenesE2eTest, AStoreToASilentDeviceSaysSaveFailedAndTheEditsGoOn) {
     stand->Pause();
     stand->ClearLog();
     AnswerSlotDialogs(2, "Hall");
+    // The clock stands still but for the test's steps: the store goes out at the next push tick, within
+    // 100 ms, and is given up on the first status tick past 7.1 s after it (every 300 ms).
+    app.Headless()->HoldClock(true);
     dlg->SendMessage(WM_SCENE_COMMAND, 1);
+    app.Headless()->AdvanceClock(100);
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_STORE_MODE) == 1; }));
-    app.Headless()->AdvanceClock(6900);
-    app.RunUntilIdle();
+    app.Headless()->AdvanceClock(7000);
     EXPECT_EQ(BoxesSaying("保存失败"), 0);
-    app.Headless()->AdvanceClock(600);
-    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("保存失败") == 1; }));
+    app.Headless()->AdvanceClock(400);
+    EXPECT_EQ(BoxesSaying("保存失败"), 1);
+    app.Headless()->HoldClock(false);
 
     const std::vector<std::uint8_t> before = stand->MainImage();
     g_EqGain[4][9] = 222;

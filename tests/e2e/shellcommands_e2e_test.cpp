@@ -21,21 +21,6 @@ using namespace std::chrono_literals;
 
 class ShellCommandsTest : public WindowE2eTest {
   protected:
-    // The window's modal dialogs: the fixture's handling, then the test's.
-    void Observe(std::function<void(ui::Window&)> then) {
-        app.SetModalObserver([this, then = std::move(then)](ui::Window& w) {
-            OnModal(w);
-            if (then) then(w);
-        });
-    }
-    // The payloads of every command `code` the stand-in received.
-    std::vector<std::vector<std::uint8_t>> Received(std::uint8_t code) const {
-        std::vector<std::vector<std::uint8_t>> out;
-        for (const auto& r : stand->Log()) {
-            if (!r.payload.empty() && r.payload[0] == code) out.push_back(r.payload);
-        }
-        return out;
-    }
     // The device reports source `source` and the console shows it.
     void SetDeviceSource(int source) {
         g_InputSource = source;

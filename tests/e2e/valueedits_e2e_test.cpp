@@ -53,14 +53,7 @@ TEST_P(ValueEditsE2e, ATypedBandGainReachesTheDeviceAndNothingElse) {
         ASSERT_TRUE(RunUntil([&] { return Synced() && InStep(); }));
         const std::vector<std::uint8_t> before = stand->MainImage();
         ASSERT_EQ(g_CurrentChannel, 0);
-        ui::Window* edit = dlg->GetDlgItem(1102);
-        ASSERT_NE(edit, nullptr);
-        edit->SetFocus();
-        ui::HeadlessBackend& hl = *app.Headless();
-        hl.KeyPress('A', ui::kModControl);
-        hl.Type("-3.5");
-        hl.KeyPress(ui::VK_RETURN);
-        hl.RunPending();
+        TypeInto(*dlg, 1102, "-3.5");
         EXPECT_EQ(g_EqGain[0][4], 185);
         ASSERT_TRUE(RunUntil([&] {
             const std::vector<std::uint8_t> now = stand->MainImage();

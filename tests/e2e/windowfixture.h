@@ -32,6 +32,7 @@
 #include "device/protocol/upgradeblocks.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
+#include "dialogs/modeslotdialog.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbartemplate.h"
 #include "platform/backend/headless.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/core/uilanguage.h"
 #include "platform/ui/dialogs/messagebox.h"
 #include "resetlink.h"
+#include "shell/shellmessages.h"
 
 // The main window started the way DoModal starts it, up to its loop.
 class StartedDlg : public CQuenbarDlg {
@@ -135,6 +137,56 @@ class WindowE2eTest : public ::testing::Test {
         std::lock_guard lock(g_ImageMutex);
         return g_Progress.load() == 1000 && device::GetPendingRead() == device::PendingRead::None &&
                g_DeviceIdentified.load() == 1 && dlg->Status().LoadState() == 8;
+    }
+    // The window's modal dialogs: the fixture's handling, then the test's.
+    void Observe(std::function<void(ui::Window&)> then) {
+        app.SetModalObserver([this, then = std::move(then)](ui::Window& w) {
+            OnModal(w);
+            if (then) then(w);
+        });
+    }
+    // The slot dialogs pick `slot` and, when saving, type `name`; then OK.
+    void AnswerSlotDialogs(int slot, std::string name) {
+        Observe([slot, name](ui::Window& w) {
+            auto* slots = dynamic_cast<CModeSlotDialog*>(&w);
+            if (!slots) return;
+            slots->SlotList().SetCurSel(slot);
+            slots->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SLOT_LIST, ui::CBN_SELCHANGE),
+                               ui::LPARAM(&slots->SlotList()));
+            if (dynamic_cast<CSaveModeToDsp*>(&w)) slots->NameEdit().SetWindowText(name);
+            slots->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
+        });
+    }
+    // Saves the scene to `slot` under a name, the device confirming it.
+    void SaveToSlot(int slot, const std::string& name) {
+        AnswerSlotDialogs(slot, name);
+        const int before = BoxesSaying("Save the data successfully!");
+        dlg->SendMessage(WM_SCENE_COMMAND, 1);
+        ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Save the data successfully!") == before + 1; }));
+    }
+    // Recalls `slot` from the device.
+    void Recall(int slot) {
+        AnswerSlotDialogs(slot, "");
+        dlg->SendMessage(WM_SCENE_COMMAND, 0);
+    }
+    // The payloads of every command `code` in the stand-in's log, oldest first.
+    std::vector<std::vector<std::uint8_t>> Received(std::uint8_t code) const {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const standin::Received& r : stand->Log()) {
+            if (!r.payload.empty() && r.payload[0] == code) out.push_back(r.payload);
+        }
+        return out;
+    }
+    // The user selects the text of window's edit `id`, types `text` and Enter.
+    void TypeInto(ui::Window& window, int id, const std::string& text) {
+        ui::Window* edit = window.GetDlgItem(id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->SetFocus();
+        ui::HeadlessBackend& hl = *app.Headless();
+        hl.KeyPress('A', ui::kModControl);
+        hl.Type(text);
+        hl.KeyPress(ui::VK_RETURN);
+        hl.RunPending();
     }
     // Message boxes shown so far with this text.
     int BoxesSaying(const std::string& text) const {

@@ -20,6 +20,7 @@ struct NullTarget : device::DispatchTarget {
     void DeviceIdentified() override {}
     void DeviceImageLoaded() override {}
     void RoutingImageLoaded() override {}
+    void UnaskedImageBlock() override {}
     void ChannelNameChanged(int channel) override {
         if (channel < 0 || channel >= kChannels) __builtin_trap();
     }

@@ -75,7 +75,8 @@ class EditingWindowTest : public ::testing::Test {
             dlg.Layout().ApplyModelLayout();
             window = &dlg;
             InStep();
-            dlg.SetTimer(TIMER_PUSH_CHANGES, 100);
+            // As after a completed read: the console is in step with the device and the push runs.
+            dlg.SendMessage(WM_ROUTING_IMAGE_LOADED);
             body(dlg);
             window = nullptr;
             dlg.PostMessage(ui::WM_CLOSE);

@@ -100,7 +100,8 @@ class EditsWindowTest : public ::testing::Test {
             if (&w != &window) return;
             set();
             InStep();
-            window.SetTimer(TIMER_PUSH_CHANGES, 100);
+            // As after a completed read: the console is in step with the device and the push runs.
+            window.SendMessage(WM_ROUTING_IMAGE_LOADED);
             edits.sent.clear();
             body();
             window.PostMessage(ui::WM_CLOSE);

@@ -34,6 +34,7 @@ class ForwardingHost : public mainwnd::WindowHost {
     void InvalidateControl(int id) override { inner->InvalidateControl(id); }
     void RedrawControl(int id) override { inner->RedrawControl(id); }
     void ApplyModelLayout() override { inner->ApplyModelLayout(); }
+    int ShownModel() const override { return inner->ShownModel(); }
     void ShowCurrentChannelEq() override { inner->ShowCurrentChannelEq(); }
     void RefreshLoadedControls() override { inner->RefreshLoadedControls(); }
     void RedrawMatrixRow(int channel) override { inner->RedrawMatrixRow(channel); }

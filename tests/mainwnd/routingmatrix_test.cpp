@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "device/link/readmerge.h"
 #include "device/model/channelmodel.h"
 #include "device/model/status.h"
 #include "device/protocol/images.h"
@@ -96,8 +97,10 @@ class RoutingMatrixTest : public ::testing::Test {
         ASSERT_TRUE(app.Headless()->ClickItem(*dlg, g_RoutingButtonIds[o][j]));
         app.Headless()->RunPending();
     }
-    // The model as the device would send it back, into g_RoutingImage.
+    // The model as the device would send it back, into g_RoutingImage; the user changed nothing since the
+    // last read, so the read's bytes are shown as they come.
     static void ImageOfModel() {
+        device::TakeModelAsBase();
         std::lock_guard lock(g_ImageMutex);
         device::PackRoutingImage(g_RoutingImage);
     }

@@ -36,6 +36,7 @@ class StubHost : public mainwnd::WindowHost {
     void InvalidateControl(int) override {}
     void RedrawControl(int) override {}
     void ApplyModelLayout() override {}
+    int ShownModel() const override { return 0; }
     void RefreshLoadedControls() override {}
     void RedrawMatrixRow(int) override {}
     void RedrawOverlayButtons() override {}

@@ -127,8 +127,12 @@ void StandInTcpServer::Run(std::stop_token stop) {
     };
     while (!stop.stop_requested()) {
         if (dropRequested_.exchange(false)) drop();
+        if (DeviceStandIn* next = swapTo_.exchange(nullptr)) {
+            drop();
+            device_ = next;
+        }
         // A device resumed after a pause answers what it held first.
-        answer(device_.TakeHeldAnswers());
+        answer(device_->TakeHeldAnswers());
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {client, POLLIN, 0}};
         if (::poll(fds, client >= 0 ? 2 : 1, 20) <= 0) continue;
         if (fds[0].revents & POLLIN) {
@@ -153,7 +157,7 @@ void StandInTcpServer::Run(std::stop_token stop) {
         for (ssize_t i = 0; i < n && client >= 0; ++i) {
             if (!reader.Feed(buf[i])) continue;
             const auto& payload = reader.payload();
-            answer(device_.Handle(Via::Tcp, payload.data(), int(payload.size())));
+            answer(device_->Handle(Via::Tcp, payload.data(), int(payload.size())));
         }
     }
     drop();

@@ -13,7 +13,7 @@ namespace standin {
 
 class StandInTcpServer {
   public:
-    explicit StandInTcpServer(DeviceStandIn& device) : device_(device) {}
+    explicit StandInTcpServer(DeviceStandIn& device) : device_(&device) {}
     ~StandInTcpServer() { Stop(); }
     StandInTcpServer(const StandInTcpServer&) = delete;
     StandInTcpServer& operator=(const StandInTcpServer&) = delete;
@@ -25,6 +25,9 @@ class StandInTcpServer {
 
     // Drops the client's connection now (the device went away).
     void DropConnection() { dropRequested_ = true; }
+    // Another device behind the same address: the client's connection drops, as when one device is switched
+    // off and another takes its place, and the next client talks to `device`, which must outlive the server.
+    void SwapDevice(DeviceStandIn& device) { swapTo_ = &device; }
     // Clients accepted so far.
     int Connections() const { return connections_.load(); }
     bool ClientConnected() const { return clientConnected_.load(); }
@@ -32,7 +35,8 @@ class StandInTcpServer {
   private:
     void Run(std::stop_token stop);
 
-    DeviceStandIn& device_;
+    DeviceStandIn* device_;  // the serving thread's own once it runs
+    std::atomic<DeviceStandIn*> swapTo_{nullptr};
     int listenFd_ = -1;
     std::uint16_t port_ = 0;
     std::atomic<bool> dropRequested_{false};

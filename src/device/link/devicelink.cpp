@@ -24,6 +24,10 @@ void DeviceLink::DropTcp() {
     if (tcp_) tcp_->Drop();
 }
 
+bool DeviceLink::TransmitIdle() const {
+    return (!tcp_ || tcp_->SendIdle()) && (!usb_ || usb_->WriteIdle());
+}
+
 void DeviceLink::Start(const LinkConfig& config, LinkClock clock) {
     Stop();
     group_ = std::make_unique<sys::WorkerGroup>();

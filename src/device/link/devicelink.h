@@ -42,6 +42,8 @@ class DeviceLink {
     int TcpState() const;
     // Ends the TCP connection (the connect thread makes a new one).
     void DropTcp();
+    // Every command queued for the device has been written to the link (true when the link is not running).
+    bool TransmitIdle() const;
     // The TCP receive side's byte countdown; it outlives every run of the link.
     RxCountdown& ReceiveCountdown() { return rxCountdown_; }
 

@@ -12,6 +12,7 @@ namespace {
 std::atomic<int> g_PendingRead{int(PendingRead::None)};
 std::atomic<std::int64_t> g_UpgradeActivityMs{0};
 std::atomic<bool> g_UpgradeDataSent{false};
+std::atomic<bool> g_UpgradeBlockTaken{false};
 std::atomic<int> g_UpgradeEnds{0};
 std::atomic<std::int64_t> g_StoreAwaitedSinceMs{-1};
 std::mutex g_ClockMutex;
@@ -47,8 +48,17 @@ void MarkUpgradeActivity() {
 void BeginUpgradeTransfer() {
     g_UpgradeLastBlock = 0;
     g_UpgradeDataSent = false;
+    g_UpgradeBlockTaken = false;
     MarkUpgradeActivity();
     g_UpgradeRunning = 1;
+}
+
+bool UpgradeBlockTaken() {
+    return g_UpgradeBlockTaken.load();
+}
+
+void MarkUpgradeBlockTaken() {
+    g_UpgradeBlockTaken = true;
 }
 
 bool UpgradeDataSent() {
@@ -84,6 +94,7 @@ void ResetLinkState() {
     g_PendingRead = int(PendingRead::None);
     g_UpgradeActivityMs = 0;
     g_UpgradeDataSent = false;
+    g_UpgradeBlockTaken = false;
     g_UpgradeEnds = 0;
     g_StoreAwaitedSinceMs = -1;
 }

@@ -36,6 +36,9 @@ void MarkUpgradeActivity();
 
 // A transfer starts: g_UpgradeRunning 1, no block sent yet, its activity now.
 void BeginUpgradeTransfer();
+// True once the device asked for a block in this transfer: it may have begun to write its new firmware.
+bool UpgradeBlockTaken();
+void MarkUpgradeBlockTaken();
 // True once the block with the end of the data went out in this transfer: the device then checks the image
 // and ends, which can take long, and may restart without a word.
 bool UpgradeDataSent();

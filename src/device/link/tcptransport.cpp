@@ -25,6 +25,11 @@ TcpTransport::~TcpTransport() {
     client_.SetState(0);
 }
 
+bool TcpTransport::SendIdle() const {
+    // The ring first: a frame taken from it is marked as being sent before it leaves the ring.
+    return g_TcpTxRing.Empty() && !TcpUpgradeFramePending() && !sending_.load();
+}
+
 void TcpTransport::Drop() {
     // The receive and send threads wait for the next connection on this event.
     connected_.Reset();
@@ -118,7 +123,10 @@ void TcpTransport::SendThread(std::stop_token stop) {
     sys::Pacer pacer(kSendPacing);  // one frame per 5 ms
     while (!stop.stop_requested()) {
         if (client_.GetState() == 0) {
-            connected_.WaitFor(kIdleCheck, stop);
+            // What is queued while no connection stands was meant for a link that went down: it never
+            // reaches the next connection, which may be another device. Each queued command wakes this.
+            g_TcpTxRing.Drain();
+            TcpTxReady().WaitFor(kIdleCheck, stop);
             continue;
         }
         if (!TcpUpgradeFramePending() && g_TcpTxRing.Empty()) {
@@ -128,12 +136,14 @@ void TcpTransport::SendThread(std::stop_token stop) {
         if (pacer.Hold(stop)) continue;
         UpgradeFrameTcp upgrade;
         TcpFrame frame;
+        sending_ = true;
         if (TakeTcpUpgradeFrame(upgrade)) {
             Send(upgrade.bytes, sizeof upgrade.bytes);  // the firmware frame goes before the ring
         } else if (g_TcpTxRing.Pop(frame)) {
             if (frame.length > 0)
                 Send(frame.bytes, std::size_t(frame.length));  // on an error the frame is lost
         }
+        sending_ = false;
         pacer.Done();
     }
 }

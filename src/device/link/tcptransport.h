@@ -29,6 +29,8 @@ class TcpTransport {
     void Shutdown() { Drop(); }
 
     CTcpClient& Client() { return client_; }
+    // Nothing queued or taken is still to be sent (any thread).
+    bool SendIdle() const;
 
   private:
     void ConnectThread(std::stop_token stop);
@@ -41,6 +43,8 @@ class TcpTransport {
     TcpFrameParser parser_;                                 // receive thread only
     RxCountdown& countdown_;
     std::atomic<unsigned> connection_{0};  // counts connections, so the parser starts clean
+    // The send thread holds a frame taken from its ring and not yet sent; set before the ring is looked at.
+    std::atomic<bool> sending_{false};
 };
 
 }  // namespace device

@@ -34,6 +34,11 @@ void UsbTransport::Start(sys::WorkerGroup& group) {
     group.Start("usb-discovery", [this](std::stop_token stop) { DiscoveryThread(stop); });
 }
 
+bool UsbTransport::WriteIdle() const {
+    // The ring first: a report taken from it is marked as held before it leaves the ring.
+    return g_UsbTxRing.Empty() && !holding_.load();
+}
+
 bool UsbTransport::MayScan() const {
     return g_UsbConnected.load() == 0 && tcpState_() == 0 && !unknownReported_;
 }
@@ -147,9 +152,11 @@ void UsbTransport::WriteThread(std::stop_token stop) {
             g_UsbTxRing.TakeDrainRequest();
         }
         if (!pending) {
+            holding_ = true;
             UsbReport next;
             if (g_UsbTxRing.Pop(next)) pending = next;
         }
+        holding_ = pending.has_value();
         if (!pending) {
             UsbTxReady().Wait(stop);
             continue;
@@ -164,6 +171,7 @@ void UsbTransport::WriteThread(std::stop_token stop) {
         }
         if (written) {
             pending.reset();
+            holding_ = false;
             pacer.Done();
         } else {
             // Kept and tried again: the device refused it, or it is gone until the next connection.

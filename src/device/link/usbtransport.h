@@ -6,6 +6,7 @@
 //
 // The open device is closed only by the read thread (or after every thread has stopped), and never while the
 // write thread is inside a write.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ class UsbTransport {
 
     // Starts the discovery, read and write threads in the group.
     void Start(sys::WorkerGroup& group);
+    // Nothing queued or taken is still to be written (any thread).
+    bool WriteIdle() const;
 
   private:
     void DiscoveryThread(std::stop_token stop);
@@ -51,6 +54,9 @@ class UsbTransport {
     std::mutex deviceMutex_;  // held to change device_ and by every write
     std::unique_ptr<hid::Device> device_;
     bool unknownReported_ = false;
+    // The write thread holds a report taken from its ring and not yet written. Set before the ring is
+    // looked at, so whoever finds the ring empty finds this set while a report is on its way.
+    std::atomic<bool> holding_{false};
 };
 
 }  // namespace device

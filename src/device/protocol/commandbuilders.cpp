@@ -77,6 +77,12 @@ bool SendAllChannelNames() {
 }
 
 bool RequestNames() {
+    {
+        std::lock_guard lock(g_NameMutex);
+        for (int c = 0; c < kChannels; ++c) {
+            if (g_ChannelNameChangedHere[c]) SendName(CMD_SET_CHANNEL_NAME, c, g_ChannelNames[c]);
+        }
+    }
     // Before the request: a change made after it is marked and survives the answer.
     ForgetLocalNameChanges();
     return Send({CMD_REQUEST_NAMES});

@@ -14,8 +14,10 @@ bool SendModeName(int slot);        // 12 slot name[20]: the slot of the store r
 bool RequestRoutingImage();         // 13
 bool SendChannelName();             // 19 g_RenameChannel name[20]
 bool SendAllChannelNames();         // 19 c name[20] for c = 0..11; true when all twelve were queued
-bool RequestNames();                // 1A
-bool SendHlNoSignalMuteToggle();    // 1B 01 while the mute is off, 1B 00 while it is on
+// 19 c name[20] for each channel renamed here since the names were last asked for, then 1A: a rename the
+// device never took (made with no device, say) is laid over what it reports, as the images' changes are.
+bool RequestNames();
+bool SendHlNoSignalMuteToggle();  // 1B 01 while the mute is off, 1B 00 while it is on
 bool SendSingleByteCommand(std::uint8_t code);
 bool SendUpgradeChecksum();  // FE checksum
 

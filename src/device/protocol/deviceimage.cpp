@@ -120,6 +120,35 @@ void UnpackDeviceImage() {
     UnpackDeviceImage(g_DeviceImage);
 }
 
+namespace {
+ImageFields MakeDeviceImageFields() {
+    ImageFields fields;
+    for (int c = 0; c < kChannels; ++c) {
+        const LevelBytes at = LevelBytesOf(c);
+        // The gain's high bits share a byte with the delay's, its low bits one with the phase.
+        fields.push_back({{{{at.gainDelay, 0xF0}, {at.phaseGain, 0x7F}}}, 2});
+        fields.push_back({{{{at.gainDelay, 0x0F}, {at.delayLow, 0xFF}}}, 2});
+        fields.push_back({{{{at.phaseGain, 0x80}}}, 1});
+    }
+    fields.push_back(ByteField(18));
+    for (int c = 0; c < kChannels; ++c) {
+        const int rec = DeviceRecordOffset(c);
+        const RecordLayout& f = LayoutOf(c);
+        for (int b = 0; b < kBands; ++b) {
+            for (int table : {f.freq, f.gain, f.q}) fields.push_back(WordField(rec + table + 2 * b));
+        }
+        for (int byte : {f.hpType, f.hpSlope, f.lpType, f.lpSlope}) fields.push_back(ByteField(rec + byte));
+        for (int word : {f.hpFreq, f.lpFreq}) fields.push_back(WordField(rec + word));
+    }
+    return fields;
+}
+}  // namespace
+
+const ImageFields& DeviceImageFields() {
+    static const ImageFields fields = MakeDeviceImageFields();
+    return fields;
+}
+
 int GetDeviceImageSize() {
     return g_FirmwareDate.load() < kShortImageFirmwareDate && g_DeviceModel.load() == 1
                ? kShortDeviceImageSize

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "device/model/eqmodel.h"
+#include "device/protocol/imagebytes.h"
 #include "device/protocol/images.h"
 
 constexpr int kDeviceHeaderSize = 19;
@@ -37,6 +38,11 @@ void PackDeviceImage();
 void UnpackDeviceImage(DeviceImageBytes image);
 // The same from g_DeviceImage, under g_ImageMutex.
 void UnpackDeviceImage();
+
+// Every value the pack writes, as its bits in the image (the levels, delays, phases and master of the header
+// and the level bytes, then the bands and crossover of every record); bytes the console does not own are in
+// none.
+const ImageFields& DeviceImageFields();
 
 // Bytes of the image the device holds: 1579 for model 1 with firmware before 190821, else 3163. The pack and
 // the unpack always use the full layout; the read and the difference sync stop at this length.

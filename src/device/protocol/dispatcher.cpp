@@ -76,7 +76,8 @@ void StoreBlock(std::uint8_t* image, std::uint8_t* shadow, int offset, const std
 }
 
 // Blocks are taken only while a read of their image waits for them: a read that gave up changed nothing, and
-// its late answer must not overwrite what the user did since.
+// its late answer must not overwrite what the user did since. The target hears of such a block: the device
+// answers again, so it is read again.
 bool DeviceImageAsked() {
     const PendingRead read = GetPendingRead();
     return read == PendingRead::FullRead || read == PendingRead::Recall;
@@ -90,7 +91,10 @@ DispatchOutcome DeviceImageBlock(const std::uint8_t* p, int len, DispatchTarget&
     const bool last = block + 1 == blocks;
     const int count = last ? DeviceImageLastBlockLength() : kDeviceImageBlockSize;
     if (len < 2 + count) return DispatchOutcome::Short;
-    if (!DeviceImageAsked()) return DispatchOutcome::NotAsked;
+    if (!DeviceImageAsked()) {
+        target.UnaskedImageBlock();
+        return DispatchOutcome::NotAsked;
+    }
     StoreBlock(g_DeviceImage, g_DeviceImageShadow, block * kDeviceImageBlockSize, p + 2, count);
     const bool complete = g_DeviceImageRead.Arrive(block, blocks);
     if (complete) target.DeviceImageLoaded();
@@ -109,7 +113,10 @@ DispatchOutcome RoutingImageBlock(const std::uint8_t* p, int len, DispatchTarget
     const int offset = block * kRoutingBlockSize;
     const int count = std::min(kRoutingBlockSize, SAVE_PARA_2_END - offset);
     if (len < 2 + count) return DispatchOutcome::Short;
-    if (GetPendingRead() != PendingRead::RoutingImage) return DispatchOutcome::NotAsked;
+    if (GetPendingRead() != PendingRead::RoutingImage) {
+        target.UnaskedImageBlock();
+        return DispatchOutcome::NotAsked;
+    }
     StoreBlock(g_RoutingImage, g_RoutingImageShadow, offset, p + 2, count);
     g_LoadWatchdogTicks = 0;
     if (g_RoutingImageRead.Arrive(block, kRoutingBlocks)) target.RoutingImageLoaded();
@@ -156,8 +163,10 @@ DispatchOutcome UpgradeBlockRequest(Link link, const std::uint8_t* p, int len) {
         if (link == Link::Tcp) ClearTcpUpgradeFrame();
         MarkUpgradeEnd();  // also after the console gave up: the device did upgrade
     } else if (link == Link::Usb) {
+        MarkUpgradeBlockTaken();
         SendUpgradeBlockUsb(p[1], p[2]);
     } else {
+        MarkUpgradeBlockTaken();
         if (PrepareUpgradeBlockTcp(p[1], p[2])) TcpTxReady().Set();
     }
     return DispatchOutcome::Handled;

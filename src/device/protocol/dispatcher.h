@@ -21,6 +21,9 @@ class DispatchTarget {
     // Every block of the image arrived: the handler loads it before this returns.
     virtual void DeviceImageLoaded() = 0;
     virtual void RoutingImageLoaded() = 0;
+    // An image block came while no read of its image waits for it: the device answers again after a read
+    // gave up. Called for every such block; posted, no wait.
+    virtual void UnaskedImageBlock() = 0;
     // Posted: no wait.
     virtual void ChannelNameChanged(int channel) = 0;
     virtual void UpgradeRequested() = 0;

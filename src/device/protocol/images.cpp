@@ -7,6 +7,8 @@ std::uint8_t g_DeviceImage[EQ_USER_PARA_NUM];
 std::uint8_t g_DeviceImageShadow[EQ_USER_PARA_NUM];
 std::uint8_t g_RoutingImage[SAVE_PARA_2_END];
 std::uint8_t g_RoutingImageShadow[SAVE_PARA_2_END];
+std::uint8_t g_DeviceImageBase[EQ_USER_PARA_NUM];
+std::uint8_t g_RoutingImageBase[SAVE_PARA_2_END];
 
 namespace device {
 
@@ -16,6 +18,8 @@ void ResetImages() {
     std::memset(g_DeviceImageShadow, 0, sizeof g_DeviceImageShadow);
     std::memset(g_RoutingImage, 0, sizeof g_RoutingImage);
     std::memset(g_RoutingImageShadow, 0, sizeof g_RoutingImageShadow);
+    std::memset(g_DeviceImageBase, 0, sizeof g_DeviceImageBase);
+    std::memset(g_RoutingImageBase, 0, sizeof g_RoutingImageBase);
 }
 
 }  // namespace device

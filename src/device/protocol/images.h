@@ -1,7 +1,7 @@
 #pragma once
 // The device's two parameter blocks as the console holds them, each with a shadow of what the device is known
 // to hold. The dispatch threads store received blocks while the UI thread packs and compares: hold
-// g_ImageMutex for every access to any of the four arrays.
+// g_ImageMutex for every access to any of these arrays.
 #include <cstdint>
 #include <mutex>
 
@@ -15,10 +15,14 @@ extern std::uint8_t g_DeviceImage[EQ_USER_PARA_NUM];
 extern std::uint8_t g_DeviceImageShadow[EQ_USER_PARA_NUM];
 extern std::uint8_t g_RoutingImage[SAVE_PARA_2_END];
 extern std::uint8_t g_RoutingImageShadow[SAVE_PARA_2_END];
+// The images as the console last read them from the device, the base of what the user changed since
+// (device/link/readmerge.h).
+extern std::uint8_t g_DeviceImageBase[EQ_USER_PARA_NUM];
+extern std::uint8_t g_RoutingImageBase[SAVE_PARA_2_END];
 
 namespace device {
 
-// Zeroes both images and their shadows (their start value).
+// Zeroes both images, their shadows and their bases (their start value).
 void ResetImages();
 
 }  // namespace device

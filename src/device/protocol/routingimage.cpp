@@ -42,6 +42,27 @@ void PackRoutingImage(RoutingImageBytes image) {
     img[kRoutingBridgeByte] = bridges;
 }
 
+namespace {
+ImageFields MakeRoutingImageFields() {
+    ImageFields fields;
+    AddFlagFields(fields, 0, 3 * kChannels);
+    fields.push_back({{{{kRoutingMixByte, 0x7F}}}, 1});
+    fields.push_back({{{{kRoutingMixByte, 0x80}}}, 1});
+    for (int c = 0; c < kChannels; ++c) {
+        for (int i = 0; i < kInputs; ++i) fields.push_back(ByteField(LevelOffset(c, i)));
+    }
+    AddFlagFields(fields, kRoutingLinkGroupsStart, 2 * kChannels);
+    AddFlagFields(fields, kRoutingOverlayMask, 2);
+    AddFlagFields(fields, kRoutingBridgeByte, 1);
+    return fields;
+}
+}  // namespace
+
+const ImageFields& RoutingImageFields() {
+    static const ImageFields fields = MakeRoutingImageFields();
+    return fields;
+}
+
 void PackRoutingImage() {
     std::lock_guard lock(g_ImageMutex);
     PackRoutingImage(g_RoutingImage);

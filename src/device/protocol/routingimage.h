@@ -7,6 +7,7 @@
 #include <span>
 
 #include "device/model/eqmodel.h"
+#include "device/protocol/imagebytes.h"
 #include "device/protocol/images.h"
 
 constexpr int kRoutingMixByte = 48;
@@ -34,6 +35,11 @@ struct RoutingImageLoad {
     bool mixInChanged = false;                  // the high-level mix button to redraw
     bool linksRead = false;  // bridge flags and overlay mask were read (firmware 190821 on)
 };
+
+// Every value the pack writes, as its bits in the image: each input of a routing mask, each channel of a link
+// group, of the overlay mask and each bridge flag on its own; the mix volume, the mix-in switch and each
+// input level.
+const ImageFields& RoutingImageFields();
 
 // Reads the image into the model: routing masks (bits 0..19 kept), mix-in switch, mix volume (above 60
 // limited to 60), input levels, link groups (bits 0..11 kept); from firmware 190821 on also the six bridge

@@ -19,11 +19,17 @@ void HeadlessBackend::DestroyNative(NativeWindow* native) {
     std::erase_if(natives_, [&](const std::unique_ptr<HeadlessNative>& n) { return n.get() == native; });
 }
 
+namespace {
+int64_t RealElapsedMs(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+}  // namespace
+
 int64_t HeadlessBackend::Now() const {
     if (clock_ == Clock::kVirtual) return virtual_now_.load();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
-               .count() +
-           real_skipped_.load();
+    if (held_.load()) return held_now_.load();
+    return RealElapsedMs(start_) + real_skipped_.load();
 }
 
 void HeadlessBackend::MoveClockTo(int64_t t) {
@@ -31,8 +37,25 @@ void HeadlessBackend::MoveClockTo(int64_t t) {
         if (t > virtual_now_.load()) virtual_now_.store(t);
         return;
     }
+    if (held_.load()) {
+        if (t > held_now_.load()) held_now_.store(t);
+        return;
+    }
     const int64_t ahead = t - Now();
     if (ahead > 0) real_skipped_ += ahead;
+}
+
+void HeadlessBackend::HoldClock(bool hold) {
+    if (clock_ != Clock::kReal || hold == held_.load()) return;
+    if (hold) {
+        held_now_.store(Now());
+        held_.store(true);
+    } else {
+        // Runs on from where it stood: the real time spent held is skipped back.
+        real_skipped_.store(held_now_.load() - RealElapsedMs(start_));
+        held_.store(false);
+    }
+    Wake();
 }
 
 void HeadlessBackend::Wake() {
@@ -46,7 +69,11 @@ void HeadlessBackend::Wake() {
 void HeadlessBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
     std::unique_lock lock(mutex_);
     if (clock_ == Clock::kReal) {
-        if (deadline)
+        if (held_.load()) {
+            // No deadline comes by itself: only other threads wake the loop, and its caller looks again
+            // now and then (a test's loop watches its own real-time limit).
+            cv_.wait_for(lock, std::chrono::milliseconds(10), [&] { return woken_; });
+        } else if (deadline)
             cv_.wait_until(lock, start_ + std::chrono::milliseconds(*deadline - real_skipped_.load()),
                            [&] { return woken_; });
         else

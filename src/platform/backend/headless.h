@@ -86,6 +86,10 @@ class HeadlessBackend : public Backend {
     void AdvanceClock(int64_t ms);
     // Runs everything ready now without moving the clock.
     void RunPending();
+    // The real clock only: while held it stands still, and only AdvanceClock moves it, so a test can look at
+    // the moment just before and just after a limit however slow the machine is. Released, it runs on from
+    // where it stood.
+    void HoldClock(bool hold);
 
     // Input, queued as a display would deliver it. Points are screen coordinates; the *Window forms aim at
     // the window's client point (its centre by default). W: a window of the layer, which the backend itself
@@ -140,6 +144,8 @@ class HeadlessBackend : public Backend {
     Clock clock_;
     std::atomic<int64_t> virtual_now_{0};
     std::atomic<int64_t> real_skipped_{0};  // the real clock: how far AdvanceClock moved it ahead
+    std::atomic<bool> held_{false};         // the real clock stands at held_now_
+    std::atomic<int64_t> held_now_{0};
     std::chrono::steady_clock::time_point start_;
     int dpi_ = 96;
     gfx::Rect work_area_{0, 0, 1600, 1000};

@@ -1,0 +1,110 @@
+#include "device/link/readmerge.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+#include "device/protocol/deviceimage.h"
+#include "device/protocol/images.h"
+#include "device/protocol/routingimage.h"
+
+namespace device {
+
+namespace {
+
+using DeviceBytes = std::array<std::uint8_t, EQ_USER_PARA_NUM>;
+using RoutingBytes = std::array<std::uint8_t, SAVE_PARA_2_END>;
+
+// The model packed over a copy of a base: bytes the console does not own stay the base's.
+template <typename Bytes, typename Span, std::size_t N>
+Bytes PackedOver(const std::uint8_t (&base)[N], void (*pack)(Span)) {
+    Bytes bytes;
+    {
+        std::lock_guard lock(g_ImageMutex);
+        std::copy(std::begin(base), std::end(base), bytes.begin());
+    }
+    pack(Span(bytes));
+    return bytes;
+}
+DeviceBytes PackedDeviceOverBase() {
+    return PackedOver<DeviceBytes>(g_DeviceImageBase, &PackDeviceImage);
+}
+RoutingBytes PackedRoutingOverBase() {
+    return PackedOver<RoutingBytes>(g_RoutingImageBase, &PackRoutingImage);
+}
+
+// Whether a field's bits differ between two images.
+bool Differs(const ImageField& f, const std::uint8_t* a, const std::uint8_t* b) {
+    for (int p = 0; p < f.count; ++p) {
+        if ((a[f.parts[p].offset] ^ b[f.parts[p].offset]) & f.parts[p].mask) return true;
+    }
+    return false;
+}
+
+// Lays every value the user changed (where `user` differs from the base) over what was read, whole and
+// alone: a byte that holds two values (a gain's bits beside the phase) keeps the device's other one. Then
+// what was read in [0, readSize) becomes the base; past it (a short image is read only so far) the base takes
+// the merged bytes, which are neither read nor sent.
+int Merge(const ImageFields& fields, const std::uint8_t* user, std::uint8_t* image,
+          const std::uint8_t* shadow, std::uint8_t* base, int size, int readSize) {
+    int laid = 0;
+    for (const ImageField& f : fields) {
+        if (!Differs(f, user, base)) continue;
+        for (int p = 0; p < f.count; ++p) {
+            const auto [offset, mask] = f.parts[p];
+            image[offset] = std::uint8_t((image[offset] & ~mask) | (user[offset] & mask));
+        }
+        ++laid;
+    }
+    for (int i = 0; i < size; ++i) base[i] = i < readSize ? shadow[i] : image[i];
+    return laid;
+}
+
+// A value the user changed since the last read that the device is not known to hold. Values past `size`
+// (a short image's) are never sent, so never taken.
+bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base,
+              const std::uint8_t* shadow, int size) {
+    for (const ImageField& f : fields) {
+        if (f.parts[f.count - 1].offset >= size) continue;
+        if (Differs(f, user, base) && Differs(f, user, shadow)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TakeModelAsBase() {
+    const DeviceBytes device = PackedDeviceOverBase();
+    const RoutingBytes routing = PackedRoutingOverBase();
+    std::lock_guard lock(g_ImageMutex);
+    std::copy(device.begin(), device.end(), g_DeviceImageBase);
+    std::copy(routing.begin(), routing.end(), g_RoutingImageBase);
+}
+
+int MergeDeviceImageRead() {
+    const DeviceBytes user = PackedDeviceOverBase();
+    const int readSize = GetDeviceImageSize();
+    std::lock_guard lock(g_ImageMutex);
+    return Merge(DeviceImageFields(), user.data(), g_DeviceImage, g_DeviceImageShadow, g_DeviceImageBase,
+                 EQ_USER_PARA_NUM, readSize);
+}
+
+int MergeRoutingImageRead() {
+    const RoutingBytes user = PackedRoutingOverBase();
+    std::lock_guard lock(g_ImageMutex);
+    return Merge(RoutingImageFields(), user.data(), g_RoutingImage, g_RoutingImageShadow, g_RoutingImageBase,
+                 SAVE_PARA_2_END, SAVE_PARA_2_END);
+}
+
+bool ChangesNotTaken() {
+    const DeviceBytes device = PackedDeviceOverBase();
+    const RoutingBytes routing = PackedRoutingOverBase();
+    const int size = GetDeviceImageSize();
+    std::lock_guard lock(g_ImageMutex);
+    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, g_DeviceImageShadow, size) ||
+           NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, g_RoutingImageShadow,
+                    SAVE_PARA_2_END);
+}
+
+}  // namespace device

@@ -1,0 +1,26 @@
+#pragma once
+// What the user changed while the console was not in step with the device, kept across the next read. The
+// base is the pair of images as the console last read them from the device (after a recall is asked: as they
+// stood at that moment; before any read: as the console started). When a read completes, every byte where the
+// model, packed over the base, differs from the base is the user's and is laid over what was read, value by
+// value (a byte can hold bits of two values, and each of a mask's flags is a value of its own); the shadows
+// keep what was read, so the push then sends exactly the user's values, inside chunks whose other bytes are
+// the device's own. UI thread; each call takes g_ImageMutex for the images.
+namespace device {
+
+// The model, packed over the base, becomes the base: at start-up (the console's start values are no change
+// of the user's) and when a recall is asked (the recall replaces what was changed before it, not after).
+void TakeModelAsBase();
+
+// A read of the device image completed: g_DeviceImage and its shadow hold what was read. Lays the user's
+// values over g_DeviceImage (the caller then unpacks it into the model) and makes what was read the base.
+// Returns how many values were laid over.
+int MergeDeviceImageRead();
+// The same for the routing image.
+int MergeRoutingImageRead();
+
+// Whether the model holds a change since the last read that the device is not known to have taken: a value
+// where the packed model differs both from the base and from the shadow.
+bool ChangesNotTaken();
+
+}  // namespace device

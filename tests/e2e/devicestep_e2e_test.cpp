@@ -1,0 +1,398 @@
+// What the console writes to a device, against the stand-in: only what the user changed, and only over what
+// it read from that device. A read that gives up writes nothing; edits made meanwhile, with no device or
+// after a recall that gave up, reach the device after its next read; a device that answers again is read
+// again; a device swapped for another model gets its layout; closing sends what is pending or asks.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "device/model/channelmodel.h"
+#include "device/model/devicemodel.h"
+#include "device/model/eqmodel.h"
+#include "device/protocol/commands.h"
+#include "device/protocol/imagebytes.h"
+#include "dialogs/modeslotdialog.h"
+#include "editing/modeloutputs.h"
+#include "mainwnd/linkstrings.h"
+#include "mainwnd/quenbarids.h"
+#include "mainwnd/routingids.h"
+#include "res/uilanguage.h"
+#include "shell/shellmessages.h"
+#include "windowfixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Bytes of an image, by offset: the value a byte must have.
+using ByteChanges = std::map<int, std::uint8_t>;
+
+struct Images {
+    std::vector<std::uint8_t> main, routing;
+};
+
+class DeviceStepE2e : public WindowE2eTest {
+  protected:
+    // An installer's tune: levels, delays, phases, master, band gains and routing, all in range, so reading
+    // it back and packing it again gives the same bytes. `seed` makes two devices differ.
+    static void Tune(standin::DeviceStandIn& d, int seed) {
+        for (int c = 0; c < kChannels; ++c) {
+            const int gain = 200 + 17 * c + seed, delay = 90 + 23 * c + seed;
+            const bool phase = (c + seed) % 3 == 0;
+            const int gainDelay = c < 6 ? 2 * c : device::DeviceRecordOffset(c);
+            const int delayLow = gainDelay + 1;
+            const int phaseGain = c < 6 ? 12 + c : gainDelay + 2;
+            d.SetMainImageByte(gainDelay, std::uint8_t((delay >> 8 & 0x0F) | (gain >> 7 & 0x0F) << 4));
+            d.SetMainImageByte(delayLow, std::uint8_t(delay));
+            d.SetMainImageByte(phaseGain, std::uint8_t((gain & 0x7F) | (phase ? 0x80 : 0)));
+            // Band gains 3, 9 and 20 of the channel's record, as 16-bit codes.
+            const int gains = device::DeviceRecordOffset(c) + (c < 6 ? 62 : 66);
+            for (int b : {2, 8, 19}) {
+                const int code = 100 + (7 * c + 3 * b + seed) % 100;
+                d.SetMainImageByte(gains + 2 * b, std::uint8_t(code >> 8));
+                d.SetMainImageByte(gains + 2 * b + 1, std::uint8_t(code));
+            }
+            // A routing mask of inputs 0..19.
+            const int mask = (0x5A5A5 >> (c + seed % 4)) & 0xFFFFF;
+            d.SetRoutingImageByte(3 * c, std::uint8_t(mask >> 16));
+            d.SetRoutingImageByte(3 * c + 1, std::uint8_t(mask >> 8));
+            d.SetRoutingImageByte(3 * c + 2, std::uint8_t(mask));
+        }
+        d.SetMainImageByte(18, std::uint8_t(30 + seed % 20));
+    }
+    static Images DeviceImages(const standin::DeviceStandIn& d) { return {d.MainImage(), d.RoutingImage()}; }
+
+    // Every byte of the device as before, but for the changes given.
+    static void ExpectOnly(const Images& before, const Images& now, const ByteChanges& main = {},
+                           const ByteChanges& routing = {}) {
+        const auto expect = [](std::vector<std::uint8_t> image, const ByteChanges& changes) {
+            for (const auto& [offset, value] : changes) image.at(offset) = value;
+            return image;
+        };
+        const std::vector<std::uint8_t> main0 = expect(before.main, main);
+        const std::vector<std::uint8_t> routing0 = expect(before.routing, routing);
+        ASSERT_EQ(now.main.size(), main0.size());
+        for (std::size_t i = 0; i < main0.size(); ++i)
+            EXPECT_EQ(int(now.main[i]), int(main0[i])) << "main " << i;
+        for (std::size_t i = 0; i < routing0.size(); ++i)
+            EXPECT_EQ(int(now.routing[i]), int(routing0[i])) << "routing " << i;
+    }
+    // The screen's images are the device's: what the console packs is what the device holds.
+    bool ScreenIsDevice() const {
+        const int size = stand->MainImageSize();
+        const Images device = DeviceImages(*stand);
+        std::lock_guard lock(g_ImageMutex);
+        return device.main == std::vector<std::uint8_t>(g_DeviceImage, g_DeviceImage + size) &&
+               device.routing == std::vector<std::uint8_t>(g_RoutingImage, g_RoutingImage + SAVE_PARA_2_END);
+    }
+    int Writes() const {
+        return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) + stand->CountReceived(CMD_WRITE_ROUTING_IMAGE);
+    }
+    bool InStepWithDevice() const { return Synced() && dlg->Status().InStep() && ScreenIsDevice(); }
+    // The bottom bar says that edits do not reach the device.
+    bool StepTextShown() const {
+        const ui::Window* text = dlg->GetDlgItem(IDC_STATIC_STEP);
+        return text && text->IsWindowVisible();
+    }
+
+    // A tuned device over TCP that plays `faults`; once ready() holds, the clock jumps past the read's
+    // watchdog from inside whatever loop runs (the full read's progress dialog runs its own). Returns the
+    // tuned images; gaveUp turns true once the jump is done.
+    Images StartTunedWithGiveUp(int seed, const standin::Faults& faults, std::function<bool()> ready) {
+        stand = std::make_unique<standin::DeviceStandIn>();
+        Tune(*stand, seed);
+        const Images tuned = DeviceImages(*stand);
+        stand->SetFaults(faults);
+        giveUp_ = When(std::move(ready), [&] {
+            app.Post([&] {
+                app.Headless()->AdvanceClock(7200);
+                gaveUp = true;
+            });
+        });
+        server = std::make_unique<standin::StandInTcpServer>(*stand);
+        EXPECT_TRUE(server->Start("127.0.0.1", 0));
+        MakeWindow({nullptr, "127.0.0.1", server->Port()});
+        return tuned;
+    }
+    void TearDown() override {
+        giveUp_ = {};  // its condition reads the stand-in, which goes next
+        WindowE2eTest::TearDown();
+    }
+    bool gaveUp = false;
+    std::jthread giveUp_;
+
+    // The read the device went silent on gives up: the clock jumps past the watchdog's limit.
+    void GiveUp() {
+        const std::string failed = res::LoadUiString(IDS_IMPORT_FAILED);  // in the UI language
+        const int before = BoxesSaying(failed);
+        app.Headless()->AdvanceClock(7200);
+        ASSERT_TRUE(RunUntil([&] { return BoxesSaying(failed) == before + 1; }));
+    }
+    // Real time passes with the window's timers running: time enough for the push to write, were it to.
+    void RunFor(std::chrono::milliseconds span) {
+        const auto until = std::chrono::steady_clock::now() + span;
+        RunUntil([&] { return std::chrono::steady_clock::now() > until; }, span + 1s);
+    }
+    // A user's edits: CH2's phase (header byte 13, bit 7) and the matrix cell of CH1 and input 6 (routing
+    // byte 2, bit 5), each turned over from what the screen shows (`shown`); the bytes they give on `device`,
+    // where the other bits of those bytes keep the device's values.
+    struct Edits {
+        ByteChanges main, routing;
+    };
+    Edits ClickPhaseAndMatrix(const Images& shown, const Images& device) {
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[1], ui::BN_CLICKED));
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_RoutingButtonIds[0][5], ui::BN_CLICKED));
+        const auto turned = [](std::uint8_t deviceByte, std::uint8_t shownByte, std::uint8_t bit) {
+            return std::uint8_t((deviceByte & ~bit) | (~shownByte & bit));
+        };
+        return {{{13, turned(device.main[13], shown.main[13], 0x80)}},
+                {{2, turned(device.routing[2], shown.routing[2], 0x20)}}};
+    }
+    Edits ClickPhaseAndMatrix(const Images& device) { return ClickPhaseAndMatrix(device, device); }
+    // The model's values are the device's after the read (not the console's own start values).
+    void ExpectScreenShows(const Images& device) {
+        EXPECT_EQ(g_MasterVolume, device.main[18]);
+        EXPECT_EQ(g_ChannelGain[0], (device.main[0] >> 4) << 7 | (device.main[12] & 0x7F));
+        EXPECT_EQ(g_RoutingMask[3], (device.routing[9] << 16 | device.routing[10] << 8 | device.routing[11]));
+    }
+};
+
+// The device goes silent on a read of the connection (the full read, the routing read or the names that
+// follow it): "Import failed", and no byte of the device changes, neither then nor when the device answers
+// again; the first block it then sends starts a new read, and the screen shows the device's values.
+class SilentReadE2e : public DeviceStepE2e, public ::testing::WithParamInterface<std::uint8_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Read, SilentReadE2e,
+                         ::testing::Values(CMD_READ_MODE, CMD_REQUEST_ROUTING_IMAGE, CMD_REQUEST_NAMES),
+                         [](const auto& info) {
+                             return info.param == CMD_READ_MODE               ? "Full"
+                                    : info.param == CMD_REQUEST_ROUTING_IMAGE ? "Routing"
+                                                                              : "Names";
+                         });
+
+TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
+    standin::Faults f;
+    f.pauseOnCode = GetParam();
+    // Silent on the names, the device has answered the routing read before: nothing waits to give up.
+    const bool names = GetParam() == CMD_REQUEST_NAMES;
+    const Images tuned = StartTunedWithGiveUp(1, f, [&] {
+        return stand->Paused() && (!names || (g_Progress.load() == 1000 &&
+                                              device::GetPendingRead() == device::PendingRead::None));
+    });
+    ASSERT_TRUE(RunUntil([&] { return gaveUp; }));
+    if (!names) {
+        ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Import failed") == 1; }));
+        EXPECT_FALSE(dlg->Status().InStep());
+        EXPECT_TRUE(dlg->Status().OutOfStep());
+        ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
+        EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), res::LoadUiString(IDS_OUT_OF_STEP));
+    }
+    RunFor(600ms);
+    EXPECT_EQ(Writes(), 0);
+
+    stand->Resume();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !StepTextShown(); }));
+    RunFor(300ms);
+    EXPECT_EQ(Writes(), 0);
+    ExpectOnly(tuned, DeviceImages(*stand));
+    ExpectScreenShows(tuned);
+}
+
+// A device that answers its status but never a read: the read is asked four times (at 0, 1, 2 and 3 s),
+// then given up, and nothing is written to it, and no read follows.
+TEST_F(DeviceStepE2e, ADeviceThatNeverAnswersAReadIsNeverWritten) {
+    standin::Faults f;
+    f.silentReads = 1000;
+    const Images tuned = StartTunedWithGiveUp(2, f, [&] { return stand->CountReceived(CMD_READ_MODE) >= 1; });
+    ASSERT_TRUE(RunUntil([&] { return gaveUp && BoxesSaying("Import failed") == 1; }));
+    g_ChannelGain[4] = 77;  // an edit while out of step
+    RunFor(600ms);
+    EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 4);
+    EXPECT_EQ(Writes(), 0);
+    ExpectOnly(tuned, DeviceImages(*stand));
+}
+
+// A recall the device runs late: "Import failed", then edits are kept, not sent (one while the recall is
+// silent, one after its give-up). When the device answers, it runs the held recall; the console reads it
+// again, so screen and device show the recalled scene, and the edits then reach the device, and nothing
+// else of it changes.
+TEST_F(DeviceStepE2e, ARecallRunLateIsReadAgainAndTheEditsMadeMeanwhileReachTheDevice) {
+    stand = std::make_unique<standin::DeviceStandIn>();
+    Tune(*stand, 3);
+    server = std::make_unique<standin::StandInTcpServer>(*stand);
+    ASSERT_TRUE(server->Start("127.0.0.1", 0));
+    MakeWindow({nullptr, "127.0.0.1", server->Port()});
+    Synchronise();
+    // Slot 3 holds CH3 at 123; the settings in use then move on to 400.
+    g_ChannelGain[2] = 123;
+    SaveToSlot(3, "Road");
+    g_ChannelGain[2] = 400;
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != stand->SlotMainImage(3); }));
+    const Images slot3{stand->SlotMainImage(3), stand->SlotRoutingImage(3)};
+
+    stand->Pause();
+    stand->ClearLog();
+    Recall(3);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 1; }));
+    EXPECT_FALSE(dlg->Status().InStep());
+    // While the recall is silent: CH8's phase (its record's third byte, bit 7).
+    dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[7], ui::BN_CLICKED));
+    GiveUp();
+    Edits edits = ClickPhaseAndMatrix(slot3);
+    const int ch8 = device::DeviceRecordOffset(7) + 2;
+    edits.main[ch8] = std::uint8_t(slot3.main[ch8] ^ 0x80);
+    RunFor(600ms);
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(g_ChannelGain[2], 400) << "nothing of the recall was taken";
+
+    stand->Resume();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && stand->MainImage()[13] == edits.main.at(13); }));
+    EXPECT_EQ(stand->CurrentSlot(), 3);
+    EXPECT_EQ(g_ChannelGain[2], 123);
+    ExpectOnly(slot3, DeviceImages(*stand), edits.main, edits.routing);
+    EXPECT_EQ(BoxesSaying("Import failed"), 1);
+}
+
+// The link goes down; what the user does meanwhile reaches the device after the read of its next
+// connection, and the device changes nowhere else. With another device on the same address, that device
+// takes the edits and nothing of the first one.
+class LinkDownE2e : public DeviceStepE2e, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Device, LinkDownE2e, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Another" : "Same"; });
+
+TEST_P(LinkDownE2e, EditsWithNoDeviceReachTheNextDeviceAfterItsRead) {
+    const bool another = GetParam();
+    stand = std::make_unique<standin::DeviceStandIn>();
+    Tune(*stand, 4);
+    server = std::make_unique<standin::StandInTcpServer>(*stand);
+    ASSERT_TRUE(server->Start("127.0.0.1", 0));
+    const std::uint16_t port = server->Port();
+    MakeWindow({nullptr, "127.0.0.1", port});
+    Synchronise();
+    server->Stop();
+    ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0 && !dlg->Status().InStep(); }));
+    auto second = std::make_unique<standin::DeviceStandIn>();
+    Tune(*second, 5);
+    standin::DeviceStandIn& next = another ? *second : *stand;
+    const Images before = DeviceImages(next);
+    const Edits edits = ClickPhaseAndMatrix(DeviceImages(*stand), before);
+    RunFor(300ms);
+    next.ClearLog();
+    server = std::make_unique<standin::StandInTcpServer>(next);
+    ASSERT_TRUE(server->Start("127.0.0.1", port));
+    ASSERT_TRUE(RunUntil([&] { return next.CountReceived(CMD_READ_MODE) > 0; }));
+    stand.swap(another ? second : stand);
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && stand->MainImage()[13] == edits.main.at(13); }));
+    // No write before the read.
+    const auto log = stand->Log();
+    for (const standin::Received& r : log) {
+        if (r.payload.at(0) == CMD_READ_MODE) break;
+        EXPECT_NE(r.payload.at(0), CMD_WRITE_DEVICE_IMAGE);
+        EXPECT_NE(r.payload.at(0), CMD_WRITE_ROUTING_IMAGE);
+    }
+    ExpectOnly(before, DeviceImages(*stand), edits.main, edits.routing);
+    ExpectScreenShows(DeviceImages(*stand));
+}
+
+// An eight-output device replaced by a twelve-output one on the same address, and back: the window takes
+// each model's layout before the read's values show, so CH9..CH12 are there exactly when the device has them.
+TEST_F(DeviceStepE2e, ASwappedDeviceOfAnotherModelGetsItsLayout) {
+    const int eight = 6, twelve = 2;
+    ASSERT_EQ(editing::ModelOutputs(eight), 8);
+    ASSERT_EQ(editing::ModelOutputs(twelve), 12);
+    auto first = std::make_unique<standin::DeviceStandIn>(standin::Options{device::ModelCodeFor(eight)});
+    auto second = std::make_unique<standin::DeviceStandIn>(standin::Options{device::ModelCodeFor(twelve)});
+    standin::DeviceStandIn* devices[] = {first.get(), second.get(), first.get()};
+    server = std::make_unique<standin::StandInTcpServer>(*first);
+    ASSERT_TRUE(server->Start("127.0.0.1", 0));
+    MakeWindow({nullptr, "127.0.0.1", server->Port()});
+    for (int i = 0; i < 3; ++i) {
+        standin::DeviceStandIn& device = *devices[i];
+        const int model = i == 1 ? twelve : eight;
+        SCOPED_TRACE(model);
+        if (i > 0) {
+            device.ClearLog();
+            server->SwapDevice(device);
+        }
+        ASSERT_TRUE(RunUntil([&] {
+            return device.CountReceived(CMD_REQUEST_ROUTING_IMAGE) > 0 && Synced() && dlg->Status().InStep();
+        }));
+        EXPECT_EQ(g_DeviceModel, model);
+        EXPECT_EQ(dlg->GetDlgItem(g_MuteButtonIds[11])->IsWindowVisible(), model == twelve);
+        EXPECT_EQ(dlg->GetDlgItem(g_MuteButtonIds[7])->IsWindowVisible(), true);
+    }
+    stand = std::move(first);
+}
+
+// Closing right after an edit: the window sends what the device has not taken before it goes, over both
+// links. The gain typed into CH1's band 5 is bytes 89 and 90 of the image.
+class CloseE2e : public DeviceStepE2e, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Link, CloseE2e, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+
+TEST_P(CloseE2e, AnEditRightBeforeClosingReachesTheDevice) {
+    Start(GetParam());
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice(); }));
+    const Images before = DeviceImages(*stand);
+    TypeInto(*dlg, 1102, "-3.5");
+    ASSERT_EQ(g_EqGain[0][4], 185);
+    dlg->SendMessage(ui::WM_CLOSE);
+    EXPECT_TRUE(dlg->IsEnded());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    // The link has stopped; the stand-in takes what was written in its own time.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (stand->MainImage()[90] != 0xB9 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    ExpectOnly(before, DeviceImages(*stand), {{89, 0x00}, {90, 0xB9}});
+}
+
+// Closing while the console is out of step with a connected device: with changes it has not taken, the user
+// is asked (No keeps the window, Yes closes); with none, or with no device at all, the window just closes.
+TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
+    const struct {
+        const char* name;
+        bool edit, deviceGone;
+        const char* question;  // in the UI language; none: the window closes at once
+    } cases[] = {
+        {"changes", true, false, "The device has not taken your latest changes. Close anyway?"},
+        {"changes, Chinese", true, false, "设备尚未接收您最近的修改。仍要关闭吗？"},
+        {"no changes", false, false, nullptr},
+        {"no device", true, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool asks = c.question != nullptr;
+        ui::SetUiLanguage(std::string(c.name).ends_with("Chinese") ? sys::kLangChinese : sys::kLangEnglish);
+        StartTcp();
+        Synchronise();
+        stand->Pause();
+        Recall(1);
+        GiveUp();
+        if (c.edit) dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[1], ui::BN_CLICKED));
+        if (c.deviceGone) {
+            server->Stop();
+            ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0; }));
+        }
+        const std::size_t shown = boxes.Boxes().size();
+        if (asks) {
+            boxes.QueueAnswer(ui::IDNO);
+            dlg->SendMessage(ui::WM_CLOSE);
+            EXPECT_FALSE(dlg->IsEnded());
+            ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+            EXPECT_EQ(boxes.Boxes().back().text, c.question);
+            boxes.QueueAnswer(ui::IDYES);
+        }
+        dlg->SendMessage(ui::WM_CLOSE);
+        EXPECT_TRUE(dlg->IsEnded());
+        EXPECT_EQ(boxes.Boxes().size(), shown + (asks ? 2 : 0));
+        stand->Resume();
+        TearDown();
+        SetUp();
+    }
+    ui::SetUiLanguage(sys::kLangEnglish);
+}
+}  // namespace
