@@ -1,5 +1,6 @@
 #include "mainwnd/linkstatus.h"
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -293,6 +294,12 @@ void LinkStatus::UsbUpgradeDeviceOpened() {
 }
 void LinkStatus::UsbRemoved() {
     m_Host.Frame().PostMessage(WM_USB_REMOVED);
+}
+// Standard error says it at once; the box waits for the UI loop (the model chooser's, as a rule).
+void LinkStatus::UsbAccessDenied(const std::string& path) {
+    const std::string text = res::LoadUiString(IDS_USB_ACCESS_DENIED, {path});
+    std::fprintf(stderr, "dsp-console: %s\n", text.c_str());
+    m_Host.Frame().App().PostMessageBox(text, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
 }
 // Any thread, the UI thread included: a plain box, shown later by the UI loop, so the queuing thread never
 // waits for it.

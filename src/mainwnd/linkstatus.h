@@ -64,6 +64,7 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener {
     void UsbUnknownProduct() override;
     void UsbUpgradeDeviceOpened() override;
     void UsbRemoved() override;
+    void UsbAccessDenied(const std::string& path) override;
     void LinkNotice(const device::Notice& notice) override;
 
   private:

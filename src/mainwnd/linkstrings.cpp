@@ -17,6 +17,15 @@ void RegisterLinkStrings() {
         {IDS_FIRMWARE_WRONG_NAME, "Error file, upgrade failed!", "错误文件，升级失败！"},
         {IDS_FIRMWARE_WRONG_CHECKSUM, "Error checksum, upgrade failed!", "错误校验和，升级失败！"},
         {IDS_IMPORT_UPGRADE_FILE, "Please import the upgrade file.", "请导入升级文件。"},
+        {IDS_USB_ACCESS_DENIED,
+         "The DSP is plugged in over USB, but this user may not open it (%1).\n"
+         "Install the udev rule from the console's packaging folder, then plug the DSP in again:\n"
+         "sudo cp packaging/70-dsp-console.rules /etc/udev/rules.d/\n"
+         "See packaging/README.md.",
+         "DSP 已通过 USB 插入，但当前用户无权打开它（%1）。\n"
+         "请安装本软件 packaging 文件夹中的 udev 规则，然后重新插入 DSP：\n"
+         "sudo cp packaging/70-dsp-console.rules /etc/udev/rules.d/\n"
+         "详见 packaging/README.md。"},
     };
     res::StringTable& table = res::ProgramStrings();
     for (const res::StringEntry& e : kEntries) {

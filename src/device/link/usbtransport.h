@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <vector>
 
 #include "device/link/linklistener.h"
 #include "platform/hid/backend.h"
@@ -51,6 +52,9 @@ class UsbTransport {
     std::mutex deviceMutex_;  // held to change device_ and by every write
     std::unique_ptr<hid::Device> device_;
     bool unknownReported_ = false;
+    // Devices whose open was refused and that are still present (discovery thread only): each is reported
+    // once, and again only after it left and came back.
+    std::vector<hid::DeviceInfo> refused_;
 };
 
 }  // namespace device
