@@ -14,6 +14,7 @@ SceneSaveResult SaveSceneFile(const std::string& path, const std::array<int, kCh
         WriteFileReplacing(path, EncodeSceneFile(FormatSceneText(CaptureScene(delays, overlayMask))));
     result.ok = w.ok;
     result.error = w.error;
+    result.refusal = w.refusal;
     result.messageId = w.ok ? kStrSaveSuccess : 0;
     return result;
 }
@@ -21,7 +22,8 @@ SceneSaveResult SaveSceneFile(const std::string& path, const std::array<int, kCh
 SceneLoadResult LoadSceneFile(const std::string& path) {
     SceneLoadResult result;
     std::string bytes;
-    if (!sys::ReadRegularFile(path, kSceneFileReadLimit, sys::OverLimit::kCut, bytes, result.error)) {
+    if (!sys::ReadRegularFile(path, kSceneFileReadLimit, sys::OverLimit::kCut, bytes, result.error,
+                              &result.refusal)) {
         result.status = SceneLoadStatus::kOpenFailed;
         return result;
     }

@@ -8,6 +8,7 @@
 #include "files/scenedata.h"
 #include "files/scenemodel.h"
 #include "files/scenereader.h"
+#include "platform/sys/regularfile.h"
 
 namespace files {
 
@@ -17,8 +18,9 @@ inline constexpr int kStrSceneRepaired = 242;  // "File error"
 
 struct SceneSaveResult {
     bool ok = false;
-    int messageId = 0;  // 136 when saved
-    std::string error;  // why the file could not be written, for the error box
+    int messageId = 0;         // 136 when saved
+    std::string error;         // why the file could not be written, for the error box
+    sys::FileRefusal refusal;  // set when the place holds something else than a regular file
 };
 
 // Writes the model with the window's channel delays (CH1..CH12) and overlay mask to path. A failed write
@@ -36,6 +38,7 @@ struct SceneLoadResult {
     SceneLoadStatus status = SceneLoadStatus::kOpenFailed;
     int messageId = 0;
     std::string error;
+    sys::FileRefusal refusal;  // kOpenFailed: set when the path names something else than a regular file
     SceneReadResult read;      // the scene as read: the window sets its delays and overlay mask from it
     SceneApplyResult changes;  // what the window redraws
 };

@@ -151,7 +151,8 @@ void SceneCommands::SaveSceneFile() {
     const files::SceneSaveResult result =
         files::SaveSceneFile(dialog.GetPathName(), delays, m_Host.Spectrum().GetChannelMask());
     if (!result.ok) {
-        window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+        window.MessageBox(dialogs::FileErrorText(result.error, result.refusal, true), g_MsgCaption,
+                          ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
     window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
@@ -165,7 +166,8 @@ void SceneCommands::LoadSceneFile() {
     const files::SceneLoadResult result = files::LoadSceneFile(dialog.GetPathName());
     switch (result.status) {
         case files::SceneLoadStatus::kOpenFailed:
-            window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+            window.MessageBox(dialogs::FileErrorText(result.error, result.refusal, false), g_MsgCaption,
+                              ui::MB_OK | ui::MB_ICONWARNING);
             return;
         case files::SceneLoadStatus::kRefused:
             window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
@@ -239,13 +241,17 @@ void SceneCommands::OnExportMcuParams() {
     const files::ExportResult images =
         files::ExportMcuImages(path, delays, m_Host.Spectrum().GetChannelMask());
     if (!images.ok) {
-        window.MessageBox(images.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+        window.MessageBox(dialogs::FileErrorText(images.error, images.refusal, true), g_MsgCaption,
+                          ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
     const int slot = ChooseSlotAndName(window.App());
     if (slot < 0) return;
     const files::ExportResult nameFile = files::ExportModeNameFile(path, slot);
-    if (!nameFile.ok) window.MessageBox(nameFile.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+    if (!nameFile.ok) {
+        window.MessageBox(dialogs::FileErrorText(nameFile.error, nameFile.refusal, true), g_MsgCaption,
+                          ui::MB_OK | ui::MB_ICONWARNING);
+    }
 }
 
 }  // namespace mainwnd
