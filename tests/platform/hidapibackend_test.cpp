@@ -9,6 +9,7 @@
 #include <fstream>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 namespace hid {
 namespace {
@@ -34,17 +35,20 @@ TEST(HidapiBackend, BadPathsDoNotOpenAndSayWhy) {
         (std::filesystem::temp_directory_path() / ("hidapi-locked-" + std::to_string(getpid()))).string();
     std::ofstream(locked).put('x');
     std::filesystem::permissions(locked, std::filesystem::perms::none);
-    const struct {
+    struct Case {
         std::string path;
         bool refused;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"", false},
         {"/dev/hidraw-does-not-exist", false},
         {"loopback:0", false},
         {std::filesystem::temp_directory_path().string(), false},  // a directory
-        {locked, geteuid() != 0},                                  // root may open anything
     };
-    for (const auto& c : cases) {
+    // A file the user may not read or write. Root may open anything (and hidapi leaks what it allocated for
+    // a file it opened that is no HID node), so the case is the other users'.
+    if (geteuid() != 0) cases.push_back({locked, true});
+    for (const Case& c : cases) {
         int error = 0;
         EXPECT_EQ(backend.Open(c.path, error), nullptr) << c.path;
         EXPECT_NE(error, 0) << c.path;
