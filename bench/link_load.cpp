@@ -34,6 +34,7 @@ struct Target : device::DispatchTarget, device::LinkListener {
     void UsbUnknownProduct() override {}
     void UsbUpgradeDeviceOpened() override {}
     void UsbRemoved() override {}
+    void UsbAccessDenied(const std::string&) override {}
     void LinkNotice(const device::Notice&) override {}
     Clock::time_point identifiedAt;
     std::atomic<bool> loaded{false};

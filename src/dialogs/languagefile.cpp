@@ -1,6 +1,7 @@
 #include "dialogs/languagefile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,7 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dialogs/sidestrings.h"
 #include "platform/sys/language.h"
+#include "platform/sys/regularfile.h"
 
 namespace dialogs {
 
@@ -16,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes the two bytes of id; the system's reason when that fails.
+// Writes the two bytes of id; otherwise what to tell the user, naming the place.
 std::optional<std::string> WriteId(const std::string& path, sys::LangId id) {
     const fs::path folder = fs::path(path).parent_path();
     std::error_code ec;
@@ -24,15 +27,30 @@ std::optional<std::string> WriteId(const std::string& path, sys::LangId id) {
         fs::create_directories(folder, ec);
         if (!ec) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::string(std::strerror(errno));
+    const auto failed = [&](int err) { return path + ": " + std::strerror(err); };
+    // Only a regular file (through a link too) is written: a FIFO at this path would block the open, and
+    // with it the whole program.
+    std::string target, error;
+    sys::FileRefusal refusal;
+    if (!sys::ResolveWriteTarget(path, target, error, refusal)) return FileErrorText(error, refusal, true);
+    // O_NONBLOCK, and no O_TRUNC before the check: a FIFO or device put there since is neither waited for
+    // nor written.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        if (st.st_mode == 0) return failed(err);
+        return FileErrorText(error, {sys::KindOf(st.st_mode), target}, true);
+    }
     const unsigned char bytes[2] = {static_cast<unsigned char>(id & 0xFF),
                                     static_cast<unsigned char>(id >> 8)};
-    const bool written = ::write(fd, bytes, 2) == 2;
+    const bool written = ::ftruncate(fd, 0) == 0 && ::write(fd, bytes, 2) == 2;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
-    if (!written) return std::string(std::strerror(writeErrno));
-    if (!closed) return std::string(std::strerror(errno));
+    if (!written) return failed(writeErrno);
+    if (!closed) return failed(errno);
     return std::nullopt;
 }
 
@@ -40,12 +58,12 @@ std::optional<std::string> WriteId(const std::string& path, sys::LangId id) {
 
 LanguageChoiceResult ApplyLanguageChoice(const std::vector<std::string>& candidates,
                                          std::optional<sys::LangId> choice) {
-    std::vector<std::pair<std::string, std::string>> failures;  // place, reason
+    std::vector<std::pair<std::string, std::string>> failures;  // place, what to tell the user
     if (!choice) {
         for (const std::string& path : candidates) {
             std::error_code ec;
             if (!fs::exists(fs::symlink_status(path, ec))) continue;
-            if (!fs::remove(path, ec) && ec) failures.emplace_back(path, ec.message());
+            if (!fs::remove(path, ec) && ec) failures.emplace_back(path, path + ": " + ec.message());
         }
     } else {
         for (const std::string& path : candidates) {
@@ -61,12 +79,12 @@ LanguageChoiceResult ApplyLanguageChoice(const std::vector<std::string>& candida
     for (const std::string& path : candidates) {
         std::error_code ec;
         if (!fs::exists(path, ec)) continue;
-        for (const auto& [place, reason] : failures) {
-            if (place == path) return {false, place + ": " + reason};
+        for (const auto& [place, report] : failures) {
+            if (place == path) return {false, report};
         }
         return {false, path};
     }
-    if (!failures.empty()) result.report = failures.front().first + ": " + failures.front().second;
+    if (!failures.empty()) result.report = failures.front().second;
     return result;
 }
 

@@ -18,10 +18,7 @@ dialogs::FrameFeatures SlotFeatures() {
 
 // In the UI language, with the limit in place of %1.
 std::string MaxLengthMessage(int limit) {
-    std::string text = res::LoadUiString(dialogs::IDS_TEXT_TOO_LONG);
-    if (const std::size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(limit));
-    return text;
+    return res::LoadUiString(dialogs::IDS_TEXT_TOO_LONG, {std::to_string(limit)});
 }
 
 }  // namespace

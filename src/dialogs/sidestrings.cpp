@@ -1,6 +1,7 @@
 #include "dialogs/sidestrings.h"
 
 #include "res/programstrings.h"
+#include "res/uilanguage.h"
 
 namespace dialogs {
 
@@ -32,11 +33,48 @@ void RegisterSideDialogStrings() {
         {IDS_NOSIGNAL_MUTED, "Mute at high level without signal", "高电平没信号时静音"},
         {IDS_NOSIGNAL_UNMUTED, "Unmute at high level without signal", "高电平没信号时不静音"},
         {IDS_TEXT_TOO_LONG, "Please enter no more than %1 characters.", "输入的字符请不要多于 %1 个。"},
+        {IDS_FILE_NOT_READ, "%1 was not read: it is %2, not a regular file.",
+         "未读取 %1：它是%2，不是普通文件。"},
+        {IDS_FILE_NOT_WRITTEN, "Nothing was written to %1: it is %2, not a regular file.",
+         "未写入 %1：它是%2，不是普通文件。"},
+        {IDS_FILE_LINK_TO_NOTHING, "Nothing was written to %1: it is a link that leads to no file.",
+         "未写入 %1：它是指向不存在文件的链接。"},
+        {IDS_KIND_FOLDER, "a folder", "文件夹"},
+        {IDS_KIND_FIFO, "a FIFO (named pipe)", "命名管道（FIFO）"},
+        {IDS_KIND_DEVICE, "a device", "设备文件"},
+        {IDS_KIND_SOCKET, "a socket", "套接字"},
+        {IDS_KIND_SPECIAL, "a special file", "特殊文件"},
     };
     res::StringTable& table = res::ProgramStrings();
     for (const res::StringEntry& e : kEntries) {
         if (!table.Contains(e.id)) table.Add({e});
     }
+}
+
+std::string FileErrorText(const std::string& error, const sys::FileRefusal& refusal, bool writing) {
+    int kind = IDS_KIND_SPECIAL;
+    switch (refusal.kind) {
+        case sys::FileKind::kRegular:
+            return error;
+        case sys::FileKind::kBrokenLink:
+            return res::LoadUiString(IDS_FILE_LINK_TO_NOTHING, {refusal.path});
+        case sys::FileKind::kDirectory:
+            kind = IDS_KIND_FOLDER;
+            break;
+        case sys::FileKind::kFifo:
+            kind = IDS_KIND_FIFO;
+            break;
+        case sys::FileKind::kDevice:
+            kind = IDS_KIND_DEVICE;
+            break;
+        case sys::FileKind::kSocket:
+            kind = IDS_KIND_SOCKET;
+            break;
+        case sys::FileKind::kOther:
+            break;
+    }
+    return res::LoadUiString(writing ? IDS_FILE_NOT_WRITTEN : IDS_FILE_NOT_READ,
+                             {refusal.path, res::LoadUiString(kind)});
 }
 
 }  // namespace dialogs

@@ -1,5 +1,8 @@
 #pragma once
 // The texts of the side dialogs and of the scene-file commands, in both languages.
+#include <string>
+
+#include "platform/sys/regularfile.h"
 
 namespace dialogs {
 
@@ -28,8 +31,21 @@ inline constexpr int IDS_NEW_NAME = 244;
 inline constexpr int IDS_NOSIGNAL_MUTED = 245;
 inline constexpr int IDS_NOSIGNAL_UNMUTED = 246;
 inline constexpr int IDS_TEXT_TOO_LONG = 0xF113;  // the longest text an edit takes, %1 characters
+// A file the user named that is not a regular file: %1 its path, %2 what it is (one of the kinds below).
+inline constexpr int IDS_FILE_NOT_READ = 1003;
+inline constexpr int IDS_FILE_NOT_WRITTEN = 1004;
+inline constexpr int IDS_FILE_LINK_TO_NOTHING = 1005;  // nothing written through a link to nothing; %1
+inline constexpr int IDS_KIND_FOLDER = 1006;
+inline constexpr int IDS_KIND_FIFO = 1007;
+inline constexpr int IDS_KIND_DEVICE = 1008;
+inline constexpr int IDS_KIND_SOCKET = 1009;
+inline constexpr int IDS_KIND_SPECIAL = 1010;
 
 // Adds the texts that the program's table does not hold yet.
 void RegisterSideDialogStrings();
+
+// What the user is told about a file that was not read or written: for a refused kind of file the text in
+// the UI language, else error (the system's reason).
+std::string FileErrorText(const std::string& error, const sys::FileRefusal& refusal, bool writing);
 
 }  // namespace dialogs

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "device/protocol/frames.h"
+#include "platform/sys/regularfile.h"
 
 namespace files {
 
@@ -49,6 +50,7 @@ struct FirmwareLoadResult {
     FirmwareLoadStatus status = FirmwareLoadStatus::kOpenFailed;
     int messageId = 0;
     std::string error;
+    sys::FileRefusal refusal;  // kOpenFailed: set when the path names something else than a regular file
 };
 
 // Tests the chosen file's name against g_DeviceModel (against every model's names with acceptAnyModel, as the

@@ -85,6 +85,7 @@ ExportResult WriteExportFile(const std::string& path, std::string_view bytes) {
     if (!w.ok) {
         result.failedPath = path;
         result.error = w.error;
+        result.refusal = w.refusal;
     }
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include "device/model/eqmodel.h"
 #include "files/replacingfile.h"
+#include "platform/sys/regularfile.h"
 
 namespace files {
 
@@ -38,6 +39,7 @@ struct ExportResult {
     bool ok = false;
     std::string failedPath;  // the file that could not be written
     std::string error;
+    sys::FileRefusal refusal;  // set when that place holds something else than a regular file
 };
 
 // Writes the first and second file from the images as they are (the caller packs them first). Stops at the

@@ -6,8 +6,9 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+
+#include "platform/sys/regularfile.h"
 
 namespace files {
 
@@ -41,17 +42,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A link is written through, as opening it for writing would: the file it names is replaced, the link stays.
-std::string ResolveLink(const std::string& path) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char* real = realpath(path.c_str(), nullptr);
-    if (!real) return path;
-    std::string target = real;
-    free(real);
-    return target;
-}
-
 }  // namespace
 
 WriteResult WriteFileReplacing(const std::string& chosenPath, std::string_view bytes) {
@@ -60,7 +50,11 @@ WriteResult WriteFileReplacing(const std::string& chosenPath, std::string_view b
         result.error = "Cannot create an empty file name";
         return result;
     }
-    const std::string path = ResolveLink(chosenPath);
+    // A link is written through, as opening it for writing would: the file it names is replaced, the link
+    // stays. Only a regular file is replaced: not a FIFO or a device (as root, /dev/null would become a
+    // file).
+    std::string path;
+    if (!sys::ResolveWriteTarget(chosenPath, path, result.error, result.refusal)) return result;
     std::string tmpPath;
     int fd = OpenTemporary(path, tmpPath);
     if (fd < 0) {

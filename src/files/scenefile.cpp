@@ -12,6 +12,7 @@ SceneSaveResult SaveSceneFile(const std::string& path) {
     const WriteResult w = WriteFileReplacing(path, EncodeSceneFile(FormatSceneText(CaptureScene())));
     result.ok = w.ok;
     result.error = w.error;
+    result.refusal = w.refusal;
     result.messageId = w.ok ? kStrSaveSuccess : 0;
     return result;
 }
@@ -19,7 +20,8 @@ SceneSaveResult SaveSceneFile(const std::string& path) {
 SceneLoadResult LoadSceneFile(const std::string& path) {
     SceneLoadResult result;
     std::string bytes;
-    if (!sys::ReadRegularFile(path, kSceneFileReadLimit, sys::OverLimit::kCut, bytes, result.error)) {
+    if (!sys::ReadRegularFile(path, kSceneFileReadLimit, sys::OverLimit::kCut, bytes, result.error,
+                              &result.refusal)) {
         result.status = SceneLoadStatus::kOpenFailed;
         return result;
     }

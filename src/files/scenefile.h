@@ -7,6 +7,7 @@
 #include "files/scenedata.h"
 #include "files/scenemodel.h"
 #include "files/scenereader.h"
+#include "platform/sys/regularfile.h"
 
 namespace files {
 
@@ -16,8 +17,9 @@ inline constexpr int kStrSceneRepaired = 242;  // "File error"
 
 struct SceneSaveResult {
     bool ok = false;
-    int messageId = 0;  // 136 when saved
-    std::string error;  // why the file could not be written, for the error box
+    int messageId = 0;         // 136 when saved
+    std::string error;         // why the file could not be written, for the error box
+    sys::FileRefusal refusal;  // set when the place holds something else than a regular file
 };
 
 // Writes the model to path. A failed write leaves the old file as it was.
@@ -33,7 +35,8 @@ struct SceneLoadResult {
     SceneLoadStatus status = SceneLoadStatus::kOpenFailed;
     int messageId = 0;
     std::string error;
-    SceneReadResult read;      // the scene as read
+    sys::FileRefusal refusal;  // kOpenFailed: set when the path names something else than a regular file
+    SceneReadResult read;      // the scene as read: the window sets its delays and overlay mask from it
     SceneApplyResult changes;  // what the window redraws
 };
 

@@ -9,6 +9,7 @@
 #include "device/protocol/commands.h"
 #include "device/protocol/upgradeblocks.h"
 #include "dialogs/loadpercent.h"
+#include "dialogs/sidestrings.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstatus.h"
@@ -58,8 +59,9 @@ void FirmwareUpgrade::LoadUpgradeFile(bool acceptAnyModel) {
                               ui::MB_OK | ui::MB_ICONWARNING);
             break;
         case files::FirmwareLoadStatus::kOpenFailed:
-            // No text of the program's own for this: the reason as the system gives it.
-            window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+            // The reason as the system gives it, or ours for a file of the wrong kind (a FIFO, a device).
+            window.MessageBox(dialogs::FileErrorText(result.error, result.refusal, false), g_MsgCaption,
+                              ui::MB_OK | ui::MB_ICONWARNING);
             break;
     }
 }

@@ -1,6 +1,7 @@
 #include "mainwnd/linkstatus.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -377,6 +378,12 @@ void LinkStatus::UsbRemoved() {
 // Dispatch threads, for every block no read asked for: once per give-up, the window hears of it.
 void LinkStatus::UnaskedImageBlock() {
     if (m_ReadAgainArmed.exchange(false)) m_Host.Frame().PostMessage(WM_DEVICE_ANSWERED_AGAIN);
+}
+// Standard error says it at once; the box waits for the UI loop (the model chooser's, as a rule).
+void LinkStatus::UsbAccessDenied(const std::string& path) {
+    const std::string text = res::LoadUiString(IDS_USB_ACCESS_DENIED, {path});
+    std::fprintf(stderr, "dsp-console: %s\n", text.c_str());
+    m_Host.Frame().App().PostMessageBox(text, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
 }
 // Any thread, the UI thread included: a plain box, shown later by the UI loop, so the queuing thread never
 // waits for it.

@@ -72,6 +72,7 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     void UsbUnknownProduct() override;
     void UsbUpgradeDeviceOpened() override;
     void UsbRemoved() override;
+    void UsbAccessDenied(const std::string& path) override;
     void LinkNotice(const device::Notice& notice) override;
     void UnaskedImageBlock() override;
 

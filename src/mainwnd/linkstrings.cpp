@@ -20,6 +20,15 @@ void RegisterLinkStrings() {
         {IDS_OUT_OF_STEP, "Not in step with the device: edits are kept", "未与设备同步：修改已保留"},
         {IDS_CLOSE_UNTAKEN, "The device has not taken your latest changes. Close anyway?",
          "设备尚未接收您最近的修改。仍要关闭吗？"},
+        {IDS_USB_ACCESS_DENIED,
+         "The DSP is plugged in over USB, but this user may not open it (%1).\n"
+         "Install the udev rule from the console's packaging folder, then plug the DSP in again:\n"
+         "sudo cp packaging/70-dsp-console.rules /etc/udev/rules.d/\n"
+         "See packaging/README.md.",
+         "DSP 已通过 USB 插入，但当前用户无权打开它（%1）。\n"
+         "请安装本软件 packaging 文件夹中的 udev 规则，然后重新插入 DSP：\n"
+         "sudo cp packaging/70-dsp-console.rules /etc/udev/rules.d/\n"
+         "详见 packaging/README.md。"},
     };
     res::StringTable& table = res::ProgramStrings();
     for (const res::StringEntry& e : kEntries) {

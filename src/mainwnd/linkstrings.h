@@ -8,6 +8,7 @@ constexpr int IDS_CONNECTED = 184;                // "Connected"
 constexpr int IDS_DISCONNECT = 185;               // "Disconnect"
 constexpr int IDS_UPGRADE_FAILED = 1000;          // "Upgrade failed!"
 constexpr int IDS_SAVE_FAILED = 1001;             // "Save failed"
+constexpr int IDS_USB_ACCESS_DENIED = 1002;       // node %1 refuses this user: no udev rule
 constexpr int IDS_FIRMWARE_WRONG_NAME = 154;      // "Error file, upgrade failed!"
 constexpr int IDS_FIRMWARE_WRONG_CHECKSUM = 155;  // "Error checksum, upgrade failed!"
 constexpr int IDS_IMPORT_UPGRADE_FILE = 156;      // "Please import the upgrade file."

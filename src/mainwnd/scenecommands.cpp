@@ -148,7 +148,8 @@ void SceneCommands::SaveSceneFile() {
     if (dialog.DoModal() != ui::IDOK) return;
     const files::SceneSaveResult result = files::SaveSceneFile(dialog.GetPathName());
     if (!result.ok) {
-        window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+        window.MessageBox(dialogs::FileErrorText(result.error, result.refusal, true), g_MsgCaption,
+                          ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
     window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
@@ -161,7 +162,8 @@ void SceneCommands::LoadSceneFile() {
     const files::SceneLoadResult result = files::LoadSceneFile(dialog.GetPathName());
     switch (result.status) {
         case files::SceneLoadStatus::kOpenFailed:
-            window.MessageBox(result.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+            window.MessageBox(dialogs::FileErrorText(result.error, result.refusal, false), g_MsgCaption,
+                              ui::MB_OK | ui::MB_ICONWARNING);
             return;
         case files::SceneLoadStatus::kRefused:
             window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
@@ -229,13 +231,17 @@ void SceneCommands::OnExportMcuParams() {
     const std::string path = dialog.GetPathName();
     const files::ExportResult images = files::ExportMcuImages(path);
     if (!images.ok) {
-        window.MessageBox(images.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+        window.MessageBox(dialogs::FileErrorText(images.error, images.refusal, true), g_MsgCaption,
+                          ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
     const int slot = ChooseSlotAndName(window.App());
     if (slot < 0) return;
     const files::ExportResult nameFile = files::ExportModeNameFile(path, slot);
-    if (!nameFile.ok) window.MessageBox(nameFile.error, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
+    if (!nameFile.ok) {
+        window.MessageBox(dialogs::FileErrorText(nameFile.error, nameFile.refusal, true), g_MsgCaption,
+                          ui::MB_OK | ui::MB_ICONWARNING);
+    }
 }
 
 }  // namespace mainwnd

@@ -13,4 +13,21 @@ std::string LoadUiString(int id) {
     return ProgramStrings().Get(g_LangId.load(), id);
 }
 
+std::string LoadUiString(int id, std::initializer_list<std::string_view> args) {
+    const std::string pattern = LoadUiString(id);
+    std::string text;
+    // One pass, so a "%2" inside the first argument (a file name, say) stays as it is.
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && n < args.size()) {
+            text += *(args.begin() + n);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
 }  // namespace res

@@ -3,7 +3,9 @@
 // window and by the link's threads when they show a text, and the texts the process holds from its start.
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/core/uilanguage.h"
 
@@ -24,5 +26,7 @@ namespace res {
 
 // A text of the program's string table in the UI language; empty for an unknown id.
 std::string LoadUiString(int id);
+// The same, with the first of args in place of %1, the second in place of %2, ... (each once).
+std::string LoadUiString(int id, std::initializer_list<std::string_view> args);
 
 }  // namespace res

@@ -1,6 +1,8 @@
 // The settings dialog: the volume keys and texts, the factory reset question, the language file and the
 // no-signal mute switch.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -225,22 +227,46 @@ class LanguageFileTest : public ::testing::Test {
         fs::create_directories(root / "cwd");
         places = {(root / "config" / "DspLanguage.ini").string(),
                   (root / "cwd" / "DspLanguage.ini").string()};
+        dialogs::RegisterSideDialogStrings();
     }
     ~LanguageFileTest() override { fs::remove_all(root); }
     void Write(int place, std::string bytes) {
         fs::create_directories(fs::path(places[place]).parent_path());
         std::ofstream(places[place], std::ios::binary) << bytes;
     }
+    // What a regular file there holds (through links), else nothing.
     std::optional<std::string> Read(int place) const {
+        if (!fs::is_regular_file(places[place])) return std::nullopt;
         std::ifstream in(places[place], std::ios::binary);
-        if (!in || fs::is_directory(places[place])) return std::nullopt;
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // A directory by the file's name, not empty: neither written nor deleted, whoever runs the test.
     void Block(int place) { fs::create_directories(fs::path(places[place]) / "inside"); }
+    // A link by the file's name to `to` (relative to the place's folder).
+    void Link(int place, const std::string& to) {
+        fs::create_directories(fs::path(places[place]).parent_path());
+        fs::create_symlink(to, places[place]);
+    }
+    // A FIFO by the file's name, with a reader, so that a writer that opened it would not hang the test
+    // but leave its bytes in the pipe.
+    void Fifo(int place) {
+        fs::create_directories(fs::path(places[place]).parent_path());
+        ASSERT_EQ(mkfifo(places[place].c_str(), 0600), 0);
+        fifoReader = ::open(places[place].c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(fifoReader, 0);
+    }
+    // Bytes a writer left in the FIFO; closes the reader.
+    std::string TakeFifoBytes() {
+        char buf[16];
+        const ssize_t n = fifoReader >= 0 ? ::read(fifoReader, buf, sizeof buf) : -1;
+        if (fifoReader >= 0) ::close(fifoReader);
+        fifoReader = -1;
+        return n > 0 ? std::string(buf, std::size_t(n)) : std::string();
+    }
 
     fs::path root;
     std::vector<std::string> places;
+    int fifoReader = -1;
 };
 
 TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
@@ -251,6 +277,7 @@ TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
         std::optional<sys::LangId> choice;
         bool takesEffect;
         std::optional<std::string> first, second;
+        const char* says = "";  // what the report says besides the place, when the choice fails
     } cases[] = {
         {"none, Chinese", [](auto&) {}, sys::kLangChinese, true, zh, std::nullopt},
         {"none, English", [](auto&) {}, sys::kLangEnglish, true, en, std::nullopt},
@@ -261,7 +288,17 @@ TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
         {"two, English replaces the first only", [&](auto& t) { t.Write(0, zh), t.Write(1, zh); },
          sys::kLangEnglish, true, en, zh},
         {"first blocked, English goes to the second but the first is read", [](auto& t) { t.Block(0); },
-         sys::kLangEnglish, false, std::nullopt, en},
+         sys::kLangEnglish, false, std::nullopt, en, "it is a folder, not a regular file"},
+        // Not a file to write: not opened (which would block until a reader came) and named in the report.
+        {"first a FIFO, English", [](auto& t) { t.Fifo(0); }, sys::kLangEnglish, false, std::nullopt, en,
+         "it is a FIFO (named pipe), not a regular file"},
+        {"first a link to a file, Chinese is written through the link",
+         [&](auto& t) { t.Link(0, "real.ini"), t.Write(0, en); }, sys::kLangChinese, true, zh, std::nullopt},
+        {"first a link to /dev/null, Chinese", [](auto& t) { t.Link(0, "/dev/null"); }, sys::kLangChinese,
+         false, std::nullopt, zh, "/dev/null: it is a device"},
+        // A link to nothing is no file to the reader either, so the next place decides.
+        {"first a dangling link, Chinese", [](auto& t) { t.Link(0, "real.ini"); }, sys::kLangChinese, true,
+         std::nullopt, zh},
         // What cannot be read counts as no file, which is what "Auto" asks for.
         {"first blocked, Auto", [](auto& t) { t.Block(0); }, std::nullopt, true, std::nullopt, std::nullopt},
     };
@@ -271,11 +308,18 @@ TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
         fs::remove_all(root / "cwd");
         fs::create_directories(root / "cwd");
         c.before(*this);
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(places[0], ec);
         const dialogs::LanguageChoiceResult result = dialogs::ApplyLanguageChoice(places, c.choice);
         EXPECT_EQ(result.takesEffect, c.takesEffect);
         if (!c.takesEffect) {
-            EXPECT_NE(result.report.find(places[0]), std::string::npos) << result.report;
+            // The place in the way: the file itself, or where its link leads.
+            EXPECT_NE(result.report.find(link.empty() ? places[0] : link.string()), std::string::npos)
+                << result.report;
+            EXPECT_NE(result.report.find(c.says), std::string::npos) << result.report;
         }
+        EXPECT_EQ(TakeFifoBytes(), "");
+        EXPECT_EQ(fs::read_symlink(places[0], ec), link);  // a link stays a link
         EXPECT_EQ(Read(0), c.first);
         EXPECT_EQ(Read(1), c.second);
         EXPECT_EQ(sys::ReadLanguageFile(places) == c.choice, c.takesEffect);
@@ -318,6 +362,37 @@ TEST_F(SetupLanguageTest, EveryChoiceShowsTheRestartMessageOnceOrTheReasonItFail
         else
             EXPECT_NE(text.find(places[0]), std::string::npos) << text;
     }
+    fs::remove_all(dir);
+}
+
+// A FIFO where the language file goes: the choice neither waits for a reader nor writes into it, and the box
+// says why in the UI language.
+TEST_F(SetupLanguageTest, AFifoInTheWayIsNamedInTheUiLanguage) {
+    const fs::path dir = fs::temp_directory_path() / ("setupfifo-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string place = (dir / "DspLanguage.ini").string();
+    ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+    // A reader, so that a writer that opened it would leave its bytes instead of hanging the test.
+    const int reader = ::open(place.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ui::SetUiLanguage(sys::kLangChinese);
+    CDialogSetup d(0, nullptr, &app);
+    d.SetLanguageFileCandidates({place});
+    OnModal([&](ui::Dialog& w) {
+        d.LanguageList().SetCurSel(2);
+        w.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SETUP_LANGUAGE, ui::CBN_SELCHANGE),
+                      ui::LPARAM(&d.LanguageList()));
+        hl.KeyPress(ui::VK_ESCAPE);
+    });
+    d.DoModal();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "未写入 " + place + "：它是命名管道（FIFO），不是普通文件。");
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing written
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(place));
+    ui::SetUiLanguage(sys::kLangEnglish);
     fs::remove_all(dir);
 }
 

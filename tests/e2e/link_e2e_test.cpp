@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <string>
 
 #include "device/link/sendtodevice.h"
@@ -140,6 +141,33 @@ TEST_F(LinkE2eTest, UnknownProductIsReportedOnce) {
     ASSERT_TRUE(DiscoveryWentRoundWithoutScanning());
     EXPECT_EQ(target.unknownProducts, 1);
     EXPECT_EQ(g_UsbConnected, 0);
+}
+
+// A device whose node refuses this user (plugged in without the udev rule) is told once per plug: discovery
+// trying it again says nothing more, the device plugged in again is told again, and once its node lets the
+// user in, the next scan opens it.
+TEST_F(LinkE2eTest, ARefusedDeviceIsToldOncePerPlug) {
+    std::shared_ptr<hid::LoopbackDevice> refused =
+        hid.Plug(standin::kVendorId, standin::kProductNormal, EACCES);
+    link.Start({&hid, "", 0});
+    ASSERT_TRUE(WaitFor([&] { return target.accessDenials.load() == 1; }));
+    // Discovery tries again whenever a device may have arrived: here, devices of another vendor.
+    for (int round = 0; round < 3; ++round) {
+        const int tried = refused->OpenAttempts();
+        hid.Plug(0x1234, 0x0001);
+        ASSERT_TRUE(WaitFor([&] { return refused->OpenAttempts() > tried; }));
+    }
+    EXPECT_EQ(target.accessDenials, 1);
+    EXPECT_EQ(g_UsbConnected, 0);
+
+    refused->Unplug();
+    refused = hid.Plug(standin::kVendorId, standin::kProductNormal, EACCES);
+    ASSERT_TRUE(WaitFor([&] { return target.accessDenials.load() == 2; }));
+
+    refused->SetOpenError(0);  // the rule installed and the node's rights changed
+    hid.Plug(0x1234, 0x0001);
+    ASSERT_TRUE(WaitFor([] { return g_UsbConnected.load() == 1; }));
+    EXPECT_EQ(target.accessDenials, 2);
 }
 
 TEST_F(LinkE2eTest, UsbWaitsWhileTcpIsUp) {

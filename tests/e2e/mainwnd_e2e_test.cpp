@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <thread>
 
 #include "device/link/sendtodevice.h"
@@ -11,6 +12,8 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "res/skinids.h"
+#include "res/stringids.h"
+#include "res/uilanguage.h"
 #include "windowfixture.h"
 
 namespace {
@@ -267,6 +270,70 @@ TEST_F(WindowE2eTest, UnknownProductShowsItsBoxAndClosesTheProgram) {
     ASSERT_TRUE(RunUntil([&] { return !dlg->Link().Running(); }));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "USBD_PID_FS");
+}
+
+// A DSP plugged in without the udev rule: the console waits at the model chooser and says why, in the UI
+// language, in a box and on standard error, once per plug: discovery trying the device again shows nothing
+// more, the device plugged in again is told again.
+class RefusedUsbWindow : public WindowE2eTest, public ::testing::WithParamInterface<sys::LangId> {};
+
+INSTANTIATE_TEST_SUITE_P(Language, RefusedUsbWindow, ::testing::Values(sys::kLangEnglish, sys::kLangChinese),
+                         [](const auto& info) {
+                             return info.param == sys::kLangEnglish ? "English" : "Chinese";
+                         });
+
+TEST_P(RefusedUsbWindow, TheChooserSaysOncePerPlugWhyTheDeviceDoesNotOpen) {
+    ui::SetUiLanguage(GetParam());
+    const std::string says =
+        GetParam() == sys::kLangEnglish ? "this user may not open it" : "当前用户无权打开它";
+    std::shared_ptr<hid::LoopbackDevice> refused =
+        hid.Plug(standin::kVendorId, standin::kProductNormal, EACCES);
+    std::vector<std::string> paths = {refused->Info().path};
+    const auto boxesFor = [&](const std::string& path) {
+        int n = 0;
+        for (const auto& b : boxes.Boxes())
+            n += b.text.find(says) != std::string::npos && b.text.find(path) != std::string::npos;
+        return n;
+    };
+    int boxesAfterRetries = -1;
+    bool chooserUp = false;
+    awaitIdentification = true;  // nothing answers, so the chooser stays until the test closes it
+    app.Post([&] {               // runs in the start-up chooser's loop
+        chooserUp = dynamic_cast<CDialogLogo*>(app.ActiveModal()) != nullptr;
+        if (!RunUntil([&] { return boxesFor(paths[0]) == 1; })) return;
+        for (int round = 0; round < 3; ++round) {
+            const int tried = refused->OpenAttempts();
+            hid.Plug(0x1234, 0x0001);  // another vendor's device: discovery looks again
+            if (!RunUntil([&] { return refused->OpenAttempts() > tried; })) return;
+        }
+        boxesAfterRetries = int(boxes.Boxes().size());
+        refused->Unplug();
+        refused = hid.Plug(standin::kVendorId, standin::kProductNormal, EACCES);
+        paths.push_back(refused->Info().path);
+        if (!RunUntil([&] { return boxesFor(paths[1]) == 1; })) return;
+        app.ActiveModal()->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
+    });
+    ::testing::internal::CaptureStderr();
+    MakeWindow({&hid, "", 0});
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(chooserUp);
+    EXPECT_EQ(boxesAfterRetries, 1);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ui::MessageBoxRecord& box = boxes.Boxes()[i];
+        EXPECT_NE(box.text.find(paths[i]), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("sudo cp packaging/70-dsp-console.rules /etc/udev/rules.d/"),
+                  std::string::npos);
+        EXPECT_EQ(box.caption, res::LoadUiString(res::IDS_ALERT));
+        // The same text on standard error, once.
+        const std::string line = "dsp-console: " + box.text + "\n";
+        std::size_t seen = 0;
+        for (std::size_t at = stderrText.find(line); at != std::string::npos;
+             at = stderrText.find(line, at + 1))
+            ++seen;
+        EXPECT_EQ(seen, 1u) << stderrText;
+    }
+    ui::SetUiLanguage(sys::kLangEnglish);
 }
 
 TEST_F(WindowE2eTest, UsbRemovalDuringAnUpgradeEndsItAsFailed) {

@@ -160,15 +160,20 @@ TEST_F(FirmwareLoadTest, OnlyRegularFilesAreRead) {
         const char* what;
         std::function<void()> make;
         const char* reason;
+        sys::FileKind kind;  // kRegular: refused for another reason
     } cases[] = {
-        {"a FIFO without a writer", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a FIFO"},
-        {"a link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
-         "character device"},
-        {"a link to /dev/null", [&] { ASSERT_EQ(symlink("/dev/null", path.c_str()), 0); },
-         "character device"},
-        {"a directory", [&] { ASSERT_TRUE(std::filesystem::create_directory(path)); }, "a directory"},
+        {"a FIFO without a writer", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a FIFO",
+         sys::FileKind::kFifo},
+        {"a link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }, "character device",
+         sys::FileKind::kDevice},
+        {"a link to /dev/null", [&] { ASSERT_EQ(symlink("/dev/null", path.c_str()), 0); }, "character device",
+         sys::FileKind::kDevice},
+        {"a directory", [&] { ASSERT_TRUE(std::filesystem::create_directory(path)); }, "a directory",
+         sys::FileKind::kDirectory},
+        {"a dangling link", [&] { ASSERT_EQ(symlink("missing.img", path.c_str()), 0); },
+         "No such file or directory", sys::FileKind::kRegular},
         {"a sparse file one byte over the limit", [&] { MakeSparse(path, files::kFirmwareFileLimit + 1); },
-         "larger than 3669961 bytes"},
+         "larger than 3669961 bytes", sys::FileKind::kRegular},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,6 +186,7 @@ TEST_F(FirmwareLoadTest, OnlyRegularFilesAreRead) {
         EXPECT_EQ(r.status, files::FirmwareLoadStatus::kOpenFailed);
         EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+        EXPECT_EQ(r.refusal.kind, c.kind);
         EXPECT_EQ(LoadedPath(), "");
         EXPECT_TRUE(LoadedImage().empty());
     }

@@ -1,9 +1,11 @@
 #include "files/mcuexport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -101,6 +103,26 @@ TEST_F(McuExportTest, FailedImageFileStopsTheExport) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.failedPath, chosen);
     EXPECT_FALSE(r.error.empty());
+}
+
+// Each of the three files is written only over a regular file: a FIFO where the second or the name file
+// goes stops the export there, says what it is, and stays a FIFO.
+TEST_F(McuExportTest, AFileOfAnotherKindStopsTheExportAndStaysAsItWas) {
+    const std::string chosen = dir_.Path("UserEq.c");
+    for (const std::string& fifo : {dir_.Path("UserEq.c2"), dir_.Path("Name1.c")}) {
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    }
+    const files::ExportResult images = files::ExportImageFiles(chosen, Pattern(3163), Pattern(405));
+    EXPECT_FALSE(images.ok);
+    EXPECT_EQ(images.failedPath, dir_.Path("UserEq.c2"));
+    EXPECT_EQ(images.refusal.kind, sys::FileKind::kFifo);
+    EXPECT_EQ(images.refusal.path, dir_.Path("UserEq.c2"));
+    const files::ExportResult name = files::ExportNameFile(chosen, std::array<std::uint8_t, 20>{'A'});
+    EXPECT_FALSE(name.ok);
+    EXPECT_EQ(name.refusal.kind, sys::FileKind::kFifo);
+    EXPECT_EQ(name.failedPath, dir_.Path("Name1.c"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir_.Path("UserEq.c2")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir_.Path("Name1.c")));
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "device/model/names.h"
 #include "device/model/status.h"
@@ -118,21 +121,108 @@ TEST_F(SceneFileTest, OnlyRegularFilesAreRead) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string zero = dir_.Path("zero.txt");
     ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    const std::string dangling = dir_.Path("dangling.txt");
+    ASSERT_EQ(symlink("missing.txt", dangling.c_str()), 0);
     struct Case {
         std::string path;
         const char* reason;
+        sys::FileKind kind;
     } cases[] = {
-        {fifo, "a FIFO"},  // would block the window for ever
-        {zero, "character device"},
-        {"/dev/null", "character device"},
-        {dir_.Path(""), "a directory"},
+        {fifo, "a FIFO", sys::FileKind::kFifo},  // would block the window for ever
+        {zero, "character device", sys::FileKind::kDevice},
+        {"/dev/null", "character device", sys::FileKind::kDevice},
+        {dir_.Path(""), "a directory", sys::FileKind::kDirectory},
+        {dangling, "No such file or directory", sys::FileKind::kRegular},  // the system's reason
     };
     for (const Case& c : cases) {
         const files::SceneLoadResult r = files::LoadSceneFile(c.path);
         EXPECT_EQ(r.status, files::SceneLoadStatus::kOpenFailed) << c.path;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+        EXPECT_EQ(r.refusal.kind, c.kind) << c.path;
     }
     EXPECT_TRUE(files_test::ModelSnapshot::Take() == before);
+}
+
+// Saving over what a path names: a regular file is replaced, and so is a link's target, the link kept. Any
+// other kind is refused for its kind and left exactly as it was, with nothing beside it: a FIFO or a device
+// node (through a link too; as root, /dev/null) would have been replaced by a file.
+TEST_F(SceneFileTest, ASaveReplacesOnlyARegularFile) {
+    // The device node: /dev/null where the test cannot replace it, else (as root) a node of its own, so a
+    // writer that goes wrong replaces nothing the machine needs.
+    std::string device = "/dev/null";
+    if (geteuid() == 0) {
+        device = dir_.Path("null");
+        ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    struct Node {
+        unsigned mode = 0;
+        ino_t ino = 0;
+        dev_t rdev = 0;
+        bool operator==(const Node&) const = default;
+    };
+    const auto node = [](const std::string& path) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) return Node{};
+        return Node{st.st_mode, st.st_ino, st.st_rdev};
+    };
+    const auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.Path(""))) names.push_back(e.path());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::string place = dir_.Path("scene.txt");
+    const std::string target = dir_.Path("target.txt");
+    struct Case {
+        const char* what;
+        std::string path;  // where to save
+        std::function<void()> make;
+        sys::FileKind refused;
+        std::string savedAt;  // where the scene then reads back, when saved
+    } cases[] = {
+        {"a regular file", place, [&] { files_test::WriteAll(place, "old"); }, sys::FileKind::kRegular,
+         place},
+        {"a link to a regular file", place,
+         [&] {
+             files_test::WriteAll(target, "old");
+             ASSERT_EQ(symlink("target.txt", place.c_str()), 0);
+         },
+         sys::FileKind::kRegular, target},
+        {"a FIFO", place, [&] { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, sys::FileKind::kFifo, ""},
+        {"a device node", device, [] {}, sys::FileKind::kDevice, ""},
+        {"a link to a device node", place, [&] { ASSERT_EQ(symlink(device.c_str(), place.c_str()), 0); },
+         sys::FileKind::kDevice, ""},
+        {"a directory", place, [&] { ASSERT_TRUE(std::filesystem::create_directory(place)); },
+         sys::FileKind::kDirectory, ""},
+        {"a dangling link", place, [&] { ASSERT_EQ(symlink("target.txt", place.c_str()), 0); },
+         sys::FileKind::kBrokenLink, ""},
+    };
+    files_test::SetModel(files_test::DistinctScene());
+    const files_test::ModelSnapshot saved = files_test::ModelSnapshot::Take();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(place);
+        std::filesystem::remove_all(target);
+        c.make();
+        const Node before = node(c.path), deviceBefore = node(device);
+        const std::vector<std::string> names = entries();
+        const files::SceneSaveResult w = files::SaveSceneFile(c.path);
+        EXPECT_EQ(w.ok, c.refused == sys::FileKind::kRegular) << w.error;
+        EXPECT_EQ(w.refusal.kind, c.refused);
+        EXPECT_TRUE(node(device) == deviceBefore);
+        if (!w.ok) {
+            EXPECT_EQ(w.messageId, 0);
+            EXPECT_TRUE(node(c.path) == before);
+            EXPECT_EQ(entries(), names);
+            EXPECT_FALSE(std::filesystem::exists(target));
+            continue;
+        }
+        EXPECT_TRUE(S_ISLNK(node(c.path).mode) == (c.path != c.savedAt));
+        files_test::ResetModel();
+        EXPECT_EQ(files::LoadSceneFile(c.savedAt).status, files::SceneLoadStatus::kLoaded);
+        EXPECT_TRUE(files_test::ModelSnapshot::Take() == saved);
+        files_test::SetModel(files_test::DistinctScene());
+    }
 }
 
 TEST_F(SceneFileTest, OldFirmwareDropsLinksBridgesAndOverlay) {

@@ -1,5 +1,6 @@
 // The main window's scene commands with the file-dialog and message-box responders: the scene slots, the PC
 // scene file, the C-source export and the firmware file choice. The link is not started.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -146,6 +147,48 @@ TEST_F(QuenbarScenesTest, AFailedWriteShowsItsReasonAndNoSuccess) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_NE(boxes.Boxes()[0].text.find("/proc/"), std::string::npos) << boxes.Boxes()[0].text;
     EXPECT_NE(boxes.Boxes()[0].text, "Save the data successfully!");
+}
+
+// A chosen path that names a FIFO (which would have blocked the window, or been replaced by a file) is
+// refused by every file command, with a message in the UI language; the FIFO stays.
+TEST_F(QuenbarScenesTest, EachFileCommandRefusesAFifoInTheUiLanguage) {
+    g_DeviceModel = 4;
+    const std::string fifo = Path("fifo.txt"), firmware = Path("system_K41F_9.img");
+    for (const std::string& p : {fifo, firmware}) ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+    const std::string written =
+        "Nothing was written to " + fifo + ": it is a FIFO (named pipe), not a regular file.";
+    const std::string writtenZh = "未写入 " + fifo + "：它是命名管道（FIFO），不是普通文件。";
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::string path;
+        bool asksToReplace;
+        std::string english, chinese;
+    } cases[] = {
+        {"save scene", [this] { dlg->SendMessage(WM_SCENE_COMMAND, 3); }, fifo, true, written, writtenZh},
+        {"export", [this] { Click(IDC_EXPORT_MCU); }, fifo, true, written, writtenZh},
+        {"load scene", [this] { dlg->SendMessage(WM_SCENE_COMMAND, 2); }, fifo, false,
+         fifo + " was not read: it is a FIFO (named pipe), not a regular file.",
+         "未读取 " + fifo + "：它是命名管道（FIFO），不是普通文件。"},
+        {"firmware", [this] { dlg->SendMessage(WM_SETUP_COMMAND, 0); }, firmware, false,
+         firmware + " was not read: it is a FIFO (named pipe), not a regular file.",
+         "未读取 " + firmware + "：它是命名管道（FIFO），不是普通文件。"},
+    };
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        ui::SetUiLanguage(lang);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (lang == sys::kLangEnglish ? " in English" : " in Chinese"));
+            files.QueueAnswer(c.path);
+            if (c.asksToReplace) boxes.QueueAnswer(ui::IDYES);
+            const size_t before = boxes.Boxes().size();
+            c.run();
+            ASSERT_EQ(boxes.Boxes().size(), before + (c.asksToReplace ? 2 : 1));
+            EXPECT_EQ(boxes.Boxes().back().text, lang == sys::kLangEnglish ? c.english : c.chinese);
+            EXPECT_TRUE(fs::is_fifo(c.path));
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
+        << "nothing beside them";
 }
 
 TEST_F(QuenbarScenesTest, ARefusedOrRepairedFileShowsItsMessage) {

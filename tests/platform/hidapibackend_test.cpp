@@ -1,11 +1,15 @@
 #include "platform/hid/hidapibackend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 namespace hid {
 namespace {
@@ -23,12 +27,34 @@ TEST(HidapiBackend, NoDevicePresent) {
     EXPECT_TRUE(backend.Enumerate(kVendor, kNormal).empty());
 }
 
-TEST(HidapiBackend, BadPathsDoNotOpen) {
+// A failed open says why: only a node whose rights keep the user out is a refusal (EACCES), which the link
+// reports as a missing udev rule.
+TEST(HidapiBackend, BadPathsDoNotOpenAndSayWhy) {
     HidapiBackend backend;
-    EXPECT_EQ(backend.Open(""), nullptr);
-    EXPECT_EQ(backend.Open("/dev/hidraw-does-not-exist"), nullptr);
-    EXPECT_EQ(backend.Open("loopback:0"), nullptr);
-    EXPECT_EQ(backend.Open(std::filesystem::temp_directory_path().string()), nullptr);  // a directory
+    const std::string locked =
+        (std::filesystem::temp_directory_path() / ("hidapi-locked-" + std::to_string(getpid()))).string();
+    std::ofstream(locked).put('x');
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    struct Case {
+        std::string path;
+        bool refused;
+    };
+    std::vector<Case> cases = {
+        {"", false},
+        {"/dev/hidraw-does-not-exist", false},
+        {"loopback:0", false},
+        {std::filesystem::temp_directory_path().string(), false},  // a directory
+    };
+    // A file the user may not read or write. Root may open anything (and hidapi leaks what it allocated for
+    // a file it opened that is no HID node), so the case is the other users'.
+    if (geteuid() != 0) cases.push_back({locked, true});
+    for (const Case& c : cases) {
+        int error = 0;
+        EXPECT_EQ(backend.Open(c.path, error), nullptr) << c.path;
+        EXPECT_NE(error, 0) << c.path;
+        EXPECT_EQ(error == EACCES, c.refused) << c.path << ": " << error;
+    }
+    std::filesystem::remove(locked);
 }
 
 // The discovery thread sleeps here between scans; stopping the link must end the sleep at once, or joining

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,13 @@ TEST_F(InstanceLockTest, UnusablePathIsAnError) {
     InstanceLock symlink(path_);
     EXPECT_EQ(symlink.TryAcquire(), InstanceLock::Result::kError);
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/elsewhere"));
+
+    // Only a regular file is locked: a FIFO planted at the path is an error and stays as it is.
+    std::filesystem::remove(path_);
+    ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    InstanceLock fifo(path_);
+    EXPECT_EQ(fifo.TryAcquire(), InstanceLock::Result::kError);
+    EXPECT_TRUE(std::filesystem::is_fifo(path_));
 }
 
 TEST(InstanceLockPath, RuntimeDirOrPerUserFileInTmp) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -73,6 +74,84 @@ TEST_F(RegularFileTest, RefusalsNameThePathAndTheReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     close(writer);
+}
+
+// Where a write lands, and what it refuses: each place is made fresh, and a refused one is left as it was.
+TEST_F(RegularFileTest, AWriteGoesToARegularFileOrThroughLinksToOne) {
+    const std::string place = (dir_ / "place").string();
+    const std::string target = Write("target", "old");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        sys::FileKind refused;
+        std::string lands;  // where the write goes (when not refused), or what the refusal names
+    } cases[] = {
+        {"nothing yet", [] {}, sys::FileKind::kRegular, place},
+        {"a regular file", [&] { Write("place", "x"); }, sys::FileKind::kRegular, place},
+        {"a link to a regular file", [&] { fs::create_symlink("target", place); }, sys::FileKind::kRegular,
+         target},
+        {"a link to a link to a regular file",
+         [&] {
+             fs::create_symlink("target", dir_ / "middle");
+             fs::create_symlink(dir_ / "middle", place);
+         },
+         sys::FileKind::kRegular, target},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, sys::FileKind::kFifo, place},
+        {"a link to /dev/null", [&] { fs::create_symlink("/dev/null", place); }, sys::FileKind::kDevice,
+         "/dev/null"},
+        {"a directory", [&] { fs::create_directory(place); }, sys::FileKind::kDirectory, place},
+        {"a link to a directory", [&] { fs::create_symlink(dir_, place); }, sys::FileKind::kDirectory,
+         dir_.string()},
+        {"a dangling link", [&] { fs::create_symlink("missing", place); }, sys::FileKind::kBrokenLink, place},
+        {"a loop of links", [&] { fs::create_symlink("place", place); }, sys::FileKind::kBrokenLink, place},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(place);
+        fs::remove(dir_ / "middle");
+        c.make();
+        std::string lands = "stale", error;
+        sys::FileRefusal refusal{sys::FileKind::kOther, "stale"};
+        const bool ok = sys::ResolveWriteTarget(place, lands, error, refusal);
+        EXPECT_EQ(ok, c.refused == sys::FileKind::kRegular);
+        EXPECT_EQ(refusal.kind, c.refused);
+        if (ok) {
+            EXPECT_EQ(lands, c.lands);
+            EXPECT_TRUE(error.empty()) << error;
+        } else {
+            EXPECT_EQ(refusal.path, c.lands);
+            EXPECT_NE(error.find(c.lands), std::string::npos) << error;
+        }
+    }
+    // /dev/null itself: refused, whoever runs the test.
+    std::string lands, error;
+    sys::FileRefusal refusal;
+    EXPECT_FALSE(sys::ResolveWriteTarget("/dev/null", lands, error, refusal));
+    EXPECT_EQ(refusal.kind, sys::FileKind::kDevice);
+    EXPECT_EQ(error, "Cannot write /dev/null: it is a character device, not a regular file");
+}
+
+// A refused read says what the file is, as a write's refusal does.
+TEST_F(RegularFileTest, AReadRefusalSaysWhatTheFileIs) {
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        sys::FileKind kind;
+    } cases[] = {
+        {Write("f", "abc"), sys::FileKind::kRegular},
+        {fifo, sys::FileKind::kFifo},
+        {"/dev/null", sys::FileKind::kDevice},
+        {dir_.string(), sys::FileKind::kDirectory},
+        {(dir_ / "missing").string(), sys::FileKind::kRegular},  // a reason of the system's, no kind
+    };
+    for (const auto& c : cases) {
+        std::string bytes, error;
+        sys::FileRefusal refusal{sys::FileKind::kOther, "stale"};
+        sys::ReadRegularFile(c.path, 10, sys::OverLimit::kCut, bytes, error, &refusal);
+        EXPECT_EQ(refusal.kind, c.kind) << c.path;
+        EXPECT_EQ(refusal.path, c.kind == sys::FileKind::kRegular ? "" : c.path);
+    }
 }
 
 }  // namespace

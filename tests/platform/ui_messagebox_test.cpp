@@ -68,5 +68,51 @@ TEST_F(UiMessageBoxTest, TheDrawnBoxShowsItsTextOnWhite) {
     EXPECT_GT(dark, 20);
 }
 
+// Every line of a text shows in the white band, whole: the text's own lines, and a line too long for the
+// widest box wrapped into several.
+TEST_F(UiMessageBoxTest, EveryLineOfTheTextShowsInTheBox) {
+    std::string longLine;
+    for (int i = 0; i < 60; ++i) longLine += "HELLO ";
+    const struct {
+        std::string text;
+        int lines;  // at least
+        bool widest;
+    } cases[] = {
+        {"ONE", 1, false},
+        {"ONE\nTWO\nTHREE\nFOUR", 4, false},
+        {longLine, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        gfx::Bitmap shot;
+        app.SetModalObserver([&](Window& box) {
+            app.Post([&] {
+                shot = box.Render();
+                static_cast<Dialog&>(box).EndDialog(IDOK);
+            });
+        });
+        top.MessageBox(c.text, "Alert", MB_OK | MB_ICONWARNING);
+        ASSERT_FALSE(shot.IsNull());
+        EXPECT_EQ(shot.Width() == 700, c.widest);
+        // Rows of the text column with dark pixels, in bands: one band per line.
+        const int whiteBottom = shot.Height() - (14 + 23 + 14);
+        int bands = 0, lastDark = -1;
+        bool inBand = false;
+        for (int y = 0; y < whiteBottom; ++y) {
+            bool dark = false;
+            for (int x = 68; x < shot.Width() - 24 && !dark; ++x) dark = shot.PixelAt(x, y).r < 100;
+            if (dark && !inBand) ++bands;
+            if (dark) lastDark = y;
+            inBand = dark;
+        }
+        EXPECT_GE(bands, c.lines);
+        if (!c.widest) {
+            EXPECT_EQ(bands, c.lines);
+        }
+        EXPECT_LT(lastDark, whiteBottom - 8) << "the last line ends above the buttons' strip";
+        EXPECT_GT(shot.PixelAt(70, 23).r, 200) << "the first line starts below the top margin";
+    }
+}
+
 }  // namespace
 }  // namespace ui::testing

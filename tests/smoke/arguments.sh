@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # arguments.sh STANDIN RUN: what a newcomer meets first. The stand-in's --help prints its usage and exits 0; each
 # refused command line names the argument at fault and exits 2. scripts/run --help prints the script's own help
-# and exits 0 at once, building and starting nothing.
+# and exits 0 at once, and a wrong argument ends it with 2, building and starting nothing. Every script prints its
+# whole header for --help and refuses an unknown option.
 set -euo pipefail
 standin=$1
 run=$2
@@ -28,13 +29,47 @@ refused --port 0 --firmware-date 2211 "--firmware-date takes six digits (YYMMDD)
 refused --port 0 --model-code ABCD "--model-code takes three characters, not 'ABCD'"
 refused --log-bytes "--port is missing"
 
-# The script's help comes before anything else: with nothing but bash and sed on the PATH, an install or a build
-# would fail.
+# The script's help and its refusals come before anything else: with nothing but bash and sed on the PATH, an
+# install or a build would fail.
 bin=$(mktemp -d)
 trap 'rm -rf "$bin"' EXIT
 ln -s "$(command -v sed)" "$bin/sed"
 ln -s "$(command -v bash)" "$bin/bash"
 help=$(PATH=$bin "$run" --help) || fail "scripts/run --help exited with $?"
-grep -q 'scripts/run \[ARGS...\]' <<<"$help" || fail "scripts/run --help printed: $help"
+grep -q 'scripts/run \[--device HOST:PORT\]' <<<"$help" || fail "scripts/run --help printed: $help"
 grep -q 'several' <<<"$help" || fail "scripts/run --help does not say the first run compiles for minutes"
+# run_refused ARGS... EXPECTED: scripts/run exits 2 with EXPECTED, having installed and built nothing.
+run_refused() {
+    local expected=${*: -1} err code=0
+    err=$(PATH=$bin "$run" "${@:1:$#-1}" 2>&1 >/dev/null) || code=$?
+    [ "$code" = 2 ] || fail "scripts/run '${*:1:$#-1}' exited with $code: $err"
+    grep -qF -- "$expected" <<<"$err" || fail "scripts/run '${*:1:$#-1}' said: $err"
+}
+run_refused --bogus "run: unknown argument: --bogus"
+run_refused stray "run: unknown argument: stray"
+run_refused --device "run: --device needs HOST:PORT"
+run_refused --device= "run: unknown argument: --device="
+
+# Every script prints its whole header for --help (the header's last words are looked for), and refuses an
+# unknown option in one line with exit code 2.
+scripts=$(dirname "$run")
+while IFS='|' read -r script last; do
+    out=$("$scripts/$script" --help) || fail "scripts/$script --help exited with $?"
+    grep -qF -- "$last" <<<"$out" || fail "scripts/$script --help printed: $out"
+done <<'END'
+run|keeps the stand-in's log of every command it receives in a file it names when it starts.
+test|--timing prints how long each stage took at the end.
+gallery|DSP_XVFB_DISPLAY=N uses display :N instead of a free one the X server picks.
+install-deps|scripts/run installs these.
+format-check|Files given as arguments are checked instead of all of them.
+fuzz-smoke|FUZZ_SECONDS sets the time per target (default 10).
+END
+for script in test gallery install-deps fuzz-smoke; do
+    code=0
+    err=$("$scripts/$script" --bogus 2>&1 >/dev/null) || code=$?
+    [ "$code" = 2 ] || fail "scripts/$script --bogus exited with $code"
+    if [ "$(wc -l <<<"$err")" != 1 ] || ! grep -q -- "--bogus" <<<"$err"; then
+        fail "scripts/$script --bogus said: $err"
+    fi
+done
 echo "arguments: ok"

@@ -1,5 +1,7 @@
 #include "device/link/usbtransport.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 
@@ -74,14 +76,25 @@ bool UsbTransport::WaitForDrains(std::stop_token stop) {
 }
 
 bool UsbTransport::Scan(std::stop_token stop) {
-    for (const hid::DeviceInfo& info : backend_.Enumerate(USB_VENDOR_ID)) {
+    const std::vector<hid::DeviceInfo> present = backend_.Enumerate(USB_VENDOR_ID);
+    // A refused device that left is forgotten: when it comes back, that is a new plug and is told again.
+    std::erase_if(refused_,
+                  [&](const hid::DeviceInfo& d) { return std::ranges::find(present, d) == present.end(); });
+    for (const hid::DeviceInfo& info : present) {
         if (info.product_id != USB_PID_NORMAL && info.product_id != USB_PID_BOOT) {
             unknownReported_ = true;
             listener_.UsbUnknownProduct();
             return false;
         }
-        std::unique_ptr<hid::Device> opened = backend_.Open(info.path);
-        if (!opened) continue;  // a failed open leaves the link down
+        int error = 0;
+        std::unique_ptr<hid::Device> opened = backend_.Open(info.path, error);
+        if (!opened) {  // a failed open leaves the link down
+            if (error == EACCES && std::ranges::find(refused_, info) == refused_.end()) {
+                refused_.push_back(info);
+                listener_.UsbAccessDenied(info.path);
+            }
+            continue;
+        }
         const bool normal = info.product_id == USB_PID_NORMAL;
         // A normal-mode device starts with empty rings; the consumers drain them before the link is up.
         if (normal && !WaitForDrains(stop)) return false;

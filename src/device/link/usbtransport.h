@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <vector>
 
 #include "device/link/linklistener.h"
 #include "platform/hid/backend.h"
@@ -57,6 +58,9 @@ class UsbTransport {
     // The write thread holds a report taken from its ring and not yet written. Set before the ring is
     // looked at, so whoever finds the ring empty finds this set while a report is on its way.
     std::atomic<bool> holding_{false};
+    // Devices whose open was refused and that are still present (discovery thread only): each is reported
+    // once, and again only after it left and came back.
+    std::vector<hid::DeviceInfo> refused_;
 };
 
 }  // namespace device

@@ -92,6 +92,9 @@ class Canvas {
     // The size the text takes on one line.
     Size MeasureText(const std::string& utf8, const Font& font);
     Size MeasureText(const std::string& utf8) { return MeasureText(utf8, state_.font); }
+    // The size the text takes in several lines, broken where it breaks and wrapped at wrap_width, as DrawText
+    // without kTextSingleLine lays it out in a rectangle that wide.
+    Size MeasureText(const std::string& utf8, const Font& font, int wrap_width);
 
     // --- Bitmaps. BitBlt and StretchBlt copy pixels (SRCCOPY, alpha included); StretchBlt samples the
     // nearest source pixel (COLORONCOLOR). Parts of a source rectangle outside the source bitmap are not

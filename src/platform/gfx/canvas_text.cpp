@@ -88,4 +88,13 @@ Size Canvas::MeasureText(const std::string& utf8, const Font& font) {
     return {laid.width, laid.height};
 }
 
+Size Canvas::MeasureText(const std::string& utf8, const Font& font, int wrap_width) {
+    if (!cr_) return {};
+    LayoutFit fit;
+    fit.single_line = false;
+    fit.width = wrap_width;
+    const TextLayouts::Laid& laid = TextLayouts::ForThisThread().Get(utf8, font, fit);
+    return {laid.width, laid.height};
+}
+
 }  // namespace gfx

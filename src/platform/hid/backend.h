@@ -23,8 +23,13 @@ class Backend {
 
     // The present devices of this vendor and product; 0 for either means any.
     virtual std::vector<DeviceInfo> Enumerate(std::uint16_t vendor_id, std::uint16_t product_id = 0) = 0;
-    // Opens a device by its path; nullptr when it cannot be opened.
-    virtual std::unique_ptr<Device> Open(const std::string& path) = 0;
+    // Opens a device by its path; nullptr when it cannot be opened, and then error holds why as an errno
+    // value (EACCES: the node's rights keep this user out), else 0.
+    virtual std::unique_ptr<Device> Open(const std::string& path, int& error) = 0;
+    std::unique_ptr<Device> Open(const std::string& path) {
+        int error = 0;
+        return Open(path, error);
+    }
     // Blocks until a device may have arrived or become openable since the last call (or since the backend
     // was made), or until stop is requested, so that a thread looking for a device need not enumerate over
     // and over. A backend that cannot tell returns at once, and the caller's own pace decides. One waiter

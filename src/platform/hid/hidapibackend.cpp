@@ -1,9 +1,11 @@
 #include "platform/hid/hidapibackend.h"
 
+#include <fcntl.h>
 #include <hidapi.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,10 +25,20 @@ std::mutex& HidapiGlobalLock() {
     return lock;
 }
 
-hid_device* OpenPath(const std::string& path) {
-    std::lock_guard lock(HidapiGlobalLock());
-    if (hid_init() != 0) return nullptr;
-    return hid_open_path(path.c_str());
+// Opens path; on failure error says why. hidapi keeps the reason only as text, so the node's rights are
+// asked again: a node the user may not read and write is a refusal (EACCES), not a fault of the device.
+hid_device* OpenPath(const std::string& path, int& error) {
+    hid_device* device = nullptr;
+    {
+        std::lock_guard lock(HidapiGlobalLock());
+        if (hid_init() == 0) device = hid_open_path(path.c_str());
+    }
+    if (device != nullptr) {
+        error = 0;
+    } else {
+        error = faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0 ? EIO : errno;
+    }
+    return device;
 }
 
 class HidapiDevice : public Device {
@@ -139,17 +151,19 @@ std::vector<DeviceInfo> HidapiBackend::Enumerate(std::uint16_t vendor_id, std::u
         if (d->path == nullptr || (vendor_id != 0 && d->vendor_id != vendor_id)) continue;
         if (product_id != 0 && d->product_id != product_id) continue;
         // A device with several interfaces may be listed once per interface under one node.
-        DeviceInfo info{d->vendor_id, d->product_id, d->path};
+        DeviceInfo info{d->vendor_id, d->product_id, d->path, 0};
+        struct stat node {};
+        if (stat(d->path, &node) == 0) info.instance = node.st_ino;  // a new node for every plug
         if (std::find(found.begin(), found.end(), info) == found.end()) found.push_back(std::move(info));
     }
     hid_free_enumeration(list);
     return found;
 }
 
-std::unique_ptr<Device> HidapiBackend::Open(const std::string& path) {
-    hid_device* reader = OpenPath(path);
+std::unique_ptr<Device> HidapiBackend::Open(const std::string& path, int& error) {
+    hid_device* reader = OpenPath(path, error);
     if (reader == nullptr) return nullptr;
-    hid_device* writer = OpenPath(path);
+    hid_device* writer = OpenPath(path, error);
     if (writer == nullptr) {
         std::lock_guard lock(HidapiGlobalLock());
         hid_close(reader);

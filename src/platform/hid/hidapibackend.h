@@ -3,7 +3,8 @@
 
 namespace hid {
 
-// Real HID devices through hidapi's hidraw backend. Paths are device nodes (/dev/hidrawN).
+// Real HID devices through hidapi's hidraw backend. Paths are device nodes (/dev/hidrawN); a device that
+// comes back often gets its old node's name, so DeviceInfo::instance is the node's inode number.
 //
 // An open device holds two hidraw handles, one for reading and one for writing, so a read thread and a write
 // thread never share hidapi's per-handle state. hidapi keeps some state for the whole process (its last
@@ -21,8 +22,9 @@ class HidapiBackend : public Backend {
     HidapiBackend();
     ~HidapiBackend() override;
 
+    using Backend::Open;
     std::vector<DeviceInfo> Enumerate(std::uint16_t vendor_id, std::uint16_t product_id = 0) override;
-    std::unique_ptr<Device> Open(const std::string& path) override;
+    std::unique_ptr<Device> Open(const std::string& path, int& error) override;
     void WaitForArrival(std::stop_token stop) override;
 
   private:

@@ -1,6 +1,7 @@
 #include "platform/hid/loopbackbackend.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace hid {
@@ -42,12 +43,14 @@ LoopbackBackend::~LoopbackBackend() {
     }
 }
 
-std::shared_ptr<LoopbackDevice> LoopbackBackend::Plug(std::uint16_t vendor_id, std::uint16_t product_id) {
+std::shared_ptr<LoopbackDevice> LoopbackBackend::Plug(std::uint16_t vendor_id, std::uint16_t product_id,
+                                                      int open_error) {
     std::shared_ptr<LoopbackPort> port;
     {
         std::lock_guard lock(mutex_);
         port = std::make_shared<LoopbackPort>(
-            DeviceInfo{vendor_id, product_id, "loopback:" + std::to_string(next_id_++)});
+            DeviceInfo{vendor_id, product_id, "loopback:" + std::to_string(next_id_++), 0});
+        port->open_error = open_error;
         // Ports of unplugged devices are dropped here, so the list does not grow with every replug.
         std::erase_if(ports_, [](const std::shared_ptr<LoopbackPort>& p) { return !p->Plugged(); });
         ports_.push_back(port);
@@ -75,10 +78,18 @@ std::vector<DeviceInfo> LoopbackBackend::Enumerate(std::uint16_t vendor_id, std:
     return found;
 }
 
-std::unique_ptr<Device> LoopbackBackend::Open(const std::string& path) {
+std::unique_ptr<Device> LoopbackBackend::Open(const std::string& path, int& error) {
     std::lock_guard lock(mutex_);
     auto it = std::find_if(ports_.begin(), ports_.end(), [&](const auto& p) { return p->info.path == path; });
-    if (it == ports_.end() || !(*it)->Plugged()) return nullptr;
+    error = ENOENT;
+    if (it == ports_.end()) return nullptr;
+    {
+        std::lock_guard port_lock((*it)->mutex);
+        if (!(*it)->plugged) return nullptr;
+        ++(*it)->open_attempts;
+        error = (*it)->open_error;
+        if (error != 0) return nullptr;
+    }
     return std::make_unique<LoopbackHostDevice>(*it);
 }
 

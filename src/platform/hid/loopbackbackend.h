@@ -18,10 +18,14 @@ class LoopbackBackend : public Backend {
     // Unplugs every device still plugged in.
     ~LoopbackBackend() override;
 
-    std::shared_ptr<LoopbackDevice> Plug(std::uint16_t vendor_id, std::uint16_t product_id);
+    // open_error: what every open of the device fails with from the start (EACCES: plugged in without the
+    // udev rule); LoopbackDevice::SetOpenError changes it later.
+    std::shared_ptr<LoopbackDevice> Plug(std::uint16_t vendor_id, std::uint16_t product_id,
+                                         int open_error = 0);
 
+    using Backend::Open;
     std::vector<DeviceInfo> Enumerate(std::uint16_t vendor_id, std::uint16_t product_id = 0) override;
-    std::unique_ptr<Device> Open(const std::string& path) override;
+    std::unique_ptr<Device> Open(const std::string& path, int& error) override;
     // Returns once a device was plugged in since the last call.
     void WaitForArrival(std::stop_token stop) override;
 

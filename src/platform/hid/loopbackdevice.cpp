@@ -67,4 +67,14 @@ std::size_t LoopbackDevice::PendingFromHost() const {
     return port_->to_device.size();
 }
 
+void LoopbackDevice::SetOpenError(int error) {
+    std::lock_guard lock(port_->mutex);
+    port_->open_error = error;
+}
+
+int LoopbackDevice::OpenAttempts() const {
+    std::lock_guard lock(port_->mutex);
+    return port_->open_attempts;
+}
+
 }  // namespace hid

@@ -27,6 +27,8 @@ struct LoopbackPort {
     std::deque<Report> to_device;
     std::deque<Report> to_host;
     bool plugged = true;
+    int open_error = 0;     // what every open fails with (EACCES: a node without the udev rule), 0: none
+    int open_attempts = 0;  // opens tried, refused or not
 };
 
 // The device's own side of a loopback HID device: code that plays the device reads what the host wrote and
@@ -55,6 +57,12 @@ class LoopbackDevice {
 
     // Reports the host wrote that the device side has not read yet.
     std::size_t PendingFromHost() const;
+
+    // Makes every later open fail with error (an errno value; 0 lets opens succeed again), as a node whose
+    // rights change does.
+    void SetOpenError(int error);
+    // Opens tried on this device so far, refused or not.
+    int OpenAttempts() const;
 
   private:
     const std::shared_ptr<LoopbackPort> port_;

@@ -18,6 +18,9 @@ struct DeviceInfo {
     std::uint16_t vendor_id = 0;
     std::uint16_t product_id = 0;
     std::string path;
+    // Tells one plug of a device from the next at the same path (hidraw gives a device that comes back the
+    // node it had): the node's inode number. 0 where every plug has a path of its own.
+    std::uint64_t instance = 0;
     bool operator==(const DeviceInfo&) const = default;
 };
 

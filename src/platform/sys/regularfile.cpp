@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace sys {
@@ -33,7 +34,7 @@ bool Fail(std::string& error, std::string text, std::string& bytes) {
     return false;
 }
 
-// "a FIFO", "a directory", ... as the reason a file is not read.
+// "a FIFO", "a directory", ... as the reason a file is not read or written.
 const char* FileKindName(unsigned mode) {
     switch (mode & S_IFMT) {
         case S_IFREG:
@@ -55,9 +56,28 @@ const char* FileKindName(unsigned mode) {
 
 }  // namespace
 
+FileKind KindOf(unsigned mode) {
+    switch (mode & S_IFMT) {
+        case S_IFREG:
+            return FileKind::kRegular;
+        case S_IFDIR:
+            return FileKind::kDirectory;
+        case S_IFIFO:
+            return FileKind::kFifo;
+        case S_IFCHR:
+        case S_IFBLK:
+            return FileKind::kDevice;
+        case S_IFSOCK:
+            return FileKind::kSocket;
+        default:
+            return FileKind::kOther;
+    }
+}
+
 bool ReadRegularFile(const std::string& path, std::size_t limit, OverLimit overLimit, std::string& bytes,
-                     std::string& error) {
+                     std::string& error, FileRefusal* refusal) {
     bytes.clear();
+    if (refusal) *refusal = {};
     // O_NONBLOCK: opening a FIFO without a writer (or some devices) would otherwise wait for ever.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) return Fail(error, "Cannot open " + path + ": " + std::strerror(errno), bytes);
@@ -65,6 +85,7 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, OverLimit overL
     if (::fstat(fd.get(), &st) != 0)
         return Fail(error, "Cannot read " + path + ": " + std::strerror(errno), bytes);
     if (!S_ISREG(st.st_mode)) {
+        if (refusal) *refusal = {KindOf(st.st_mode), path};
         return Fail(error,
                     "Cannot read " + path + ": it is " + FileKindName(st.st_mode) + ", not a regular file",
                     bytes);
@@ -94,6 +115,46 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, OverLimit overL
     bytes.resize(got);
     if (got > limit) return Fail(error, tooLarge, bytes);
     return true;
+}
+
+bool ResolveWriteTarget(const std::string& path, std::string& target, std::string& error,
+                        FileRefusal& refusal) {
+    target = path;
+    error.clear();
+    refusal = {};
+    const auto refuse = [&](const std::string& place, unsigned mode) {
+        refusal = {KindOf(mode), place};
+        error = "Cannot write " + place + ": it is " + FileKindName(mode) + ", not a regular file";
+        return false;
+    };
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return true;  // nothing there yet, or the write will say why not
+    if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode) || refuse(path, st.st_mode);
+    // A link is followed the way opening it for writing would follow it: O_PATH needs no rights on the file
+    // and does nothing to it, and the kernel refuses links it protects (in /tmp, say) here as it would there.
+    Fd fd(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR || err == ELOOP) {
+            refusal = {FileKind::kBrokenLink, path};
+            error = "Cannot write " + path + ": it is a link that leads to no file";
+        } else {
+            error = "Cannot write " + path + ": " + std::strerror(err);
+        }
+        return false;
+    }
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+        error = "Cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    target = real;
+    std::free(real);
+    if (::fstat(fd.get(), &st) != 0) {
+        error = "Cannot write " + target + ": " + std::strerror(errno);
+        return false;
+    }
+    return S_ISREG(st.st_mode) || refuse(target, st.st_mode);
 }
 
 }  // namespace sys
