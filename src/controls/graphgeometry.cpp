@@ -1,5 +1,6 @@
 #include "controls/graphgeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/res/dpi.h"
@@ -19,6 +20,9 @@ int TruncToInt(double v) {
 }
 
 const double kLog20 = std::log10(20.0);
+
+// The Q handle at 96 DPI.
+constexpr int kQHandleWidth = 18, kQHandleHeight = 12, kQHandleGap = 20, kQOffsetMax = 99;
 
 }  // namespace
 
@@ -135,6 +139,33 @@ bool MakeLowPassPoints(const GraphLayout& g, unsigned freq, unsigned type, unsig
     p = {Point{x - FilterShoulder(type), g.zeroY}, Point{x + 95, g.zeroY}, Point{x, g.zeroY},
          Point{x + 954, FilterFarY(type, slopeDb, g.zeroY)}};
     return true;
+}
+
+gfx::Rect QHandleBox(Point peak, int offset, bool right, int dpi) {
+    const int w = res::DpiScale(kQHandleWidth, dpi), h = res::DpiScale(kQHandleHeight, dpi);
+    const int inner = res::DpiScale(kQHandleGap, dpi) + res::DpiScale(offset, dpi);
+    const int left = right ? peak.x + inner : peak.x - inner - w;
+    return gfx::RectFromSize(left, peak.y - h / 2, w, h);
+}
+
+void QHandlePolygon(const gfx::Rect& box, PointF pts[10]) {
+    // In eighteenths of the width and twelfths of the height, from the left tip on the centre line.
+    static constexpr float kShape[10][2] = {{0, 0},  {6, -6}, {6, -3}, {12, -3}, {12, -6},
+                                            {18, 0}, {12, 6}, {12, 3}, {6, 3},   {6, 6}};
+    const float sx = static_cast<float>(box.Width()) / kQHandleWidth;
+    const float sy = static_cast<float>(box.Height()) / kQHandleHeight;
+    const float cy = static_cast<float>(box.top + box.Height() / 2);
+    for (int i = 0; i < 10; ++i)
+        pts[i] = {static_cast<float>(box.left) + kShape[i][0] * sx, cy + kShape[i][1] * sy};
+}
+
+int QHandleOffsetAt(int x, Point peak, bool right, int dpi) {
+    // Measured from the handle's left end at offset 0, for either handle: the left one is dragged from its
+    // outer tip.
+    const int from = QHandleBox(peak, 0, right, dpi).left;
+    const int beyond = right ? x - from : from - x;
+    if (beyond <= 0) return 0;
+    return std::min(kQOffsetMax, static_cast<int>(static_cast<long long>(beyond) * 96 / dpi));
 }
 
 }  // namespace controls

@@ -50,6 +50,18 @@ BandPoints MakeBandPoints(const GraphLayout& g, int freq, double gainDb, double 
 // Only the x coordinates of the points around a peak at peakX (a Q drag): y and point 3 stay as they are.
 void SetBandQXs(BandPoints& pts, int peakX, double q);
 
+// A Q handle beside the selected band's peak: a double-headed horizontal arrow 18 x 12 pixels at 96 DPI,
+// its inner end 20 pixels plus `offset` from the peak (offset 0..99, 99 - 10 Q, in 96-DPI pixels), every
+// length scaled with the DPI, so the handle keeps its size beside the curve and stays a target at every band.
+// Its box is where a press takes it.
+gfx::Rect QHandleBox(Point peak, int offset, bool right, int dpi);
+// The arrow's ten corners filling its box.
+void QHandlePolygon(const gfx::Rect& box, PointF pts[10]);
+// The handle's offset for a pointer at x dragging the right or the left handle: how far outward of the
+// handle's left end at offset 0 the pointer is (the right handle's inner end, the left one's tip), in 96-DPI
+// pixels, 0..99.
+int QHandleOffsetAt(int x, Point peak, bool right, int dpi);
+
 // Far depth of a filter curve (an absolute y) by type and slope in dB/oct; any other slope lies on zeroY.
 int FilterFarY(unsigned type, unsigned slopeDb, int zeroY);
 // Control points of the high-pass or low-pass curve; false (points untouched) when the frequency is

@@ -1,5 +1,7 @@
 #include "controls/mycombobox.h"
 
+#include <cstdlib>
+
 #include "platform/res/dpi.h"
 #include "platform/res/pngimages.h"
 #include "platform/ui/controls/listbox.h"
@@ -14,6 +16,7 @@ constexpr int kArrowWidth = 22;  // at 96 DPI; the arrow images are as wide as t
 constexpr int kIconSize = 16;
 constexpr int kIconX = 5;
 constexpr int kTextAfterIcon = 26;
+constexpr int kFaceMargin = 2;  // at 96 DPI
 constexpr std::size_t kFaceChars = 31;
 
 }  // namespace
@@ -26,6 +29,7 @@ CMyComboBox::CMyComboBox(ui::Application* app)
 
 void CMyComboBox::ResetContent() {
     items_.clear();
+    faceFontWidth_ = -1;
     ui::ComboBox::ResetContent();
 }
 
@@ -36,6 +40,7 @@ void CMyComboBox::AddItem(const std::string& text, int iconId, gfx::Color colour
     item.text = text;
     item.index = AddString(text);
     items_.push_back(std::move(item));
+    faceFontWidth_ = -1;
 }
 
 void CMyComboBox::SetTextFont(int height, const std::string& face, gfx::Color colour1, gfx::Color colour2,
@@ -43,6 +48,7 @@ void CMyComboBox::SetTextFont(int height, const std::string& face, gfx::Color co
     std::u32string name = ui::ToU32(face);
     if (name.size() > kFaceChars) name.resize(kFaceChars);
     itemFont_ = gfx::Font{ui::ToUtf8(name), height, weight};
+    faceFontWidth_ = -1;
     colour1_ = colour1;
     colour2_ = colour2;
     Invalidate(false);
@@ -55,6 +61,7 @@ void CMyComboBox::SetArrowImages(int pressedPngId, int normalPngId) {
         arrowPressed_ = {};
         arrowNormal_ = {};
     }
+    faceFontWidth_ = -1;
 }
 
 void CMyComboBox::MeasureItem(ui::MeasureItemStruct& mis) {
@@ -70,16 +77,45 @@ int CMyComboBox::ArrowWidth() const {
     return HasArrowImages() ? arrowNormal_.Width() : res::DpiScale(kArrowWidth, App().Dpi());
 }
 
-void CMyComboBox::DrawItemContent(gfx::Canvas& canvas, const ItemRecord& item, const gfx::Rect& rect) {
-    int x = kIconX;
+int CMyComboBox::FaceMargin() const {
+    return res::DpiScale(kFaceMargin, App().Dpi());
+}
+
+int CMyComboBox::TextLeft(const ItemRecord& item) {
+    return item.icon.IsNull() ? kIconX : kTextAfterIcon;
+}
+
+gfx::Font CMyComboBox::FaceFont() {
+    const int width = GetClientRect().Width();
+    if (width == faceFontWidth_) return faceFont_;
+    gfx::Bitmap probe(1, 1);
+    gfx::Canvas measure(probe);
+    const int room = width - ArrowWidth() - FaceMargin();
+    const auto fits = [&](const gfx::Font& font) {
+        for (const ItemRecord& item : items_) {
+            if (TextLeft(item) + measure.MeasureText(item.text, font).cx > room) return false;
+        }
+        return true;
+    };
+    // The same face, smaller by a pixel at a time; a height keeps its sign (an em or a cell height).
+    gfx::Font font = itemFont_;
+    const int sign = font.height < 0 ? -1 : 1;
+    while (std::abs(font.height) > 1 && !fits(font)) font.height -= sign;
+    faceFont_ = font;
+    faceFontWidth_ = width;
+    return font;
+}
+
+void CMyComboBox::DrawItemContent(gfx::Canvas& canvas, const ItemRecord& item, const gfx::Rect& rect,
+                                  const gfx::Font& font) {
+    const int x = TextLeft(item);
     if (!item.icon.IsNull()) {
         canvas.DrawImage(gfx::RectFromSize(kIconX, rect.top + 4, kIconSize, kIconSize), item.icon,
                          gfx::RectFromSize(0, 0, item.icon.Width(), item.icon.Height()));
-        x = kTextAfterIcon;
     }
     canvas.SetBkMode(gfx::BkMode::kTransparent);
     // A text too long for its room is narrowed to it rather than cut: a filter type or a slope is read whole.
-    canvas.DrawText(item.text, {x, rect.top, rect.right, rect.bottom}, itemFont_, item.colour,
+    canvas.DrawText(item.text, {x, rect.top, rect.right, rect.bottom}, font, item.colour,
                     gfx::kTextSingleLine | gfx::kTextVCenter | gfx::kTextCondense);
 }
 
@@ -92,11 +128,11 @@ void CMyComboBox::PaintField(gfx::Canvas& canvas, const Parts& parts, const gfx:
     canvas.SetPen(gfx::Pen::Solid(1, res::palette::kBack));
     canvas.SetBrush(gfx::Brush::Null());
     canvas.Rectangle(parts.client);
-    // The text ends where the arrow box starts, so the arrow never covers it.
+    // The text ends a margin before the arrow box, so it never touches the box's divider.
     gfx::Rect room = parts.client;
-    room.right -= ArrowWidth();
+    room.right -= ArrowWidth() + FaceMargin();
     if (sel < static_cast<int>(items_.size()))
-        DrawItemContent(canvas, items_[static_cast<std::size_t>(sel)], room);
+        DrawItemContent(canvas, items_[static_cast<std::size_t>(sel)], room, FaceFont());
 }
 
 void CMyComboBox::PaintArrow(gfx::Canvas& canvas, const gfx::Rect&, const ui::PaintState& state) {
@@ -131,7 +167,7 @@ void CMyComboBox::PaintItem(gfx::Canvas& canvas, int index, const gfx::Rect& rec
     } else {
         canvas.FillRect(rect, background_);
     }
-    DrawItemContent(canvas, items_[static_cast<std::size_t>(index)], rect);
+    DrawItemContent(canvas, items_[static_cast<std::size_t>(index)], rect, itemFont_);
 }
 
 void CMyComboBox::TrackHover(ui::Window* window) {

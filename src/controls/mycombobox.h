@@ -2,10 +2,13 @@
 // The skinned drop-down list. The stock combo box keeps its list, keys and notices; this class paints the
 // face (a dark field with the selected item's icon and text in the item's colour, and a drop arrow from two
 // PNG images, or the system's arrow when either is missing) and keeps a record per item (icon, text,
-// colour). The face's text ends at the arrow box and, like an item's, is narrowed rather than cut when it is
-// too long; the arrow box scales with the DPI. Where the template makes the list owner-drawn it also draws
-// the items, 400 x 30 each, with a rounded highlight behind the one under the pointer; it learns which one
-// that is at the list's colour step and then redraws only the item left and the item entered.
+// colour). The face's text ends a margin before the arrow box: where an item's text is too long for that
+// room, the face draws every item at the largest smaller size of the item font at which all fit, so a
+// filter type is read whole, unsqueezed, and keeps its size as the choice changes. The arrow box scales
+// with the DPI. A list item that is too long for its row is narrowed to it. Where the template makes the list
+// owner-drawn it also draws the items, 400 x 30 each, with a rounded highlight behind the one under the
+// pointer; it learns which one that is at the list's colour step and then redraws only the item left and the
+// item entered.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +39,10 @@ class CMyComboBox : public ui::ComboBox {
     // The arrow box's width: the arrow image's, else 22 pixels scaled to the DPI.
     int ArrowWidth() const;
     const gfx::Font& ItemFont() const { return itemFont_; }
+    // The font the face draws its text with (FaceFont's rule above), for a face of the present width.
+    gfx::Font FaceFont();
+    // Between the face's text and the arrow box: 2 pixels scaled to the DPI.
+    int FaceMargin() const;
     int HoveredItem() const { return hovered_; }
     std::size_t ItemCount() const { return items_.size(); }
 
@@ -61,13 +68,18 @@ class CMyComboBox : public ui::ComboBox {
         int index = 0;
     };
     // Icon at x = 5 and the text after it (x = 26, or 5 without an icon) to rect's right, vertically centred.
-    void DrawItemContent(gfx::Canvas& canvas, const ItemRecord& item, const gfx::Rect& rect);
+    void DrawItemContent(gfx::Canvas& canvas, const ItemRecord& item, const gfx::Rect& rect,
+                         const gfx::Font& font);
+    static int TextLeft(const ItemRecord& item);
     void TrackHover(ui::Window* list);
     void InvalidateCombo();
 
     bool mouseInside_ = false;
     bool pressed_ = false;
     gfx::Font itemFont_;
+    // FaceFont's answer and the face width it was found for (-1: none yet, or the items or font changed).
+    gfx::Font faceFont_;
+    int faceFontWidth_ = -1;
     int hovered_ = kNoItem;
     int previousHovered_ = kNoItem;
     gfx::Color highlight_;

@@ -42,7 +42,7 @@ void SpectrumEditor::PressAt(int x, int y) {
     if (!m_bLayoutSet || m_Layout.rowHeight <= 0) return;
     m_nDragBand = m_Bezier.HitTestBand(x, y, m_nHoverBand);
     if (m_nDragBand == -1 && m_nSelBand >= 0) {
-        m_nQHandleDrag = m_Bezier.HitTestQHandle(x, y, m_nSelBand, m_nQOffset);
+        m_nQHandleDrag = m_Bezier.HitTestQHandle(x, y, m_nSelBand, m_nQOffset, m_nDpi);
         if (m_nQHandleDrag != 0) {
             RequestRedraw();
             HookOnce();
@@ -76,15 +76,8 @@ void SpectrumEditor::MoveAt(int x, int y) {
     UpdateHoverBand(x, y);
     // A marker drag that started with the Q handle clears the band selection; the Q then has no band.
     if (m_nQHandleDrag != 0 && m_bFreeDrag && m_nSelBand >= 0) {
-        int peak = m_Bezier.m_ptBand[m_nSelBand][3].x;
-        int offset;
-        if (m_nQHandleDrag > 0) {
-            int base = peak + 20;
-            offset = x < base ? 0 : (x >= base + 100 ? 99 : x - base);
-        } else {
-            int base = peak - 38;
-            offset = x > base ? 0 : (x <= base - 100 ? 99 : base - x);
-        }
+        const int offset =
+            controls::QHandleOffsetAt(x, m_Bezier.m_ptBand[m_nSelBand][3], m_nQHandleDrag > 0, m_nDpi);
         m_nQOffset = offset;
         m_dQ[m_nSelBand] = 10 - offset / 10.0;
         UpdateBandQPoints(m_nSelBand);

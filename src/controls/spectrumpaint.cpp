@@ -230,12 +230,8 @@ void SpectrumEditor::DrawBandNumbers(gfx::Canvas& dc) const {
 }
 
 void SpectrumEditor::GetQHandlePolygon(gfx::PointF pts[10], bool right) const {
-    const Point peak = m_Bezier.m_ptBand[m_nSelBand][3];
-    const float y = static_cast<float>(peak.y);
-    const float x0 = static_cast<float>(right ? peak.x + m_nQOffset + 20 : peak.x - 38 - m_nQOffset);
-    const float shape[10][2] = {{0, 0},  {6, -6}, {6, -3}, {12, -3}, {12, -6},
-                                {18, 0}, {12, 6}, {12, 3}, {6, 3},   {6, 6}};
-    for (int i = 0; i < 10; ++i) pts[i] = {x0 + shape[i][0], y + shape[i][1]};
+    controls::QHandlePolygon(
+        controls::QHandleBox(m_Bezier.m_ptBand[m_nSelBand][3], m_nQOffset, right, m_nDpi), pts);
 }
 
 void SpectrumEditor::DrawQHandles(gfx::Canvas& dc) {

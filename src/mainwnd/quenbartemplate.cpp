@@ -71,7 +71,8 @@ void AddTopBar(Builder& b) {
     b.Add(IDC_CLOSE, ItemKind::kOwnerDrawButton, Px(1210, 2, 46, 30), kPush);
 }
 
-// The graph with the overlay column at its left, and the crossover controls in the column beside it.
+// The graph with the overlay column at its left, and the crossover controls in the column beside it. The
+// type and slope lists span from their captions to the overlay column: "Butterworth" needs the room.
 void AddGraphAndCrossover(Builder& b) {
     b.Add(IDC_SPECTRUM, ItemKind::kCustom, Px(150, 44, 1000, 216), res::kNotify);
     for (int c = 0; c < kChannels; ++c)
@@ -92,12 +93,12 @@ void AddGraphAndCrossover(Builder& b) {
     };
     for (const Block& k : blocks) {
         b.Add(k.caption, ItemKind::kStatic, Px(14, k.y, 100, 16), 0, en ? k.en : k.zh);
-        b.Add(k.typeCaption, ItemKind::kStatic, Px(14, k.y + 20, 40, 16), 0, en ? "Type:" : "类型：");
-        b.Add(k.type, ItemKind::kCombo, Px(56, k.y + 18, 70, 21), kCombo);
+        b.Add(k.typeCaption, ItemKind::kStatic, Px(14, k.y + 20, 38, 16), 0, en ? "Type:" : "类型：");
+        b.Add(k.type, ItemKind::kCombo, Px(52, k.y + 18, 78, 21), kCombo);
         b.Add(k.freqCaption, ItemKind::kStatic, Px(14, k.y + 44, 40, 16), 0, en ? "Freq:" : k.freqZh);
         b.Add(k.freq, ItemKind::kEdit, Px(56, k.y + 44, 70, 16), kEdit);
-        b.Add(k.slopeCaption, ItemKind::kStatic, Px(14, k.y + 66, 40, 16), 0, en ? "Slope:" : "斜率：");
-        b.Add(k.slope, ItemKind::kCombo, Px(56, k.y + 64, 70, 21), kCombo);
+        b.Add(k.slopeCaption, ItemKind::kStatic, Px(14, k.y + 66, 38, 16), 0, en ? "Slope:" : "斜率：");
+        b.Add(k.slope, ItemKind::kCombo, Px(52, k.y + 64, 78, 21), kCombo);
     }
 }
 

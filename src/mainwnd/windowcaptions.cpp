@@ -66,7 +66,8 @@ void WindowLayout::SetupStaticTexts() {
     }
     // The grid's row captions stand on their rows in every band, in a column that ends DpiScale(5) left of
     // the grid (the template's scale misses both above 96 DPI), each as tall as its row: the template's
-    // 13 pixels cut the descenders of "Freq" and "Q".
+    // 13 pixels cut the descenders of "Freq" and "Q". "Bypass" takes a line of its font, 16 pixels at
+    // 96 DPI: 14, scaled down to whole pixels, cut its descenders at 120 and 168 DPI.
     const struct {
         int id, y, h;
     } rowCaptions[] = {
@@ -74,7 +75,7 @@ void WindowLayout::SetupStaticTexts() {
         {IDC_CAPTION_FREQ, g.freqRowY, g.qRowY - g.freqRowY},
         {IDC_CAPTION_Q, g.qRowY, g.gainRowY - g.qRowY},
         {IDC_CAPTION_GAIN, g.gainRowY, Scaled(16)},
-        {IDC_CAPTION_BYPASS, g.bandButtonY, Scaled(14)},
+        {IDC_CAPTION_BYPASS, g.bandButtonY, Scaled(16)},
     };
     const int captionWidth = Scaled(47), captionX = g.bandEditX - Scaled(5) - captionWidth;
     for (const auto& c : rowCaptions) PlaceItem(c.id, gfx::RectFromSize(captionX, c.y, captionWidth, c.h));
@@ -163,7 +164,8 @@ void WindowLayout::SizeStatusPictures() {
 
 void WindowLayout::PlaceDelayCaption() {
     const BandGeometry& g = kBandGeometry[Band()];
-    const gfx::Rect first = gfx::RectFromSize(g.delayCaption.x, g.delayCaption.y, Scaled(70), Scaled(14));
+    // A line of its font high (16 pixels at 96 DPI), so the descender of "Delay" stays in at every band.
+    const gfx::Rect first = gfx::RectFromSize(g.delayCaption.x, g.delayCaption.y, Scaled(70), Scaled(16));
     for (int c = 0; c < kChannels; ++c) {
         ui::Window* w = host_.Item(g_DelayCaptionIds[c]);
         if (!w) continue;

@@ -41,7 +41,7 @@ TEST(Bezier, HitTestsAndNumberPositions) {
     } q[] = {{62, 44, 0, -1}, {79, 55, 0, -1}, {80, 50, 0, 0},   {61, 50, 0, 0},   {120, 44, 0, 1},
              {137, 55, 0, 1}, {138, 50, 0, 0}, {42, 50, 20, -1}, {140, 50, 20, 1}, {120, 56, 0, 0}};
     for (const auto& c : q)
-        EXPECT_EQ(bz.HitTestQHandle(c.x, c.y, 4, c.offset), c.expect) << c.x << "," << c.y;
+        EXPECT_EQ(bz.HitTestQHandle(c.x, c.y, 4, c.offset, 96), c.expect) << c.x << "," << c.y;
 }
 
 // A channel's points built the way the graph builds them.

@@ -8,6 +8,7 @@
 #include "controls/mycombobox.h"
 #include "controls/newsliderctrl.h"
 #include "platform/backend/headless.h"
+#include "platform/gfx/drawntext.h"
 #include "platform/res/pngimages.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/controls/listbox.h"
@@ -349,10 +350,11 @@ TEST_F(ComboTest, AMissingArrowImageGivesTheSystemArrow) {
     EXPECT_NE(PixelOf(combo, arrow), gfx::Rgb(33, 44, 61));
 }
 
-// The face's text ends where the arrow box starts, narrowed to its room when it is too long, and the box is
-// the band's arrow image: at 96 and at 192 DPI a long item's ink (red) stays left of the box and reaches near
-// it. Without a picture the box is 22 pixels scaled to the DPI.
-TEST_F(ComboTest, TheFaceTextEndsAtTheArrowBoxWhichScalesWithTheDpi) {
+// The face's text ends a margin before the arrow box, whose width scales with the DPI. An item too long for
+// that room is drawn whole at the largest smaller size of the item font that fits, never narrowed, and the
+// face keeps that size for every item; a list whose items fit keeps the item font. At 96 and at 192 DPI the
+// long item's ink (red) stays a margin left of the box, and one size larger it would not.
+TEST_F(ComboTest, ALongItemIsDrawnSmallerAMarginBeforeTheArrowBox) {
     for (int dpi : {96, 192}) {
         SCOPED_TRACE(dpi);
         hl.SetDpi(dpi);
@@ -360,6 +362,7 @@ TEST_F(ComboTest, TheFaceTextEndsAtTheArrowBoxWhichScalesWithTheDpi) {
         face.Create(&top, 1301, gfx::RectFromSize(20, 60, 70 * dpi / 96, 20 * dpi / 96));
         face.SetTextFont(-12 * dpi / 96, "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
         face.AddItem("Butterworth", 0, gfx::Rgb(255, 0, 0));
+        face.AddItem("Bessel", 0, gfx::Rgb(255, 0, 0));
         face.SetCurSel(0);
         // A clear arrow of the band's width, so the text would show where it ran under the arrow.
         const gfx::Bitmap clear(22 * dpi / 96, 20 * dpi / 96);
@@ -367,10 +370,12 @@ TEST_F(ComboTest, TheFaceTextEndsAtTheArrowBoxWhichScalesWithTheDpi) {
         face.SetArrowImages(9910 + dpi, 9910 + dpi);
         const int box = face.GetClientRect().right - face.ArrowWidth();
         EXPECT_EQ(face.ArrowWidth(), 22 * dpi / 96);
+        EXPECT_EQ(face.FaceMargin(), 2 * dpi / 96);
         CMyComboBox plain(&app);
         EXPECT_EQ(plain.ArrowWidth(), 22 * dpi / 96);
         top.Invalidate();
         hl.RunPending();
+        gfx::DrawnTextLog log;
         const gfx::Bitmap shot = top.Render();
         int inkRight = 0;
         for (int y = 0; y < face.GetClientRect().Height(); ++y) {
@@ -380,8 +385,26 @@ TEST_F(ComboTest, TheFaceTextEndsAtTheArrowBoxWhichScalesWithTheDpi) {
                 if (c.r > 150 && c.g < 100) inkRight = std::max(inkRight, x + 1);
             }
         }
-        EXPECT_LE(inkRight, box) << "the text runs under the arrow";
-        EXPECT_GE(inkRight, box - 4) << "the long text is narrowed to its room, not cut short";
+        EXPECT_LE(inkRight, box - face.FaceMargin()) << "the text reaches the arrow box's divider";
+        const auto drawn = std::find_if(log.Texts().begin(), log.Texts().end(),
+                                        [](const gfx::DrawnText& t) { return t.text == "Butterworth"; });
+        ASSERT_NE(drawn, log.Texts().end());
+        EXPECT_EQ(drawn->condense, 1.0) << "narrowed";
+        const gfx::Font font = face.FaceFont();
+        EXPECT_EQ(font.face, "宋体");
+        EXPECT_LT(-font.height, -face.ItemFont().height);
+        gfx::Bitmap probe(1, 1);
+        gfx::Canvas measure(probe);
+        const gfx::Font larger{font.face, font.height - 1, font.weight};
+        EXPECT_GT(5 + measure.MeasureText("Butterworth", larger).cx, box - face.FaceMargin())
+            << "one size larger would fit";
+        face.SetCurSel(1);
+        EXPECT_EQ(face.FaceFont(), font) << "every item at the face's one size";
+        CMyComboBox fits(&app);
+        fits.Create(&top, 1302, gfx::RectFromSize(20, 100, 70 * dpi / 96, 20 * dpi / 96));
+        fits.SetTextFont(-12 * dpi / 96, "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
+        fits.AddItem("OFF", 0, gfx::Rgb(255, 0, 0));
+        EXPECT_EQ(fits.FaceFont(), fits.ItemFont());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/spectrumeditor.h"
+#include "platform/gfx/canvas.h"
 
 namespace {
 
@@ -191,6 +192,63 @@ TEST(GraphMarkers, TheLetterBoxesScaleWithTheDpi) {
     }
 }
 
+// The Q handles scale with the DPI: at each band's DPI the drawn handle is 18 x 12 pixels scaled and stands
+// as far from the peak as at 96 DPI scaled; a press on any corner of the drawn handle takes it (at 192 DPI a
+// fixed 18 x 12 target covered a quarter of it), and a drag by the same distance scaled sets the same Q.
+TEST(GraphQHandles, TheHandlesAndWhereAPressTakesThemScaleWithTheDpi) {
+    for (int dpi : {96, 120, 144, 168, 192}) {
+        SCOPED_TRACE(dpi);
+        const auto scaled = [dpi](int v) { return v * dpi / 96; };
+        HookCountingEditor ed{dpi};
+        ed.SetGraphRect(0, 0, scaled(1100), scaled(300));
+        ed.SetFreeDrag(true);
+        const int band = 17;
+        ed.SelectBand(band);
+        // The handles show in the free mode only: what a paint in that mode adds is the handles.
+        const auto paint = [&](bool free) {
+            ed.SetFreeDrag(free);
+            gfx::Bitmap bmp(scaled(1100), scaled(300));
+            gfx::Canvas dc(bmp);
+            ed.PaintTo(dc, {0, 0, bmp.Width(), bmp.Height()});
+            return bmp;
+        };
+        const gfx::Bitmap without = paint(false), with = paint(true);
+        const controls::Point peak = ed.Bezier().m_ptBand[band][3];
+        ASSERT_EQ(ed.QOffset(), 56) << "Q 4.32";
+        gfx::Rect ink[2];
+        for (gfx::Rect& r : ink) r = {with.Width(), with.Height(), 0, 0};
+        for (int y = 0; y < with.Height(); ++y) {
+            for (int x = 0; x < with.Width(); ++x) {
+                if (with.PixelAt(x, y) == without.PixelAt(x, y)) continue;
+                gfx::Rect& r = ink[x > peak.x ? 1 : 0];
+                r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1),
+                     std::max(r.bottom, y + 1)};
+            }
+        }
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(side == 0 ? "left" : "right");
+            const gfx::Rect& r = ink[side];
+            EXPECT_NEAR(r.Width(), scaled(18), 1);
+            EXPECT_NEAR(r.Height(), scaled(12), 1);
+            const int gap = side == 1 ? r.left - peak.x : peak.x - r.right;
+            EXPECT_NEAR(gap, scaled(20) + scaled(56), 2);
+            // Each corner of the drawn handle, a pixel in, takes it.
+            for (const gfx::Point p :
+                 {gfx::Point{r.left + 1, r.top + 1}, gfx::Point{r.right - 2, r.bottom - 2},
+                  gfx::Point{r.left + 1, r.bottom - 2}, gfx::Point{r.right - 2, r.top + 1}}) {
+                ed.PressAt(p.x, p.y);
+                EXPECT_EQ(ed.QHandleDrag(), side == 1 ? 1 : -1) << p.x << "," << p.y;
+                ed.ReleaseAt(p.x, p.y);
+            }
+        }
+        // The right handle's inner end at offset 0 plus 40 pixels at 96 DPI: Q 6, at every DPI.
+        ed.PressAt(ink[1].left + 2, peak.y);
+        ed.MoveAt(peak.x + scaled(20) + scaled(40), peak.y);
+        EXPECT_DOUBLE_EQ(ed.GetBandQs()[band], 6.0);
+        ed.ReleaseAt(0, 0);
+    }
+}
+
 TEST_F(Graph, OverlappingPeaksGoToTheLowestBand) {
     int freqs[31];
     for (int& f : freqs) f = 1000;
@@ -239,7 +297,7 @@ TEST_F(Graph, MarkerDragFromAQHandlePressLeavesQAlone) {
     DragBand(17, hx - 25, hy + 6);  // the peak follows the pointer until the next paint
     ed.ReleaseAt(hx - 25, hy + 6);
     ASSERT_EQ(ed.HitTestMarker(hx + 2, hy + 2), 0);
-    ASSERT_EQ(ed.Bezier().HitTestQHandle(hx + 2, hy + 2, 17, ed.QOffset()), 1);
+    ASSERT_EQ(ed.Bezier().HitTestQHandle(hx + 2, hy + 2, 17, ed.QOffset(), 96), 1);
     ed.PressAt(hx + 2, hy + 2);
     EXPECT_EQ(ed.QHandleDrag(), 1);
     EXPECT_EQ(ed.DragMarker(), 0);

@@ -1,36 +1,20 @@
 // Text against boxes in the main window: the widest value of each kind of value edit, measured with the face
-// and size the edit draws with, fits its text room at every DPI band, and every shown static's caption fits
-// its box in both languages.
+// and size the edit draws with, fits its text room at every DPI band, every shown static's caption fits
+// its box in both languages, and so does every item of the filter lists on the list's face.
 #include "platform/textfit.h"
 
 #include <string>
 #include <vector>
 
+#include "controls/mycombobox.h"
 #include "controls/valueedit.h"
 #include "layoutfixture.h"
 #include "mainwnd/quenbarids.h"
+#include "platform/gfx/drawntext.h"
 #include "shell/shellstrings.h"
+#include "widestvalues.h"
 
 namespace {
-
-struct ValueKind {
-    const char* what;
-    std::vector<int> ids;
-    std::vector<std::string> widest;
-};
-
-std::vector<ValueKind> Kinds() {
-    const auto all = [](const auto& table) { return std::vector<int>(table.begin(), table.end()); };
-    return {
-        {"band frequency", all(g_BandFreqEditIds), {"20000", "14555", "10000"}},
-        {"band Q", all(g_BandQEditIds), {"10.00", "0.40"}},
-        {"band gain", all(g_BandGainEditIds), {"-15.0", "-12.5"}},
-        {"crossover frequency", {IDC_EDIT_LOW_CUT, IDC_EDIT_HIGH_CUT}, {"20000"}},
-        {"channel gain", all(g_ChannelGainEditIds), {"-59.9dB", "-10.0dB"}},
-        {"delay", all(g_DelayEditIds), {"680.000", "20.000"}},
-        {"master volume", {IDC_MASTER_EDIT}, {"-59dB"}},
-    };
-}
 
 using MainWindowTextFit = LayoutWindowTest;
 
@@ -38,7 +22,7 @@ TEST_F(MainWindowTextFit, TheWidestValueOfEachKindFitsItsEditInEveryBand) {
     for (int dpi : {96, 120, 144, 168, 192}) {
         SCOPED_TRACE(std::to_string(dpi) + " DPI");
         Run(dpi, [&](LayoutDlg& dlg, ui::Application&) {
-            for (const ValueKind& kind : Kinds()) {
+            for (const ValueKind& kind : WidestValues()) {
                 for (int id : kind.ids) {
                     const auto* edit = dynamic_cast<const ui::Edit*>(dlg.GetDlgItem(id));
                     ASSERT_NE(edit, nullptr) << kind.what << " " << id;
@@ -69,6 +53,35 @@ TEST_F(MainWindowTextFit, EveryCaptionFitsItsBoxInBothLanguages) {
                     source->SetWindowText(res::LoadUiString(IDS_SOURCE_PREFIX) +
                                           res::LoadUiString(mainwnd::SourceNameStringId(s)));
                     textfit::ExpectCaptionFits(*source, "the source");
+                }
+            });
+        }
+    }
+}
+
+// Each item of the four filter lists, chosen, is drawn on the list's face whole: not narrowed, and ending at
+// least the face's margin before the arrow box, at every band and in both languages ("Butterworth" and
+// "巴特沃斯" were squeezed against the box's divider).
+TEST_F(MainWindowTextFit, TheFilterListsShowEachItemWholeBeforeTheirArrow) {
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        for (int dpi : {96, 120, 144, 168, 192}) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, language " + std::to_string(lang));
+            g_LangId = lang;
+            Run(dpi, [&](LayoutDlg& dlg, ui::Application&) {
+                for (int id :
+                     {IDC_COMBO_HP_TYPE, IDC_COMBO_HP_SLOPE, IDC_COMBO_LP_TYPE, IDC_COMBO_LP_SLOPE}) {
+                    auto* list = dynamic_cast<controls::CMyComboBox*>(dlg.GetDlgItem(id));
+                    ASSERT_NE(list, nullptr) << id;
+                    const int room = list->GetClientRect().right - list->ArrowWidth() - list->FaceMargin();
+                    for (int i = 0; i < list->GetCount(); ++i) {
+                        list->SetCurSel(i);
+                        gfx::DrawnTextLog log;
+                        list->Render();
+                        ASSERT_EQ(log.Texts().size(), 1u) << id << " item " << i;
+                        const gfx::DrawnText& t = log.Texts()[0];
+                        EXPECT_EQ(t.condense, 1.0) << t.text << " narrowed";
+                        EXPECT_LE(t.ink.right, room) << t.text << " reaches the arrow box";
+                    }
                 }
             });
         }

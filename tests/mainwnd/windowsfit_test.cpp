@@ -13,22 +13,11 @@
 
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
-#include "device/model/names.h"
 #include "device/model/status.h"
-#include "dialogs/dialogchinputvol.h"
-#include "dialogs/dialogdelaycale.h"
-#include "dialogs/dialogfile.h"
-#include "dialogs/dialogfiltersetup.h"
-#include "dialogs/dialoglogo.h"
-#include "dialogs/dialogsetup.h"
-#include "dialogs/inputaudiosource.h"
 #include "dialogs/inputvolids.h"
 #include "dialogs/inputvollayout.h"
-#include "dialogs/loadpercent.h"
-#include "dialogs/modeslotdialog.h"
-#include "dialogs/savechannelname.h"
+#include "everydialog.h"
 #include "mainwindowrun.h"
-#include "mainwnd/aboutdlg.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
@@ -37,9 +26,7 @@
 #include "platform/backend/headless.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
-#include "platform/ui/dialogs/filedialog.h"
 #include "platform/ui/dialogs/messagebox.h"
-#include "res/programstrings.h"
 #include "res/uilanguage.h"
 
 namespace {
@@ -213,14 +200,8 @@ Stacked InputVolStacked(int model) {
     };
 }
 
-// Every dialog of the program as its opener opens it, and a message box with the longest text the program
-// has; the input-volume dialog for every model with and without the flag.
+// Every dialog of the program as its opener opens it (everydialog.h).
 TEST_P(WindowsFit, EveryDialog) {
-    std::string longest;
-    for (int id = 0; id < 65536; ++id) {
-        const std::string* t = res::ProgramStrings().Find(sys::LangId(lang), id);
-        if (t && t->size() > longest.size()) longest = *t;
-    }
     const Stacked none = [](int, int) { return false; };
     for (int dpi = firstDpi; dpi <= lastDpi; ++dpi) {
         if (!Swept(dpi)) continue;
@@ -237,41 +218,12 @@ TEST_P(WindowsFit, EveryDialog) {
             Note(where, Faults(w, WorkAreaAt(dpi), stacked));
             if (auto* d = dynamic_cast<ui::Dialog*>(&w)) d->EndDialog(ui::IDCANCEL);
         });
-        const auto open = [&](const std::string& name, const std::function<void()>& run) {
-            where = std::to_string(dpi) + " dpi, " + name;
+        for (const DialogOpening& o : EveryDialog(app)) {
+            where = std::to_string(dpi) + " dpi, " + o.name;
+            stacked = o.model != 0 ? InputVolStacked(o.model) : none;
             const int before = opened;
-            run();
+            o.run();
             EXPECT_EQ(opened, before + 1) << where << " did not open";
-        };
-        open("delay calculator", [&] { CDialogDelayCale(nullptr, &app).DoModal(); });
-        open("scene menu", [&] { CDialogFile(nullptr, &app).DoModal(); });
-        open("filter setup", [&] { CDialogFilterSetup(nullptr, &app).DoModal(); });
-        open("model chooser", [&] { CDialogLogo(&app).DoModal(); });
-        open("settings", [&] { CDialogSetup(30, nullptr, &app).DoModal(); });
-        open("source", [&] { CInputAudioSource(0, 0, nullptr, &app).DoModal(); });
-        open("progress", [&] { CLoadPercent(&app).DoModal(); });
-        open("scene save", [&] { CSaveModeToDsp(0, g_ModeNames, nullptr, &app).DoModal(); });
-        open("scene recall", [&] { CImportModeDsp(0, g_ModeNames, nullptr, &app).DoModal(); });
-        open("channel name", [&] { CSaveChannelName(0, "CH1", nullptr, &app).DoModal(); });
-        open("about", [&] { CAboutDlg(&app).DoModal(); });
-        open("file open",
-             [&] { ui::FileDialog(true, "txt", "", 0, "Text (*.txt)|*.txt||", nullptr, &app).DoModal(); });
-        open("file save", [&] {
-            ui::FileDialog(false, "txt", "name", 0, "Text (*.txt)|*.txt||", nullptr, &app).DoModal();
-        });
-        open("message box",
-             [&] { ui::ShowMessageBox(app, nullptr, longest, "DSP", ui::MB_YESNO | ui::MB_ICONWARNING); });
-        for (int model = 1; model <= 9; ++model) {
-            for (bool hide : {false, true}) {
-                g_DeviceModel = model;
-                g_HideAux34 = hide ? 1 : 0;
-                stacked = InputVolStacked(model);
-                const unsigned t = model == 5   ? IDD_INPUT_VOL_558
-                                   : model >= 6 ? IDD_INPUT_VOL_559
-                                                : IDD_INPUT_VOL_308;
-                open("input volume, model " + std::to_string(model) + (hide ? " without AUX-3/4" : ""),
-                     [&] { CDialogChInputVol(t, nullptr, &app).DoModal(); });
-            }
         }
     }
     ExpectNoFaults();

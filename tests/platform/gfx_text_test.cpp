@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/gfx/drawntext.h"
 #include "platform/gfx/textlayouts.h"
 #include "platform/gfx_testing.h"
 
@@ -202,6 +203,44 @@ TEST(CanvasText, CondenseNarrowsAWideTextToItsRectangle) {
     Canvas(without).DrawText("20000", wide, f, kWhite, kTextCenter | kTextSingleLine);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 200; ++x) ASSERT_EQ(with.PixelAt(x, y), without.PixelAt(x, y)) << x << "," << y;
+}
+
+// The drawn-text log: each text with the pixels its glyphs cover, whether the canvas let them through or not,
+// and what the canvas let through, in the target's pixels wherever the canvas's origin stands; a text cut at
+// its rectangle shows past it, a narrowed one says by how much, a text into another target carries that
+// target's size. Without a log nothing is kept.
+TEST(CanvasText, TheDrawnTextLogKeepsTheInkAndTheRoomOfEachText) {
+    const Font f{"MS Shell Dlg", -20, 400};
+    Bitmap probe(4, 4);
+    const int natural = Canvas(probe).MeasureText("Gypsy", f).cx;
+    Bitmap b = Filled(300, 60, kBack), other = Filled(300, 60, kBack);
+    Canvas(other).DrawText("unlogged", {0, 0, 300, 60}, f, kWhite, kTextSingleLine);
+    DrawnTextLog log;
+    {
+        Canvas c(b);
+        c.Translate(40, 10);
+        c.DrawText("Gypsy", {0, 0, natural / 2, 12}, f, kWhite, kTextSingleLine);
+    }
+    Canvas(other).DrawText("20000", {100, 0, 100 + natural / 2, 40}, f, kWhite,
+                           kTextSingleLine | kTextCondense);
+    Bitmap layer = Filled(50, 20, kBack);
+    Canvas(layer).DrawText("x", {0, 0, 50, 20}, f, kWhite, kTextSingleLine);
+    ASSERT_EQ(log.Texts().size(), 3u);
+    const DrawnText& cut = log.Texts()[0];
+    EXPECT_EQ(cut.text, "Gypsy");
+    EXPECT_EQ(cut.clip, (Rect{40, 10, 40 + natural / 2, 22}));
+    EXPECT_GT(cut.ink.right, cut.clip.right) << "the glyphs past the rectangle";
+    EXPECT_GT(cut.ink.bottom, cut.clip.bottom) << "the descenders below it";
+    EXPECT_GE(cut.ink.left, 40);
+    EXPECT_EQ(cut.condense, 1.0);
+    EXPECT_EQ(cut.target, (Size{300, 60}));
+    // Only what passed the clip reached the target.
+    EXPECT_LE(InkBox(b, kBack).right, cut.clip.right);
+    const DrawnText& narrowed = log.Texts()[1];
+    EXPECT_LT(narrowed.condense, 1.0);
+    EXPECT_LE(narrowed.ink.right, narrowed.clip.right);
+    EXPECT_GE(narrowed.ink.left, narrowed.clip.left);
+    EXPECT_EQ(log.Texts()[2].target, (Size{50, 20}));
 }
 
 TEST(CanvasText, WrapsWithoutSingleLine) {

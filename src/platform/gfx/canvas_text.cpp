@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/drawntext.h"
 
 namespace gfx {
 
@@ -58,6 +59,7 @@ void Canvas::ShowLayout(const TextLayouts::Laid& laid, const Rect& r, Color colo
     SetColor(cr_, color);
     cairo_translate(cr_, x, y);
     cairo_scale(cr_, condense, 1.0);
+    DrawnTextLog::Add(cr_, laid.layout, {target_.Width(), target_.Height()}, condense);
     cairo_move_to(cr_, 0, 0);
     pango_cairo_show_layout(cr_, laid.layout);
     cairo_restore(cr_);

@@ -10,6 +10,8 @@ namespace ui {
 
 namespace {
 
+constexpr int kRowGap = 3;  // at 96 DPI, below a line of the font
+
 bool LessNoCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
@@ -102,6 +104,17 @@ void ListBox::SetItemHeight(int height) {
     Invalidate();
 }
 
+int ListBox::GetItemHeight() const {
+    if (item_height_ > 0) return item_height_;
+    if (measured_height_ == 0 || !(measured_font_ == GetFont())) {
+        gfx::Bitmap probe(1, 1);
+        gfx::Canvas measure(probe);
+        measured_font_ = GetFont();
+        measured_height_ = measure.MeasureText("Ag", GetFont()).cy + res::DpiScale(kRowGap, App().Dpi());
+    }
+    return std::max(1, measured_height_);
+}
+
 gfx::Rect ListBox::ItemArea() const {
     const int b = HasControlStyle(res::kBorder) ? 1 : 0;
     const gfx::Rect c = GetClientRect();
@@ -112,7 +125,7 @@ gfx::Rect ListBox::ItemArea() const {
 
 int ListBox::VisibleCount() const {
     const int b = HasControlStyle(res::kBorder) ? 2 : 0;
-    return std::max(1, (GetClientRect().Height() - b) / item_height_);
+    return std::max(1, (GetClientRect().Height() - b) / GetItemHeight());
 }
 
 bool ListBox::HasScrollBar() const {
@@ -135,14 +148,15 @@ void ListBox::EnsureVisible(int index) {
 gfx::Rect ListBox::GetItemRect(int index) const {
     if (index < 0 || index >= GetCount()) return {};
     const gfx::Rect a = ItemArea();
-    const int y = a.top + (index - top_) * item_height_;
-    return {a.left, y, a.right, y + item_height_};
+    const int h = GetItemHeight();
+    const int y = a.top + (index - top_) * h;
+    return {a.left, y, a.right, y + h};
 }
 
 int ListBox::ItemFromPoint(gfx::Point p) const {
     const gfx::Rect a = ItemArea();
     if (!a.Contains(p)) return -1;
-    const int index = top_ + (p.y - a.top) / item_height_;
+    const int index = top_ + (p.y - a.top) / GetItemHeight();
     return index < GetCount() ? index : -1;
 }
 

@@ -11,7 +11,9 @@ namespace ui {
 // the pointer, dragging follows it; the arrow, page, Home and End keys move the selection; the wheel scrolls
 // three items a notch. With kNotify a change by the user sends LBN_SELCHANGE and a double click LBN_DBLCLK;
 // SetCurSel from code sends nothing. It asks the colour step as a list box; with kOwnerDrawList its parent
-// draws the items (WM_DRAWITEM, ODT_LISTBOX). A scroll bar shows when the items do not fit.
+// draws the items (WM_DRAWITEM, ODT_LISTBOX). A scroll bar shows when the items do not fit. A row is a line
+// of the list's font high plus 3 pixels scaled to the DPI (16 at 96 DPI for the dialogs' 8-point font), so
+// the rows grow with the font at every DPI, until SetItemHeight fixes a height.
 class ListBox : public Control {
   public:
     explicit ListBox(Application* app = nullptr);
@@ -30,7 +32,7 @@ class ListBox : public Control {
     int FindStringExact(const std::string& text) const;  // -1 when absent
 
     void SetItemHeight(int height);
-    int GetItemHeight() const { return item_height_; }
+    int GetItemHeight() const;
     int GetTopIndex() const { return top_; }
     void SetTopIndex(int index);
     void EnsureVisible(int index);
@@ -76,7 +78,10 @@ class ListBox : public Control {
     std::vector<Item> items_;
     int sel_ = -1;
     int top_ = 0;
-    int item_height_ = 16;
+    int item_height_ = 0;  // 0: from the font
+    // The font's row height as last measured, and the font it was measured for.
+    mutable gfx::Font measured_font_;
+    mutable int measured_height_ = 0;
     bool tracking_ = false;
     bool thumb_drag_ = false;
     int thumb_grab_ = 0;
