@@ -11,8 +11,8 @@
 #include "res/uilanguage.h"
 
 namespace {
-constexpr ui::UINT_PTR TIMER_LOGO_POLL = 1;
-constexpr unsigned kPollMs = 5;
+// Posted to itself when a device identified itself before the chooser showed.
+constexpr ui::UINT WM_IDENTIFIED_BEFORE = ui::WM_USER + 1;
 
 dialogs::FrameFeatures LogoFeatures() {
     dialogs::FrameFeatures f;
@@ -33,6 +33,7 @@ CDialogLogo::CDialogLogo(ui::Application* app)
         IDC_LOGO_MARK_DOUBLE_CLICK, [this](int) { Choose(5); }, ui::BN_DOUBLECLICKED);
     AddCommand(
         IDC_LOGO_CONFIRM, [this](int) { Accept(); }, ui::BN_CLICKED);
+    AddMessage(WM_IDENTIFIED_BEFORE, [this] { EndDialog(ui::IDOK); });
 }
 
 int CDialogLogo::ModelOfOption(int option) {
@@ -63,7 +64,8 @@ bool CDialogLogo::OnInitDialog() {
     const gfx::Size size{extent.cx > bk.cx ? extent.cx + margin : bk.cx,
                          extent.cy > bk.cy ? extent.cy + margin : bk.cy};
     if (size != bk) MoveWindow(gfx::RectFromSize(r.left, r.top, size.cx, size.cy));
-    SetTimer(TIMER_LOGO_POLL, kPollMs);
+    // It shows, and ends at once, as it would for a device identified a moment later.
+    if (identified_ || g_DeviceIdentified.load() == 1) PostMessage(WM_IDENTIFIED_BEFORE);
     return dialogs::CSideDialog::OnInitDialog();
 }
 
@@ -74,13 +76,12 @@ void CDialogLogo::Choose(int option) {
     }
 }
 
-void CDialogLogo::OnTimer(ui::UINT_PTR id) {
-    if (id != TIMER_LOGO_POLL) return dialogs::CSideDialog::OnTimer(id);
+void CDialogLogo::DeviceIdentified() {
     // The device's own model is in g_DeviceModel already.
-    if (g_DeviceIdentified.load() == 1) {
-        KillTimer(TIMER_LOGO_POLL);
+    if (IsCreated() && !IsEnded())
         EndDialog(ui::IDOK);
-    }
+    else
+        identified_ = true;
 }
 
 void CDialogLogo::Accept() {

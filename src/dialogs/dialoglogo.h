@@ -2,8 +2,9 @@
 // The start-up model chooser (template 556, Chinese only), sized to its band's background. Two of its eleven
 // options show; a click on a mark or its label chooses it (a double click on 1760 too). Confirming (the Enter
 // button, OK or the Enter key) sets g_DeviceModel from the chosen option (2 when untouched), marks the model
-// as chosen by hand and loads that model's default routing. Its 5 ms timer ends it, changing nothing, as soon
-// as a device has identified itself. Closing it closes the main window, and with it the program.
+// as chosen by hand and loads that model's default routing. A device that identifies itself ends it, changing
+// nothing: its owner tells it (DeviceIdentified), and one identified before it opened ends it as soon as it
+// shows. Closing it closes the main window, and with it the program.
 #include "dialogs/sideframe.h"
 #include "dialogs/sideids.h"
 
@@ -14,10 +15,11 @@ class CDialogLogo : public dialogs::CSideDialog {
     // The model an option stands for, 0 for none.
     static int ModelOfOption(int option);
     int ChosenOption() const { return option_; }
+    // A device identified itself (its model is in g_DeviceModel): the chooser ends now, or once it shows.
+    void DeviceIdentified();
 
   protected:
     bool OnInitDialog() override;
-    void OnTimer(ui::UINT_PTR id) override;
     void Accept() override;
     void OnCancel() override;
     bool DrawOwnItem(int id, ui::DrawItemStruct& dis) override;
@@ -25,4 +27,5 @@ class CDialogLogo : public dialogs::CSideDialog {
   private:
     void Choose(int option);
     int option_ = 2;
+    bool identified_ = false;
 };

@@ -12,6 +12,8 @@ constexpr ui::UINT WM_DEVICE_IDENTIFIED = ui::WM_USER + 118;
 constexpr ui::UINT WM_USB_REMOVED = ui::WM_USER + 150;
 // Ours: an image block came after a read gave up (posted from a dispatch thread, once per give-up).
 constexpr ui::UINT WM_DEVICE_ANSWERED_AGAIN = ui::WM_USER + 151;
+// Ours: the device identified itself, its connection's read starts (posted by the identification's handler).
+constexpr ui::UINT WM_START_CONNECTION_READ = ui::WM_USER + 152;
 
 constexpr ui::UINT_PTR TIMER_POLL = 2;
 constexpr ui::UINT_PTR TIMER_RX_TIMEOUT = 3;

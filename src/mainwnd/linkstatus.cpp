@@ -28,11 +28,11 @@
 namespace mainwnd {
 
 namespace {
+// TIMER_POLL asks the device for its status each tick while a link is up; without one it looks for a link.
 constexpr unsigned kIdlePollMs = 100;
 constexpr unsigned kPushMs = 100;
 constexpr unsigned kWatchdogMs = 100;
 constexpr unsigned kRxTimeoutMs = 100;
-constexpr unsigned kPollsPerQuery = 30;
 constexpr int kLoadStarted = 8;
 constexpr int kWatchdogGiveUp = 70;
 // A store has as long for its answer as a read has for its blocks.
@@ -87,7 +87,7 @@ bool LinkStatus::OnTimer(ui::UINT_PTR id) {
             OnLoadWatchdogTick();
             return true;
         case TIMER_RX_TIMEOUT:
-            m_Link.ReceiveCountdown().Tick();
+            OnRxTimeoutTick();
             return true;
         default:
             return false;
@@ -116,6 +116,9 @@ bool LinkStatus::OnLinkMessage(ui::UINT message) {
             return true;
         case WM_DEVICE_ANSWERED_AGAIN:
             OnDeviceAnsweredAgain();
+            return true;
+        case WM_START_CONNECTION_READ:
+            StartConnectionRead();
             return true;
         default:
             return false;
@@ -178,32 +181,27 @@ void LinkStatus::EndLoad() {
     device::EndPendingRead();
 }
 
+// The tick wakes only for its work: with a link up, the status query every 300 ms (the device's pace);
+// without one, a look for a link every 100 ms. A link that comes up is queried at once.
 void LinkStatus::OnPollTick() {
     ui::Window& window = m_Host.Frame();
     const bool linkUp = LinkUp(m_Link);
-    // Without a link the tick has nothing to do: it slows down, so an idle console costs next to nothing.
     if (linkUp != m_PollFast) {
         m_PollFast = linkUp;
         window.SetTimer(TIMER_POLL, linkUp ? kPollMs : kIdlePollMs);
     }
-    // The receive countdown's timer runs for as long as a TCP link is up. Restarting it from the receive
-    // thread for every byte would cost a cross-thread timer call per byte; the countdown itself is set per
-    // byte (an atomic store), and a steady 100 ms tick lowers it about as soon.
-    const bool tcpUp = m_Link.TcpState() != 0;
-    if (tcpUp != m_RxTimerRunning) {
-        m_RxTimerRunning = tcpUp;
-        if (tcpUp)
-            window.SetTimer(TIMER_RX_TIMEOUT, kRxTimeoutMs);
-        else
-            window.KillTimer(TIMER_RX_TIMEOUT);
+    // The receive countdown's timer runs only while a frame is half received: the countdown is set per byte
+    // (an atomic store on the receive thread) and cleared at each frame's end, so it is almost always 0.
+    if (!m_RxTimerRunning && m_Link.ReceiveCountdown().Value() > 0) {
+        m_RxTimerRunning = true;
+        window.SetTimer(TIMER_RX_TIMEOUT, kRxTimeoutMs);
     }
     if (linkUp) {
-        if (m_StatusPollTick == 0) device::SendStatusQuery();
-        if (++m_StatusPollTick >= kPollsPerQuery) m_StatusPollTick = 0;
+        device::SendStatusQuery();
     } else {
-        m_StatusPollTick = 0;
         g_DeviceIdentified = 0;
         g_MediaVersionReceived = 0;
+        m_Identified = false;
         if (device::GetPendingRead() != device::PendingRead::None) EndLoad();  // the link went during a read
         m_nLoadState = 0;
         // The link went: the next connection may be another device, and nothing is written to it before it
@@ -214,7 +212,20 @@ void LinkStatus::OnPollTick() {
         }
     }
     m_LinkWasUp = linkUp;
-    if (m_nLoadState != 0 || g_DeviceIdentified.load() != 1) return;
+}
+
+void LinkStatus::OnRxTimeoutTick() {
+    device::RxCountdown& countdown = m_Link.ReceiveCountdown();
+    countdown.Tick();
+    if (countdown.Value() == 0) {
+        m_RxTimerRunning = false;
+        m_Host.Frame().KillTimer(TIMER_RX_TIMEOUT);
+    }
+}
+
+void LinkStatus::StartConnectionRead() {
+    ui::Window& window = m_Host.Frame();
+    if (m_nLoadState != 0 || !m_Identified || !LinkUp(m_Link)) return;
     // The full read, once per connection (and once more for a device that answers after a give-up): no
     // chunk is written while the images are read, nor before.
     m_nLoadState = kLoadStarted;
@@ -292,18 +303,30 @@ void LinkStatus::OnDeviceIdentified() {
     // values are shown, as a model chosen by hand does.
     const bool chosen = g_ModelChosenManually.exchange(0) == 1;
     if (chosen || g_DeviceModel.load() != m_Host.ShownModel()) m_Host.ApplyModelLayout();
+    m_Identified = true;
+    if (m_Chooser) m_Chooser->DeviceIdentified();
+    // The read runs its progress dialog's loop: not inside this send, which the dispatch thread waits for.
+    m_Host.Frame().PostMessage(WM_START_CONNECTION_READ);
+}
+
+void LinkStatus::RunChooser() {
+    CDialogLogo chooser(&m_Host.Frame().App());
+    if (m_Identified) chooser.DeviceIdentified();
+    m_Chooser = &chooser;
+    chooser.DoModal();
+    m_Chooser = nullptr;
 }
 
 void LinkStatus::OnDeviceAnsweredAgain() {
-    // Only a device that is still there and read by nothing else; the poll tick starts the read.
+    // Only a device that is still there and read by nothing else.
     if (m_InStep || !LinkUp(m_Link) || device::GetPendingRead() != device::PendingRead::None) return;
     if (g_UpgradeRunning.load() == 1) return;
     m_nLoadState = 0;
+    StartConnectionRead();
 }
 
 void LinkStatus::OnDeviceDisconnected() {
-    CDialogLogo chooser(&m_Host.Frame().App());
-    chooser.DoModal();
+    RunChooser();
     m_Host.ApplyModelLayout();
 }
 

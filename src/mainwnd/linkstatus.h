@@ -10,6 +10,7 @@
 #include "device/link/devicelink.h"
 #include "device/link/linklistener.h"
 #include "device/protocol/dispatcher.h"
+#include "dialogs/dialoglogo.h"
 #include "mainwnd/firmwareupgrade.h"
 #include "mainwnd/statusbar.h"
 #include "platform/ui/core/messages.h"
@@ -28,8 +29,8 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
   public:
     explicit LinkStatus(WindowHost& host);
 
-    // The link timers' periods: TIMER_POLL while a link is up, and TIMER_STATUS.
-    static constexpr unsigned kPollMs = 10;
+    // The link timers' periods: TIMER_POLL while a link is up (one status query each), and TIMER_STATUS.
+    static constexpr unsigned kPollMs = 300;
     static constexpr unsigned kStatusMs = 300;
 
     // Where the link looks for the device; set before the window starts.
@@ -38,6 +39,8 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     void StartThreads();
     // The threads and the link timers (TIMER_POLL, TIMER_STATUS).
     void Start();
+    // The model chooser, run modally; a device that identifies itself meanwhile (or did before) ends it.
+    void RunChooser();
     // Raises the stop flag, releases pending sends, joins every link thread. Safe to call more than once.
     void Stop();
     device::DeviceLink& Link() { return m_Link; }
@@ -86,6 +89,10 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     void OnDeviceAnsweredAgain();
     // Timer cases.
     void OnPollTick();
+    void OnRxTimeoutTick();
+    // The full read of a connection, once the device identified itself (and again after a give-up, for a
+    // device that answers again), with its progress dialog.
+    void StartConnectionRead();
     void OnPushChangesTick();
     void OnStatusTick();
     void OnLoadWatchdogTick();
@@ -107,10 +114,11 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     FirmwareUpgrade m_Upgrade;
     int m_nLoadState = 0;  // 0: no full read in this connection, 8: started
     std::string m_VersionText;
-    bool m_NamesRequested = false;  // CMD_REQUEST_NAMES went out in this full read
-    unsigned m_StatusPollTick = 0;  // TIMER_POLL ticks since the last status query, 0..29
-    bool m_PollFast = true;         // TIMER_POLL runs every 10 ms (a link is up) or every 100 ms
-    bool m_RxTimerRunning = false;  // TIMER_RX_TIMEOUT runs while a TCP link is up
+    bool m_NamesRequested = false;     // CMD_REQUEST_NAMES went out in this full read
+    bool m_PollFast = true;            // TIMER_POLL runs every 300 ms (a link is up) or every 100 ms
+    bool m_RxTimerRunning = false;     // TIMER_RX_TIMEOUT runs while a frame is half received
+    bool m_Identified = false;         // the device identified itself in this connection (UI thread)
+    CDialogLogo* m_Chooser = nullptr;  // the model chooser while it runs
     bool m_InStep = false;
     bool m_LinkWasUp = false;  // as the last poll tick found it
     // A firmware transfer holds the console out of step; whether it was in step before.

@@ -6,7 +6,6 @@
 
 #include "device/link/linkstate.h"
 #include "device/model/status.h"
-#include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/mainresources.h"
@@ -65,7 +64,7 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, const mainwnd::WindowSeams& seams
     // The link's steps, sent or posted by its threads.
     for (const ui::UINT message :
          {WM_DEVICE_IDENTIFIED, WM_DEVICE_DISCONNECTED, WM_DEVICE_IMAGE_LOADED, WM_ROUTING_IMAGE_LOADED,
-          WM_UPGRADE_REQUEST, WM_USB_REMOVED, WM_DEVICE_ANSWERED_AGAIN})
+          WM_UPGRADE_REQUEST, WM_USB_REMOVED, WM_DEVICE_ANSWERED_AGAIN, WM_START_CONNECTION_READ})
         AddMessage(message, [this, message] { m_LinkStatus.OnLinkMessage(message); });
     AddMessage<int>(WM_CHANNEL_NAME_CHANGED, [this](int channel) { m_Strips.OnChannelNameChanged(channel); });
 }
@@ -138,10 +137,7 @@ bool CQuenbarDlg::OnInitDialog() {
     trace("timers");
     SetDlgItemText(IDC_STATIC_BUILD_TAG, std::string(kBuildTag));
     trace("build tag");
-    {
-        CDialogLogo chooser(&App());
-        chooser.DoModal();
-    }
+    m_LinkStatus.RunChooser();
     trace("chooser");
     m_Layout.ApplyModelLayout();
     trace("layout");

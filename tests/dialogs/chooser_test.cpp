@@ -80,22 +80,35 @@ TEST_F(ChooserTest, ShowsTwoOptionsAndIsSizedToItsBandsBackground) {
     }
 }
 
+// A device that identifies itself ends the chooser, changing nothing: told while it shows, or before it
+// opened (told so, or seen identified), when it shows and ends at once. Nothing else ends it: it keeps no
+// timer.
 TEST_F(ChooserTest, AnIdentifyingDeviceClosesItWithoutAManualChoice) {
     CDialogLogo chooser(&app);
     OnModal([&](ui::Dialog& w) {
-        hl.AdvanceClock(20);
+        hl.AdvanceClock(60000);
         EXPECT_FALSE(w.IsEnded());
         g_DeviceModel = 9;  // what the device reported
-        g_DeviceIdentified = 1;
+        chooser.DeviceIdentified();
     });
     EXPECT_EQ(chooser.DoModal(), ui::IDOK);
     EXPECT_EQ(g_DeviceModel.load(), 9);
     EXPECT_EQ(g_ModelChosenManually.load(), 0);
-    // Already identified when it opens: it closes at its first tick.
-    CDialogLogo again(&app);
-    const int64_t opened = app.Now();
-    EXPECT_EQ(again.DoModal(), ui::IDOK);
-    EXPECT_EQ(app.Now() - opened, 5);
+    for (bool told : {true, false}) {
+        SCOPED_TRACE(told ? "told before" : "identified before");
+        CDialogLogo again(&app);
+        int shown = 0;
+        OnModal([&](ui::Dialog&) { ++shown; });
+        if (told)
+            again.DeviceIdentified();
+        else
+            g_DeviceIdentified = 1;
+        const int64_t opened = app.Now();
+        EXPECT_EQ(again.DoModal(), ui::IDOK);
+        EXPECT_EQ(app.Now(), opened);
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(g_ModelChosenManually.load(), 0);
+    }
 }
 
 TEST_F(ChooserTest, ClosingItClosesTheMainWindow) {
