@@ -33,10 +33,11 @@ fail() {
 }
 
 # start_xvfb: our own X server, on display $DSP_XVFB_DISPLAY when set, else on a number it picks itself
-# (-displayfd), so parallel runs never collide.
+# (-displayfd), so parallel runs never collide. -noreset: by default the server resets when its last client
+# leaves, and a client that connects meanwhile is refused (SDL then takes its offscreen driver).
 start_xvfb() {
     if [ -n "${DSP_XVFB_DISPLAY:-}" ]; then
-        Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 2600x1400x24 -dpi 96 -nolisten tcp 2>/dev/null &
+        Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 2600x1400x24 -dpi 96 -nolisten tcp -noreset 2>/dev/null &
         xvfb=$!
         echo "$DSP_XVFB_DISPLAY" >"$XDG_RUNTIME_DIR/display"
         for _ in $(seq 1 100); do
@@ -44,7 +45,8 @@ start_xvfb() {
             sleep 0.1
         done
     else
-        Xvfb -displayfd 3 -screen 0 2600x1400x24 -dpi 96 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
+        Xvfb -displayfd 3 -screen 0 2600x1400x24 -dpi 96 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" \
+            2>/dev/null &
         xvfb=$!
         for _ in $(seq 1 100); do
             [ -s "$XDG_RUNTIME_DIR/display" ] && break
