@@ -58,6 +58,19 @@ start_xvfb() {
     export DISPLAY
 }
 
+# unused_display: a display number with no server, far above those Xvfb -displayfd picks (from 0 up), so that it
+# stays free for a while: a server can have it again after its first one was killed.
+unused_display() {
+    local candidate
+    for candidate in $(shuf -i 300-999 -n 50); do
+        if [ ! -e "/tmp/.X$candidate-lock" ] && [ ! -e "/tmp/.X11-unix/X$candidate" ]; then
+            echo "$candidate"
+            return
+        fi
+    done
+    fail "no unused display number"
+}
+
 # start_standin STANDIN [ARGS...]: the stand-in on a free port ($port); its log goes to $standin_log.
 standin_log=$XDG_RUNTIME_DIR/standin.log
 start_standin() {
@@ -75,9 +88,10 @@ start_standin() {
 }
 
 # start_program PROGRAM: the program against the stand-in; its main window's id in $wid, its place and size in
-# $x $y $width $height. The stand-in identifies itself at once, so the model chooser closes by itself.
+# $x $y $width $height. The stand-in identifies itself at once, so the model chooser closes by itself. Its
+# standard error goes to the file $program_stderr when that is set.
 start_program() {
-    "$1" --device "127.0.0.1:$port" &
+    "$1" --device "127.0.0.1:$port" 2>>"${program_stderr:-/dev/stderr}" &
     pid=$!
     wid=""
     for _ in $(seq 1 200); do
@@ -95,20 +109,36 @@ start_program() {
     y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 }
 
+# await_standin_log PATTERN SECONDS: waits until a line of the stand-in's log matches PATTERN; false when none has
+# within SECONDS.
+await_standin_log() {
+    for _ in $(seq 1 $(($2 * 10))); do
+        grep -q "$1" "$standin_log" && return 0
+        sleep 0.1
+    done
+    grep -q "$1" "$standin_log"
+}
+
+# await_exit SECONDS: waits until the program ends, its exit code then in $rc; false when it still runs after
+# SECONDS.
+await_exit() {
+    for _ in $(seq 1 $(($1 * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && return 1
+    set +e
+    wait "$pid"
+    rc=$?
+    set -e
+    pid=""
+}
+
 # close_program: Alt+F4 with the pointer over the window (which has the focus without a window manager); the
 # program must end within 10 s with exit code 0.
 close_program() {
     xdotool mousemove $((x + 100 * ${dpi:-96} / 96)) $((y + 100 * ${dpi:-96} / 96))
     xdotool key alt+F4
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end within 10 s of Alt+F4"
-    set +e
-    wait "$pid"
-    local rc=$?
-    set -e
-    pid=""
+    await_exit 10 || fail "the program did not end within 10 s of Alt+F4"
     [ "$rc" = 0 ] || fail "exit code $rc after close, expected 0"
 }
