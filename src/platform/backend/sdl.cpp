@@ -140,6 +140,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
         if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
+    // SDL falls back to its offscreen driver where it cannot reach the display (or is told to use another):
+    // the console would then run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
+        const std::string offered = std::string("SDL's \"") + (driver ? driver : "") + "\" driver";
+        const char* chosen = std::getenv("SDL_VIDEODRIVER");
+        if (error && chosen && *chosen) {
+            *error = std::string("SDL_VIDEODRIVER=") + chosen + " gives " + offered +
+                     ", not the desktop's display (x11 or wayland)";
+        } else if (error) {
+            *error = std::string("cannot open the display ") + (x11 && *x11 ? x11 : wayland) + " (only " +
+                     offered + " starts)";
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->wake_event_ = SDL_RegisterEvents(1);
     if (pipe2(b->wake_pipe_, O_NONBLOCK | O_CLOEXEC) != 0) b->wake_pipe_[0] = b->wake_pipe_[1] = -1;

@@ -32,7 +32,8 @@ namespace ui {
 // the workers) and ends the process, and is bounded in time either way.
 class SdlBackend : public Backend {
   public:
-    // Initialises SDL video; null with a reason when there is no display. dpi_variable: AppConfig's.
+    // Initialises SDL video on the desktop's display (SDL's x11 or wayland driver); null with a reason when
+    // there is none. dpi_variable: AppConfig's.
     static std::unique_ptr<SdlBackend> Open(const std::string& dpi_variable, std::string* error);
     ~SdlBackend() override;
 
