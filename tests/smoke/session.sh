@@ -95,7 +95,14 @@ start_program() {
     pid=$!
     wid=""
     for _ in $(seq 1 200); do
-        wid=$(xdotool search --onlyvisible --name '^DSP Console$' 2>/dev/null | head -n 1 || true)
+        # Of the windows named after the program (so is a dialog without a title of its own), the one with the
+        # program's icon.
+        for w in $(xdotool search --onlyvisible --name '^DSP Console$' 2>/dev/null || true); do
+            if xprop -len 4 -id "$w" _NET_WM_ICON 2>/dev/null | grep -q ' = '; then
+                wid=$w
+                break
+            fi
+        done
         [ -n "$wid" ] && break
         kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
         sleep 0.1
