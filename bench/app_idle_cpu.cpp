@@ -8,9 +8,9 @@
 // waits for 5 s (a bare poll every 5 ms) and reports what one bare wake-up costs there now (`bare_wake_us`),
 // and `floor_percent` is what the program's wake-ups would cost if each were bare.
 //
-// Needs Xvfb and xdotool (the smoke tests' tools). DSP_XVFB_DISPLAY picks the display number (else Xvfb picks
-// a free one), DSP_BENCH_CPU the core (else the first this process may use), DSP_BENCH_DPI the DPI (192),
-// DSP_BENCH_PROGRAM another build of the program to compare.
+// Needs Xvfb, xdotool and xprop (the smoke tests' tools). DSP_XVFB_DISPLAY picks the display number (else
+// Xvfb picks a free one), DSP_BENCH_CPU the core (else the first this process may use), DSP_BENCH_DPI the DPI
+// (192), DSP_BENCH_PROGRAM another build of the program to compare.
 // Run by hand: build/bench/bench_app_idle_cpu [--benchmark_filter=chooser]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -247,10 +247,18 @@ class Session {
         return program_ > 0 ? true : Fail("cannot start the program");
     }
 
+    // Of the windows named after the program (so is a dialog without a title of its own, the chooser), the
+    // one with the program's icon.
     bool MainWindowShown() {
         std::string out;
         Run({"xdotool", "search", "--onlyvisible", "--name", "^DSP Console$"}, Env(), &out);
-        return !out.empty();
+        std::istringstream ids(out);
+        for (std::string id; ids >> id;) {
+            std::string icon;
+            Run({"xprop", "-len", "4", "-id", id, "_NET_WM_ICON"}, Env(), &icon);
+            if (icon.find(" = ") != std::string::npos) return true;
+        }
+        return false;
     }
 
     // Waits until the main window shows (or, with `shown` false, while the chooser holds it back).

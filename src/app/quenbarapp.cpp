@@ -93,6 +93,8 @@ bool CQuenbarApp::InitInstance() {
         ReportStartFailure(mainWindow.CreateError());
         exitCode_ = 1;
     }
+    // The backend said so on standard error; the window closed as on a quit signal.
+    if (application.GetBackend().DisplayLost()) exitCode_ = 1;
     application.SetMainWindow(nullptr);
     return false;
 }

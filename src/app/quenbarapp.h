@@ -58,7 +58,7 @@ class CQuenbarApp {
     // The whole start-up and the run of the main window. False always: the program ends with the main window.
     bool InitInstance();
     // The exit code: 0 after a normal close and for a second instance, 1 when the main window could not be
-    // made.
+    // made or the display was lost.
     int ExitInstance();
 
     // Sets g_LangId and g_LangSource from the language file or the system's locale.

@@ -65,6 +65,7 @@ void EnableCells(CellGrid<Cell>& cells, const std::optional<iv::Enabling>& enabl
 
 CDialogChInputVol::CDialogChInputVol(unsigned templateId, ui::Window* parent, ui::Application* app)
     : ui::TemplateDialog(int(templateId), parent, Registered(app)), templateId_(templateId) {
+    SetTitleItem(IDC_INPUT_VOL_TITLE);
     // Dialog data exchange: every cell edit and slider is created as its member.
     for (int o = 0; o < kChannels; ++o) {
         for (int j = 0; j < kInputs; ++j) {

@@ -36,6 +36,7 @@ CDialogDelayCale::CDialogDelayCale(ui::Window* parent, ui::Application* app)
       edits_{CEditDelayCale(app), CEditDelayCale(app), CEditDelayCale(app), CEditDelayCale(app),
              CEditDelayCale(app), CEditDelayCale(app), CEditDelayCale(app), CEditDelayCale(app),
              CEditDelayCale(app), CEditDelayCale(app), CEditDelayCale(app), CEditDelayCale(app)} {
+    SetTitleItem(IDC_DELAY_CALE_TITLE);
     for (int ch = 0; ch < 12; ++ch) {
         edits_[ch].HoldValueAt(&distances_[ch]);
         BindItem(kDelayCaleEditIds[ch], edits_[ch]);

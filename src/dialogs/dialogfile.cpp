@@ -33,6 +33,7 @@ dialogs::FrameFeatures FileFeatures() {
 
 CDialogFile::CDialogFile(ui::Window* parent, ui::Application* app)
     : dialogs::CSideDialog(dialogs::SideTemplate(IDD_DIALOG_FILE), FileFeatures(), parent, app) {
+    SetTitleItem(IDC_FILE_TITLE);
     for (const SceneButton& b : kButtons) {
         AddCommand(
             b.id, [this, command = b.command](int) { CloseAndSend(WM_SCENE_COMMAND, command); },

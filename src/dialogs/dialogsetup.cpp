@@ -62,6 +62,7 @@ CDialogSetup::CDialogSetup(int highLevelMixVolume, ui::Window* parent, ui::Appli
       candidates_(sys::LanguageFileCandidates(sys::ProcessEnvironment(), App().Config().language_file)),
       volumeEdit_(app),
       languageList_(app) {
+    SetTitleItem(IDC_SETUP_TITLE);
     BindItem(IDC_SETUP_MIX_VOLUME, volumeEdit_);
     BindItem(IDC_SETUP_LANGUAGE, languageList_);
     AddCommand(

@@ -27,6 +27,7 @@ CInputAudioSource::CInputAudioSource(int source, std::uint8_t highLevelMix, ui::
       list_(app),
       source_(source),
       mix_(highLevelMix) {
+    SetTitleItem(IDC_SOURCE_TITLE);
     BindItem(IDC_SOURCE_LIST, list_);
     AddCommand(
         IDC_SOURCE_LIST,

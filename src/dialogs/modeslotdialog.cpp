@@ -32,6 +32,7 @@ CModeSlotDialog::CModeSlotDialog(Kind kind, int slot, const char names[][kNameLe
       slot_(slot),
       list_(app),
       edit_(app) {
+    SetTitleItem(kind == Kind::kSave ? IDC_SAVE_MODE_TITLE : IDC_IMPORT_MODE_TITLE);
     // Each name stops at its first zero byte and at 20 bytes.
     for (int i = 0; i < kModeSlots; ++i) slotNames_[i] = sys::GbkFieldToUtf8(names[i], kNameLen).text;
     BindItem(IDC_SLOT_LIST, list_);

@@ -7,6 +7,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/headless.h"
+#include "platform/backend/sdl.h"
 
 namespace ui {
 namespace {
@@ -60,6 +61,30 @@ TEST(UiBackend, WithoutADisplayTheHeadlessBackendIsChosenAndTheReasonGiven) {
     EXPECT_NE(dynamic_cast<HeadlessBackend*>(backend.get()), nullptr);
     EXPECT_EQ(backend->Dpi(), 144) << "the configured variable sets the headless backend's DPI too";
     EXPECT_NE(why.find("no display"), std::string::npos) << why;
+}
+
+// The SDL backend runs on the desktop's display only: where SDL would start another driver (told to, or
+// finding no display, when it falls back to its offscreen one), it refuses and says why, and the program is
+// not run unseen.
+TEST(UiBackend, SdlRefusesEveryDriverButTheDesktopsDisplay) {
+    struct Case {
+        const char* driver;
+        const char* display;
+        const char* expected;
+    } cases[] = {
+        {"dummy", ":0", "SDL_VIDEODRIVER=dummy gives SDL's \"dummy\" driver, not the desktop's display"},
+        {"offscreen", ":0",
+         "SDL_VIDEODRIVER=offscreen gives SDL's \"offscreen\" driver, not the desktop's display"},
+        {nullptr, ":65000", "cannot open the display :65000"},  // no server there
+    };
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    for (const Case& c : cases) {
+        ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+        ScopedEnv display("DISPLAY", c.display);
+        std::string why;
+        EXPECT_EQ(SdlBackend::Open("", &why), nullptr) << (c.driver ? c.driver : c.display);
+        EXPECT_NE(why.find(c.expected), std::string::npos) << why;
+    }
 }
 
 }  // namespace

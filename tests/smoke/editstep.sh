@@ -18,11 +18,7 @@ start_standin "$standin" --log-bytes
 start_program "$program"
 
 # The names request follows the main image's read; the routing read after it is one short answer.
-for _ in $(seq 1 300); do
-    grep -q '^rx 1A ' "$standin_log" && break
-    sleep 0.1
-done
-grep -q '^rx 1A ' "$standin_log" || fail "no full read within 30 s"
+await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
 sleep 2
 
 # The gain edit of band 1 sits at (157, 313), 30 x 13, in the window at 96 DPI; CH1 is the current channel.

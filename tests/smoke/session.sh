@@ -33,10 +33,11 @@ fail() {
 }
 
 # start_xvfb: our own X server, on display $DSP_XVFB_DISPLAY when set, else on a number it picks itself
-# (-displayfd), so parallel runs never collide.
+# (-displayfd), so parallel runs never collide. -noreset: by default the server resets when its last client
+# leaves, and a client that connects meanwhile is refused (SDL then takes its offscreen driver).
 start_xvfb() {
     if [ -n "${DSP_XVFB_DISPLAY:-}" ]; then
-        Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 2600x1400x24 -dpi 96 -nolisten tcp 2>/dev/null &
+        Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 2600x1400x24 -dpi 96 -nolisten tcp -noreset 2>/dev/null &
         xvfb=$!
         echo "$DSP_XVFB_DISPLAY" >"$XDG_RUNTIME_DIR/display"
         for _ in $(seq 1 100); do
@@ -44,7 +45,8 @@ start_xvfb() {
             sleep 0.1
         done
     else
-        Xvfb -displayfd 3 -screen 0 2600x1400x24 -dpi 96 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
+        Xvfb -displayfd 3 -screen 0 2600x1400x24 -dpi 96 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" \
+            2>/dev/null &
         xvfb=$!
         for _ in $(seq 1 100); do
             [ -s "$XDG_RUNTIME_DIR/display" ] && break
@@ -54,6 +56,19 @@ start_xvfb() {
     [ -s "$XDG_RUNTIME_DIR/display" ] && kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
     DISPLAY=":$(head -n 1 "$XDG_RUNTIME_DIR/display")"
     export DISPLAY
+}
+
+# unused_display: a display number with no server, far above those Xvfb -displayfd picks (from 0 up), so that it
+# stays free for a while: a server can have it again after its first one was killed.
+unused_display() {
+    local candidate
+    for candidate in $(shuf -i 300-999 -n 50); do
+        if [ ! -e "/tmp/.X$candidate-lock" ] && [ ! -e "/tmp/.X11-unix/X$candidate" ]; then
+            echo "$candidate"
+            return
+        fi
+    done
+    fail "no unused display number"
 }
 
 # start_standin STANDIN [ARGS...]: the stand-in on a free port ($port); its log goes to $standin_log.
@@ -73,13 +88,21 @@ start_standin() {
 }
 
 # start_program PROGRAM: the program against the stand-in; its main window's id in $wid, its place and size in
-# $x $y $width $height. The stand-in identifies itself at once, so the model chooser closes by itself.
+# $x $y $width $height. The stand-in identifies itself at once, so the model chooser closes by itself. Its
+# standard error goes to the file $program_stderr when that is set.
 start_program() {
-    "$1" --device "127.0.0.1:$port" &
+    "$1" --device "127.0.0.1:$port" 2>>"${program_stderr:-/dev/stderr}" &
     pid=$!
     wid=""
     for _ in $(seq 1 200); do
-        wid=$(xdotool search --onlyvisible --name '^DSP Console$' 2>/dev/null | head -n 1 || true)
+        # Of the windows named after the program (so is a dialog without a title of its own), the one with the
+        # program's icon.
+        for w in $(xdotool search --onlyvisible --name '^DSP Console$' 2>/dev/null || true); do
+            if xprop -len 4 -id "$w" _NET_WM_ICON 2>/dev/null | grep -q ' = '; then
+                wid=$w
+                break
+            fi
+        done
         [ -n "$wid" ] && break
         kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
         sleep 0.1
@@ -93,20 +116,36 @@ start_program() {
     y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 }
 
+# await_standin_log PATTERN SECONDS: waits until a line of the stand-in's log matches PATTERN; false when none has
+# within SECONDS.
+await_standin_log() {
+    for _ in $(seq 1 $(($2 * 10))); do
+        grep -q "$1" "$standin_log" && return 0
+        sleep 0.1
+    done
+    grep -q "$1" "$standin_log"
+}
+
+# await_exit SECONDS: waits until the program ends, its exit code then in $rc; false when it still runs after
+# SECONDS.
+await_exit() {
+    for _ in $(seq 1 $(($1 * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && return 1
+    set +e
+    wait "$pid"
+    rc=$?
+    set -e
+    pid=""
+}
+
 # close_program: Alt+F4 with the pointer over the window (which has the focus without a window manager); the
 # program must end within 10 s with exit code 0.
 close_program() {
     xdotool mousemove $((x + 100 * ${dpi:-96} / 96)) $((y + 100 * ${dpi:-96} / 96))
     xdotool key alt+F4
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end within 10 s of Alt+F4"
-    set +e
-    wait "$pid"
-    local rc=$?
-    set -e
-    pid=""
+    await_exit 10 || fail "the program did not end within 10 s of Alt+F4"
     [ "$rc" = 0 ] || fail "exit code $rc after close, expected 0"
 }

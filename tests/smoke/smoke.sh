@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # smoke.sh PROGRAM SCREENSHOT STANDIN [DPI]: runs PROGRAM on its own Xvfb at DPI (96 unless given), checks that its
 # main window appears at its size for that DPI (the skin's 1272x676 at 96) painted with the skin's background, closes
-# it with Alt+F4 and expects exit code 0.
+# it with Alt+F4 and expects exit code 0; every window it shows has a title.
 set -euo pipefail
 program=$1
 shot=$2
@@ -22,6 +22,16 @@ start_standin "$standin"
 start_program "$program"
 [ "$width" = "$want_w" ] && [ "$height" = "$want_h" ] || fail "main window is ${width}x${height}, expected ${want_w}x${want_h}"
 
+# Every window it shows has a title in both of the desktop's properties (a task switcher lists it by name): the main
+# window, and the progress dialog of the first read while it is open.
+titled=0
+for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    names=$(xprop -id "$w" WM_NAME _NET_WM_NAME)
+    [ "$(grep -c ' = "[^"]' <<<"$names")" = 2 ] || fail "window $w has no title: $names"
+    titled=$((titled + 1))
+done
+[ "$titled" -ge 1 ] || fail "no window of the program found by its pid"
+
 # The first paint may lag the map a little.
 colour=""
 for _ in $(seq 1 30); do
@@ -37,4 +47,4 @@ done
 # window wait for its end.
 sleep 3
 close_program
-echo "smoke: ok (window ${width}x${height} at ${x},${y}, background $colour)"
+echo "smoke: ok (window ${width}x${height} at ${x},${y}, background $colour, $titled titled windows)"

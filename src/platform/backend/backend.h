@@ -46,6 +46,10 @@ class BackendHost {
     virtual void RepaintRequested(uint32_t window) = 0;
     // The desktop moved the window; its top-left corner on the screen now.
     virtual void Moved(uint32_t window, gfx::Point screen) = 0;
+    // For a backend that cannot go back to the loop (its display broke inside a call): the main window is
+    // destroyed at once, so its handlers stop what it runs (its worker threads). The backend then ends the
+    // process.
+    virtual void DestroyMainWindowNow() = 0;
 
     // UI thread, for a backend whose clock a test drives: runs everything ready now; the next timer's
     // deadline.
@@ -114,6 +118,8 @@ class Backend {
     virtual bool CoalescesTimers() const { return false; }
     // The X11 id of the window, or 0 where it is not an X11 window (no display, Wayland).
     virtual unsigned long X11WindowId(const NativeWindow& native) const { return (void)native, 0; }
+    // Whether the display connection was lost; the backend has asked the loop to quit then (RequestQuit).
+    virtual bool DisplayLost() const { return false; }
 
     // The clipboard's text (UTF-8). Without a desktop's clipboard the backend keeps one text itself.
     virtual std::string GetClipboardText() const { return clipboard_; }

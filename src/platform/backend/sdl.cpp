@@ -10,10 +10,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/changedpixels.h"
@@ -22,10 +26,15 @@ namespace ui {
 
 namespace {
 
+// Set once the display connection is lost: nothing may call into the display library any more.
+std::atomic<bool> g_display_lost{false};
+
 // An SDL window; the SDL window's data "ui" points back at this record.
 struct SdlNative : NativeWindow {
     SdlNative(uint32_t w, SDL_Window* s) : NativeWindow(w), sdl(s) {}
-    ~SdlNative() override { SDL_DestroyWindow(sdl); }
+    ~SdlNative() override {
+        if (!g_display_lost.load()) SDL_DestroyWindow(sdl);
+    }
     SDL_Window* const sdl;
     unsigned long x11 = 0;  // the X window, where SDL runs on X11
     // The window surface as the last present left it, which then held what the window shows. A surface made
@@ -85,6 +94,22 @@ void GiveBackQuitSignal(int sig, const struct sigaction& old, bool& set) {
     set = false;
 }
 
+// The open backend (SDL, and so the backend, is one per process), for Xlib's fatal error handler.
+std::atomic<SdlBackend*> g_open_backend{nullptr};
+XIOErrorHandler g_previous_io_error = nullptr;
+
+// Xlib met a broken connection inside a call. Were the handler to return, Xlib would call exit() under the
+// running program, whose static destructors then wait for worker threads that nobody stops.
+int OnDisplayIOError(Display*) {
+    if (SdlBackend* b = g_open_backend.load()) b->EndForLostDisplay();
+    _exit(1);
+}
+
+// The display connection hung up: the server closed it or it broke.
+bool HungUp(short revents) {
+    return (revents & (POLLHUP | POLLERR | POLLNVAL | POLLRDHUP)) != 0;
+}
+
 // Cairo's ARGB32 in the machine's byte order: the window surfaces of a 24- or 32-bit display take its
 // pixels as they are.
 bool TakesCairoPixels(const SDL_Surface* s) {
@@ -115,6 +140,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
         if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
+    // SDL falls back to its offscreen driver where it cannot reach the display (or is told to use another):
+    // the console would then run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
+        const std::string offered = std::string("SDL's \"") + (driver ? driver : "") + "\" driver";
+        const char* chosen = std::getenv("SDL_VIDEODRIVER");
+        if (error && chosen && *chosen) {
+            *error = std::string("SDL_VIDEODRIVER=") + chosen + " gives " + offered +
+                     ", not the desktop's display (x11 or wayland)";
+        } else if (error) {
+            *error = std::string("cannot open the display ") + (x11 && *x11 ? x11 : wayland) + " (only " +
+                     offered + " starts)";
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->wake_event_ = SDL_RegisterEvents(1);
     if (pipe2(b->wake_pipe_, O_NONBLOCK | O_CLOEXEC) != 0) b->wake_pipe_[0] = b->wake_pipe_[1] = -1;
@@ -131,10 +172,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
         TakeQuitSignal(SIGINT, g_quit_signals.old_int, g_quit_signals.int_set);
         TakeQuitSignal(SIGTERM, g_quit_signals.old_term, g_quit_signals.term_set);
     }
+    g_display_lost.store(false);
+    g_open_backend.store(b.get());
+    g_previous_io_error = XSetIOErrorHandler(OnDisplayIOError);
     return b;
 }
 
 std::string SdlBackend::GetClipboardText() const {
+    if (display_lost_) return {};
     const_cast<SdlBackend*>(this)->read_display_ = true;
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
@@ -143,6 +188,7 @@ std::string SdlBackend::GetClipboardText() const {
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
+    if (display_lost_) return;
     read_display_ = true;
     SDL_SetClipboardText(text.c_str());
 }
@@ -154,7 +200,12 @@ SdlBackend::~SdlBackend() {
         g_quit_wake_fd.store(-1);
     }
     natives_.clear();  // the windows go before the video subsystem
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_open_backend.store(nullptr);
+    // A lost display is left as it is: closing it would talk to it. The process is ending anyway.
+    if (!display_lost_) {
+        XSetIOErrorHandler(g_previous_io_error);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     for (int fd : wake_pipe_) {
         if (fd >= 0) close(fd);
     }
@@ -173,6 +224,7 @@ gfx::Rect SdlBackend::ScreenRect() const {
 // The usable bounds of the display under the point (the first display when none is), which leave out the
 // desktop's panels; the display's bounds where it tells none.
 gfx::Rect SdlBackend::WorkArea(gfx::Point near) const {
+    if (display_lost_) return ScreenRect();  // the usable bounds are asked of the display
     const SDL_Point p{near.x, near.y};
     int display = SDL_GetPointDisplayIndex(&p);
     if (display < 0) display = 0;
@@ -194,6 +246,19 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
     }
     if (timeout == 0) return;
     const int x11 = x11_fd_.load();
+    const auto drain_wake_pipe = [this] {
+        // Cleared before the read: a wake-up after it writes again, one before it is read now.
+        wake_pending_.store(false);
+        char buf[64];
+        [[maybe_unused]] const ssize_t n = read(wake_pipe_[0], buf, sizeof buf);
+    };
+    if (display_lost_) {
+        // Only our own wake-ups and the deadline are left to wait for (without a pipe, a short nap).
+        pollfd pipe{wake_pipe_[0], POLLIN, 0};
+        const bool nap = wake_pipe_[0] < 0 && (timeout < 0 || timeout > 100);
+        if (poll(&pipe, 1, nap ? 100 : timeout) > 0 && pipe.revents != 0) drain_wake_pipe();
+        return;
+    }
     if (x11 < 0 || wake_pipe_[0] < 0) {
         // No window yet: SDL's own wait, which hears of a quit signal only when it looks again.
         SDL_WaitEventTimeout(nullptr, timeout < 0 || timeout > 100 ? 100 : timeout);
@@ -203,26 +268,55 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
     // Events that came in with a reply to one of our calls sit in Xlib's queue, where the poll would not see
     // them.
     PumpIfNeeded();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    pollfd fds[2] = {{x11, POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}};
+    if (display_lost_ || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    pollfd fds[2] = {{x11, POLLIN | POLLRDHUP, 0}, {wake_pipe_[0], POLLIN, 0}};
     const int ready = poll(fds, 2, timeout);
+    if (ready > 0 && HungUp(fds[0].revents)) {
+        // Before Xlib reads it: its read would meet the fatal error.
+        LoseDisplay();
+        return;
+    }
     const int64_t now = Now();
     if (ready > 0 && fds[0].revents != 0) read_display_until_ = now + kFollowDisplayMs;
     // While text input is on, an input method may talk to SDL over the desktop's bus rather than the display.
     if (now < read_display_until_ || text_input_on_) read_display_ = true;
-    if (ready > 0 && fds[1].revents != 0) {
-        // Cleared before the read: a wake-up after it writes again, one before it is read now.
-        wake_pending_.store(false);
-        char buf[64];
-        [[maybe_unused]] const ssize_t n = read(wake_pipe_[0], buf, sizeof buf);
-    }
+    if (ready > 0 && fds[1].revents != 0) drain_wake_pipe();
 }
 
 void SdlBackend::PumpIfNeeded() {
     if (g_quit_signal.exchange(false) && host_) host_->RequestQuit();
-    if (!read_display_) return;
+    if (!read_display_ || display_lost_) return;
     read_display_ = false;
+    // The connection may have hung up since the last wait: Xlib's read would meet its fatal error.
+    if (const int x11 = x11_fd_.load(); x11 >= 0) {
+        pollfd fd{x11, POLLRDHUP, 0};
+        if (poll(&fd, 1, 0) > 0 && HungUp(fd.revents)) {
+            LoseDisplay();
+            return;
+        }
+    }
     SDL_PumpEvents();
+}
+
+void SdlBackend::LoseDisplay() {
+    if (display_lost_.exchange(true)) return;
+    g_display_lost.store(true);
+    const char* x11 = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: lost the connection to the display %s\n", program_invocation_short_name,
+                 x11 ? x11 : "");
+    if (host_) host_->RequestQuit();
+}
+
+void SdlBackend::EndForLostDisplay() {
+    LoseDisplay();
+    // However long the window's handlers take, the process ends soon; the kernel drops the instance lock.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        _exit(1);
+    }).detach();
+    // Windows are the UI thread's. Xlib is called from no other thread once a window exists.
+    if (host_ && host_->IsUiThread()) host_->DestroyMainWindowNow();
+    _exit(1);
 }
 
 void SdlBackend::Wake() {
@@ -240,6 +334,10 @@ void SdlBackend::Wake() {
 }
 
 NativeWindow* SdlBackend::CreateNative(const NativeWindowSpec& spec, std::string* error) {
+    if (display_lost_) {
+        if (error) *error = "the display is gone";
+        return nullptr;
+    }
     read_display_ = true;
     const gfx::Rect& r = spec.screen;
     Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -265,6 +363,7 @@ unsigned long SdlBackend::X11WindowId(const NativeWindow& native) const {
 }
 
 void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
+    if (display_lost_) return;
     read_display_ = true;
     // SDL places the candidate window of the window with the keyboard focus, which is the caret's.
     SDL_Rect r{caret.left, caret.top, caret.Width(), caret.Height()};
@@ -273,6 +372,7 @@ void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
 
 void SdlBackend::SetTextInputEnabled(bool on) {
     // Keys make SDL_TEXTINPUT (and reach an input method) only while it is on, decided as SDL reads them.
+    if (display_lost_) return;
     read_display_ = true;
     text_input_on_ = on;
     if (on)
@@ -291,6 +391,7 @@ void SdlBackend::FocusTopmostShown() {
     // Without a window manager nobody hands the keyboard on when a dialog goes: X's focus would fall to None
     // and keys would reach no window. The last created of the shown windows is the one on top (a modal's
     // owner is created before it).
+    if (display_lost_) return;
     for (auto it = natives_.rbegin(); it != natives_.rend(); ++it) {
         SDL_Window* w = Native(**it);
         const Uint32 flags = SDL_GetWindowFlags(w);
@@ -302,11 +403,13 @@ void SdlBackend::FocusTopmostShown() {
 }
 
 void SdlBackend::MinimizeNative(NativeWindow& native) {
+    if (display_lost_) return;
     read_display_ = true;
     SDL_MinimizeWindow(Native(native));
 }
 
 void SdlBackend::ShowNative(NativeWindow& native, bool show) {
+    if (display_lost_) return;
     read_display_ = true;
     SDL_Window* w = Native(native);
     // An unmapped window's contents are gone: the next present puts all of it.
@@ -322,6 +425,7 @@ void SdlBackend::ShowNative(NativeWindow& native, bool show) {
 }
 
 void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
+    if (display_lost_) return;
     read_display_ = true;
     SDL_Window* w = Native(native);
     int x, y, cw, ch;
@@ -335,12 +439,13 @@ void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
 }
 
 void SdlBackend::SetNativeTitle(NativeWindow& native, const std::string& title) {
+    if (display_lost_) return;
     read_display_ = true;
     SDL_SetWindowTitle(Native(native), title.c_str());
 }
 
 void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
-    if (icon.IsNull()) return;
+    if (icon.IsNull() || display_lost_) return;
     read_display_ = true;
     // Cairo keeps premultiplied alpha; SDL wants it straight.
     std::vector<uint32_t> pixels(static_cast<std::size_t>(icon.Width()) * icon.Height());
@@ -360,6 +465,7 @@ void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
 
 gfx::Bitmap SdlBackend::PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) {
     auto& n = static_cast<SdlNative&>(native);
+    if (display_lost_) return {};  // the window's own back buffer takes the paint
     read_display_ = true;
     SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
     gfx::Bitmap target;
@@ -385,7 +491,7 @@ gfx::Bitmap SdlBackend::PaintTarget(NativeWindow& native, gfx::Size size, gfx::R
 
 void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) {
     auto& n = static_cast<SdlNative&>(native);
-    if (back.IsNull()) return;
+    if (back.IsNull() || display_lost_) return;
     read_display_ = true;
     SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
     if (!dst) return;
@@ -440,6 +546,7 @@ void SdlBackend::MarkWhole(NativeWindow& native) {
 void SdlBackend::Reexpose(NativeWindow& native) {
     // The surface still holds what the window showed: put it again rather than paint it all anew.
     auto& n = static_cast<SdlNative&>(native);
+    if (display_lost_) return;
     SDL_Surface* now = SDL_GetWindowSurface(n.sdl);
     read_display_ = true;
     if (n.whole || !now || n.shown != now || n.shown_pixels != now->pixels) {

@@ -24,9 +24,16 @@ namespace ui {
 // paint changed (told by a hash of each painted row before and after); a paint that changed nothing puts
 // nothing. Where the surface cannot take Cairo's pixels, the window's back buffer is painted and only the
 // pixels that differ are copied over.
+//
+// A display that goes away (its server ended, the connection broke) ends the program as a quit signal does.
+// The wait sees the connection hang up, and from then on the backend leaves the display alone (a call into
+// Xlib would now meet its fatal error) and asks the loop to quit. Where Xlib meets the broken connection
+// first, inside a call, its error handler cannot return: it destroys the main window at once (which stops
+// the workers) and ends the process, and is bounded in time either way.
 class SdlBackend : public Backend {
   public:
-    // Initialises SDL video; null with a reason when there is no display. dpi_variable: AppConfig's.
+    // Initialises SDL video on the desktop's display (SDL's x11 or wayland driver); null with a reason when
+    // there is none. dpi_variable: AppConfig's.
     static std::unique_ptr<SdlBackend> Open(const std::string& dpi_variable, std::string* error);
     ~SdlBackend() override;
 
@@ -53,6 +60,11 @@ class SdlBackend : public Backend {
     bool CoalescesTimers() const override { return true; }
     std::string GetClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
+    bool DisplayLost() const override { return display_lost_; }
+
+    // The display broke inside a call that cannot return to the loop (Xlib's fatal error): the main window
+    // goes at once, then the process ends. Never returns.
+    [[noreturn]] void EndForLostDisplay();
 
   private:
     SdlBackend() = default;
@@ -65,6 +77,8 @@ class SdlBackend : public Backend {
     // Reads the display into SDL's queue when it may hold something, and turns a quit signal into
     // RequestQuit.
     void PumpIfNeeded();
+    // From now on the display is left alone; says so on standard error and asks the program to quit.
+    void LoseDisplay();
     // The window shows again what it showed before it was covered or unmapped.
     void Reexpose(NativeWindow& native);
     // The next present puts the whole buffer.
@@ -84,6 +98,7 @@ class SdlBackend : public Backend {
     static constexpr int64_t kFollowDisplayMs = 500;
     int64_t read_display_until_ = 0;
     bool text_input_on_ = false;
+    std::atomic<bool> display_lost_{false};
 };
 
 // SDL key symbol to virtual key code (0 when it has none).

@@ -155,8 +155,10 @@ double EmPixels(const Font& font) {
 }  // namespace gfx
 
 // Fontconfig keeps its font sets for the life of the process and never frees them; in sanitizer builds that
-// shows as leaks in every program that lays out text. They are not ours, so LeakSanitizer is told to skip
-// them.
+// shows as leaks in every program that lays out text. So does the desktop's bus library, which SDL starts
+// with its video and lets go only when SDL ends as a whole (a backend ends only its video). They are not
+// ours, so LeakSanitizer is told to skip them.
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }

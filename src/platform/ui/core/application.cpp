@@ -287,6 +287,11 @@ void Application::EndModalsForQuit() {
     if (main_window_) main_window_->PostMessage(WM_CLOSE);
 }
 
+void Application::DestroyMainWindowNow() {
+    quit_requested_.store(true);
+    if (main_window_) main_window_->DestroyWindow();
+}
+
 int Application::MessageBox(Window* owner, const std::string& text, const std::string& caption,
                             unsigned flags) {
     if (responder_) return responder_(MessageBoxRecord{text, caption, flags});

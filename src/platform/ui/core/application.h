@@ -51,7 +51,9 @@ class Window;
  * Quitting. RequestQuit (any thread; SIGTERM and SIGINT reach it through the backend) ends the program from
  * whatever loop runs: every open modal dialog ends, innermost first, as its Cancel or close would (even one
  * that ignores both), then the main window gets WM_CLOSE and closes as its own close does. From then on a
- * new modal dialog or message box returns its cancel answer at once instead of opening.
+ * new modal dialog or message box returns its cancel answer at once instead of opening. A lost display quits
+ * the same way; where it broke inside a call the backend cannot return from, the main window is destroyed at
+ * once instead (DestroyMainWindowNow) and the backend ends the process.
  *
  * Threads. Window trees are touched by the UI thread only. SendMessage from another thread queues the message
  * and blocks until the UI thread's handler has returned, and returns its result; it returns 0 instead when
@@ -160,6 +162,7 @@ class Application final : private BackendHost {
     void CloseRequested(uint32_t window) override;
     void RepaintRequested(uint32_t window) override;
     void Moved(uint32_t window, gfx::Point screen) override;
+    void DestroyMainWindowNow() override;
     uint32_t RegisterWindow(Window* w);
     void UnregisterWindow(Window* w);
     void Dispatch(QueueItem& item);

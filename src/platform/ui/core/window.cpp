@@ -63,7 +63,8 @@ bool Window::CreateTopLevel(const gfx::Rect& screen_rect, const std::string& tit
     back_buffer_ = gfx::Bitmap();
     if (!background_) background_ = syscolor::kFace;
     std::string why;
-    native_ = app_->GetBackend().CreateNative({Handle(), rect_, text_, (style & WS_CAPTION) != 0}, &why);
+    native_ =
+        app_->GetBackend().CreateNative({Handle(), rect_, NativeTitle(), (style & WS_CAPTION) != 0}, &why);
     if (!native_) {
         if (error) *error = why;
         DestroyWindow();
@@ -282,6 +283,11 @@ void Window::SetWindowText(const std::string& text) {
         return;
     }
     SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::string Window::NativeTitle() const {
+    const Window* main = app_->MainWindow();
+    return text_.empty() && main && main != this ? main->text_ : text_;
 }
 
 std::string Window::GetWindowText() const {

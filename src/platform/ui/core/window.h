@@ -293,6 +293,9 @@ class Window {
     // Moves the focus out of this window's tree when it is in it (see DestroyWindow). False when this window
     // went meanwhile.
     bool YieldFocus();
+    // What the desktop shows as a top-level window's title: its text, else the main window's (a task switcher
+    // lists no window untitled).
+    std::string NativeTitle() const;
 
     Application* app_;
     std::atomic<uint32_t> handle_{0};

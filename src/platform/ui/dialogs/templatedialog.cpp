@@ -182,13 +182,17 @@ void SelectAllIfEdit(Window* w) {
 
 LRESULT TemplateDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG:
+        case WM_INITDIALOG: {
+            const bool focus_first = Dialog::WindowProc(message, wParam, lParam) != 0;
+            if (IsEnded() || !IsCreated()) return 0;
+            if (title_item_ != 0 && GetWindowText().empty()) SetWindowText(GetDlgItemText(title_item_));
             // The first focus, as the dialog manager gives it, selects an edit's text.
-            if (Dialog::WindowProc(message, wParam, lParam) && !IsEnded()) {
+            if (focus_first) {
                 NextDlgCtrl();
                 SelectAllIfEdit(App().GetFocus());
             }
             return 0;
+        }
         default:
             return Dialog::WindowProc(message, wParam, lParam);
     }

@@ -48,6 +48,9 @@ class TemplateDialog : public Dialog {
     bool SubclassDlgItem(int id, Window& control);
 
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // A dialog without a caption whose title strip is the item `id`: once OnInitDialog has run, a window text
+    // still empty becomes the item's text, which the desktop then shows as the window's title.
+    void SetTitleItem(int id) { title_item_ = id; }
 
     const res::DialogTemplate* Template() const { return template_ ? &*template_ : nullptr; }
     sys::LangId Language() const { return lang_; }
@@ -76,6 +79,7 @@ class TemplateDialog : public Dialog {
     sys::LangId lang_ = sys::kLangEnglish;
     std::map<int, Window*> bound_;
     std::vector<std::unique_ptr<Window>> owned_;  // the stock controls of unbound items
+    int title_item_ = 0;
 };
 
 // The stock control for an item kind (a plain window for kCustom).

@@ -1,0 +1,157 @@
+// An X server that goes away under the SDL backend: the program stops as on a quit signal, its main window
+// stopping and joining its workers, whether the loss shows while the loop waits or inside a call into Xlib
+// (whose fatal error would otherwise exit() under the running workers). Each case runs in a child process
+// with an X server of its own (Xvfb), which it kills; skipped where Xvfb is missing.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/backend/sdl.h"
+#include "platform/sys/event.h"
+#include "platform/sys/workergroup.h"
+#include "platform/ui/core/application.h"
+#include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/dialog.h"
+
+namespace ui {
+namespace {
+
+bool OnPath(const std::string& program) {
+    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string dir; std::getline(path, dir, ':');) {
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+// Xvfb on a display number it picks itself; the display's name, or empty when it did not start.
+std::string StartXServer(pid_t& pid) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 1);
+        dup2(null, 2);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    return number.empty() ? std::string() : ":" + number;
+}
+
+// The program's shape: a main window whose destruction stops and joins its worker.
+class MainWindow : public Window {
+  public:
+    explicit MainWindow(Application* app) : Window(app) {
+        workers_.Start("worker", [this](std::stop_token stop) { idle_.Wait(stop); });
+    }
+
+  protected:
+    void OnDestroy() override {
+        workers_.RequestStop();
+        workers_.Join();
+        std::fputs("worker joined\n", stderr);
+    }
+
+  private:
+    sys::Event idle_{sys::Event::Mode::kManualReset};
+    sys::WorkerGroup workers_;
+};
+
+enum class Where { kWhileWaiting, kInAModalDialog, kInsideACall };
+
+// Runs the case in this (child) process and ends it: exit code 0 when the loop quit with the main window
+// destroyed; the fatal error's path ends the process itself, with exit code 1.
+[[noreturn]] void LoseTheDisplay(Where where) {
+    pid_t server = 0;
+    const std::string display = StartXServer(server);
+    if (display.empty()) {
+        std::fputs("the X server did not start\n", stderr);
+        std::_Exit(3);
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
+    if (!backend) {
+        std::fprintf(stderr, "no SDL backend: %s\n", error.c_str());
+        std::_Exit(3);
+    }
+    SdlBackend* sdl = backend.get();
+    Application app(std::move(backend));
+    MainWindow main(&app);
+    if (!main.CreateTopLevel(gfx::RectFromSize(20, 20, 200, 100), "main", WS_VISIBLE)) std::_Exit(3);
+    app.SetMainWindow(&main);
+    app.RunUntilIdle();
+    const auto kill_server = [&] {
+        kill(server, SIGKILL);
+        waitpid(server, nullptr, 0);  // its end of the connection is closed now
+    };
+    switch (where) {
+        case Where::kWhileWaiting:
+            kill_server();
+            break;
+        case Where::kInAModalDialog: {
+            app.SetModalObserver([&](Window&) { kill_server(); });
+            Dialog dialog(&main, &app);
+            dialog.SetTitle("dialog");
+            dialog.DoModal();
+            break;
+        }
+        case Where::kInsideACall:
+            kill_server();
+            // A round trip to the server: Xlib meets the broken connection before the loop could see it.
+            (void)app.GetBackend().GetClipboardText();
+            std::fputs("the call returned\n", stderr);
+            std::_Exit(2);
+    }
+    app.RunModalLoop([&] { return !main.IsCreated(); });
+    std::_Exit(sdl->DisplayLost() && app.QuitRequested() ? 0 : 2);
+}
+
+class SdlDisplayLoss : public ::testing::TestWithParam<Where> {
+  protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    }
+};
+
+TEST_P(SdlDisplayLoss, TheProgramStopsWithItsWorkersJoined) {
+    const int code = GetParam() == Where::kInsideACall ? 1 : 0;
+    EXPECT_EXIT(LoseTheDisplay(GetParam()), testing::ExitedWithCode(code),
+                "lost the connection to the display :[0-9]+.*worker joined");
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, SdlDisplayLoss,
+                         ::testing::Values(Where::kWhileWaiting, Where::kInAModalDialog, Where::kInsideACall),
+                         [](const ::testing::TestParamInfo<Where>& info) {
+                             switch (info.param) {
+                                 case Where::kWhileWaiting:
+                                     return "WhileTheLoopWaits";
+                                 case Where::kInAModalDialog:
+                                     return "WithAModalDialogOpen";
+                                 case Where::kInsideACall:
+                                     return "InsideACallIntoXlib";
+                             }
+                             return "";
+                         });
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# displayloss.sh PROGRAM STANDIN: runs PROGRAM on its own Xvfb against the device stand-in, kills the X server once
+# the link is up, and expects the program to end by itself (within 10 s here; the rule is 2 s) with exit code 1 and
+# a line on standard error, its instance lock released. A new X server on the same display then starts the program
+# again, which is not refused as a second instance.
+set -euo pipefail
+program=$1
+standin=$2
+export DSP_CONSOLE_DPI=96
+session_name=displayloss
+. "$(dirname "$0")/session.sh"
+program_stderr=$XDG_RUNTIME_DIR/program.err
+
+# A display number of our own, which a new server takes again after the kill.
+DSP_XVFB_DISPLAY=$(unused_display)
+export DSP_XVFB_DISPLAY
+start_xvfb
+start_standin "$standin"
+start_program "$program"
+await_standin_log '^rx ' 10 || fail "the link did not come up within 10 s"
+
+kill -9 "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+xvfb=""
+start=$(date +%s%N)
+await_exit 10 || fail "still running 10 s after its X server was killed"
+took_ms=$((($(date +%s%N) - start) / 1000000))
+[ "$rc" = 1 ] || fail "exit code $rc after the display went, expected 1"
+grep -q "^dsp-console: lost the connection to the display $DISPLAY\$" "$program_stderr" ||
+    fail "standard error: $(cat "$program_stderr")"
+lock=$XDG_RUNTIME_DIR/dsp-console-_$DSP_XVFB_DISPLAY.lock
+[ -e "$lock" ] || fail "no instance lock at $lock"
+flock -n "$lock" true || fail "the instance lock $lock is still held"
+
+# The next start on that display runs; SIGTERM ends it (a modal progress dialog may still be open).
+start_xvfb
+start_program "$program"
+kill -TERM "$pid"
+await_exit 10 || fail "still running 10 s after SIGTERM"
+[ "$rc" = 0 ] || fail "exit code $rc after SIGTERM, expected 0"
+echo "displayloss: ok (ended ${took_ms} ms after the X server was killed, exit code 1; started again)"
