@@ -79,6 +79,8 @@ bool CQuenbarApp::InitInstance() {
         exitCode_ = 1;
         return false;
     }
+    if (!backend->DpiRefusal().empty())
+        std::fprintf(stderr, "dsp-console: %s\n", backend->DpiRefusal().c_str());
     ui::Application application(std::move(backend), options_.config);
     if (options_.onApplication) options_.onApplication(application);
 

@@ -14,6 +14,7 @@
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbardlg.h"
+#include "platform/backend/desktopdpi.h"
 #include "platform/backend/headless.h"
 #include "platform/res/dialogtemplate.h"
 #include "platform/sys/instancelock.h"
@@ -329,6 +330,25 @@ TEST_F(QuenbarAppTest, TheQuitEventEndsTheProgressDialogAndTheProgramWithZero) {
     EXPECT_TRUE(progressReturned);
     EXPECT_EQ(windowsShown_, 2);
     g_Progress = progressBefore;
+}
+
+// An override that is no DPI is said once on standard error, and the desktop's DPI is used.
+TEST_F(QuenbarAppTest, ARefusedDpiOverrideIsSaidOnceOnStandardError) {
+    CQuenbarApp::Options options = MakeOptions("en_US.UTF-8");
+    options.makeBackend = [](std::string*) {
+        auto backend = std::make_unique<ui::HeadlessBackend>();
+        const ui::DpiChoice choice = ui::ChooseDpi({"DSP_CONSOLE_DPI", "1000", "Xft.dpi:\t120\n", {}});
+        backend->SetDpi(choice.dpi);
+        backend->SetDpiRefusal(choice.refusal);
+        return backend;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CQuenbarApp().Run(LoopbackDevice(), options), 0);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "dsp-console: DSP_CONSOLE_DPI=\"1000\" refused: it takes an integer from 72 to 480; the desktop's "
+        "120 DPI is used\n");
+    EXPECT_EQ(windowsShown_, 1);
 }
 
 TEST_F(QuenbarAppTest, NoDisplayFailsWithOneLineAndCodeOne) {
