@@ -1,4 +1,4 @@
-// Backend choice and the DPI rule: the desktop's DPI and its override.
+// Backend choice and the DPI rule: the desktop's DPI, its override, and the band windows work at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/desktopdpi.h"
 #include "platform/backend/headless.h"
+#include "platform/ui/core/application.h"
 
 namespace ui {
 namespace {
@@ -124,6 +125,25 @@ TEST(UiBackend, TheDpiIsTheDesktopsUnlessAValidOverrideIsSet) {
     EXPECT_EQ(
         ChooseDpi({"DSP_TEST_DPI", std::string("abc"), "Xft.dpi:\t144\n", {}}).refusal,
         "DSP_TEST_DPI=\"abc\" refused: it takes an integer from 72 to 480; the desktop's 144 DPI is used");
+}
+
+// Every window works at its band's own DPI, whatever the backend's: a DPI between the bands never reaches a
+// window. A DPI settled at start-up (a band lower for the work area) holds over the backend's.
+TEST(UiBackend, TheApplicationWorksAtTheNominalDpiOfItsBand) {
+    const std::pair<int, int> cases[] = {{72, 96},   {96, 96},   {108, 96},  {109, 96},  {110, 120},
+                                         {120, 120}, {128, 120}, {131, 120}, {132, 144}, {144, 144},
+                                         {156, 144}, {157, 144}, {158, 168}, {168, 168}, {180, 168},
+                                         {187, 168}, {188, 192}, {192, 192}, {240, 192}, {480, 192}};
+    Application app(std::make_unique<HeadlessBackend>());
+    for (const auto& [desktop, nominal] : cases) {
+        app.Headless()->SetDpi(desktop);
+        EXPECT_EQ(app.Dpi(), nominal) << desktop;
+    }
+    app.Headless()->SetDpi(192);
+    app.SetDpi(130);
+    EXPECT_EQ(app.Dpi(), 120);
+    app.Headless()->SetDpi(96);
+    EXPECT_EQ(app.Dpi(), 120) << "the settled DPI holds";
 }
 
 TEST(UiBackend, WithoutADisplayTheHeadlessBackendIsChosenAndTheReasonGiven) {
