@@ -98,7 +98,8 @@ TEST_F(StartupTest, EnterAndEscDoNothing) {
 
 // The window works at its band's own DPI: 109/110 and 187/188 are the band edges, 108 and 156 lie between
 // the bands. The client area ends the skin's margin (DpiScale(8) x DpiScale(5)) past the rightmost and the
-// lowest shown control: the skin's 1272 x 676 at 96 DPI. The bottom bar is the lowest.
+// lowest shown control: the skin's 1272 x 676 at 96 DPI, and in every band the size the start-up fits to the
+// work area (MainClientSize). The bottom bar is the lowest.
 TEST_F(StartupTest, TheWindowEndsTheSkinsMarginPastItsControlsInEveryBand) {
     const std::pair<int, gfx::Size> cases[] = {{96, {1272, 676}},   {108, {1272, 676}},  {109, {1272, 676}},
                                                {110, {1460, 865}},  {120, {1460, 865}},  {144, {1820, 1056}},
@@ -117,6 +118,7 @@ TEST_F(StartupTest, TheWindowEndsTheSkinsMarginPastItsControlsInEveryBand) {
                                                              extent.cy + res::DpiScale(5, dpi)));
             EXPECT_EQ(extent.cy, mainwnd::layout::StatusRowOf(dpi).bottom);
             EXPECT_EQ(dlg.GetClientRect(), gfx::RectFromSize(0, 0, size.cx, size.cy));
+            EXPECT_EQ(mainwnd::layout::MainClientSize(dpi), size);
             const int band = res::DpiBand(dpi);
             EXPECT_EQ(dlg.GetDlgItem(g_BandFreqEditIds[0])->RectInParent().left,
                       mainwnd::kBandGeometry[band].bandEditX);
