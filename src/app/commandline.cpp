@@ -5,6 +5,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "app/programconfig.h"
+
 namespace app {
 
 namespace {
@@ -149,7 +151,15 @@ std::string UsageText() {
            "                      exit code 2. Without :PORT the port is " +
            std::to_string(kDefaultDevicePort) +
            ".\n"
-           "  --help              this text\n";
+           "  --help              this text\n"
+           "\n"
+           "The DPI is the desktop's: Xft.dpi of the X resources (96 when it is not set), or 96 x the\n"
+           "output's scale on Wayland; " +
+           kDpiVariable +
+           "=N (an integer from 72 to 480) overrides it.\n"
+           "The console works at 96, 120, 144, 168 or 192 DPI: the one whose band holds that DPI (up to\n"
+           "109, 110-131, 132-157, 158-187, from 188), or the largest that lets its window fit the screen\n"
+           "without the desktop's panels.\n";
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 
 namespace app {
 
-// Overrides the screen's DPI (tests and the smoke test set it).
+// Overrides the desktop's DPI (--help and the README say how the DPI is chosen; the smoke tests set it).
 inline constexpr const char* kDpiVariable = "DSP_CONSOLE_DPI";
 // The language file: two bytes, a little-endian language id, written by the settings dialog.
 inline constexpr const char* kLanguageFileName = "DspLanguage.ini";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/uilanguage.h"
+#include "app/workingdpi.h"
 #include "mainwnd/quenbardlg.h"
 #include "platform/backend/headless.h"
 #include "platform/hid/hidapibackend.h"
@@ -27,6 +28,13 @@ std::unique_ptr<ui::Backend> DisplayBackend(const ui::AppConfig& config, std::st
 
 void ReportStartFailure(const std::string& why) {
     std::fprintf(stderr, "dsp-console: cannot create the main window: %s\n", why.c_str());
+}
+
+// The work area of the screen the main window opens on (a dialog without an owner opens on the screen's
+// centre).
+gfx::Rect MainWorkArea(const ui::Backend& backend) {
+    const gfx::Rect screen = backend.ScreenRect();
+    return backend.WorkArea({screen.left + screen.Width() / 2, screen.top + screen.Height() / 2});
 }
 
 }  // namespace
@@ -79,8 +87,13 @@ bool CQuenbarApp::InitInstance() {
         exitCode_ = 1;
         return false;
     }
+    if (!backend->DpiRefusal().empty())
+        std::fprintf(stderr, "dsp-console: %s\n", backend->DpiRefusal().c_str());
     ui::Application application(std::move(backend), options_.config);
     if (options_.onApplication) options_.onApplication(application);
+    // Before any window or skin is made at it.
+    ui::Backend& screen = application.GetBackend();
+    application.SetDpi(app::WorkingDpi(screen.Dpi(), MainWorkArea(screen)));
 
     hid::HidapiBackend hidDevices;
     CQuenbarDlg mainWindow(&application);

@@ -267,6 +267,11 @@ int RightColumnEdge(int dpi) {
     return std::max(edge, g.masterSlider.x - res::DpiScale(29, dpi) + res::DpiScale(89, dpi));
 }
 
+gfx::Size MainClientSize(int dpi) {
+    return {RightColumnEdge(dpi) + res::DpiScale(kSkinMargin96.cx, dpi),
+            StatusRowOf(dpi).bottom + res::DpiScale(kSkinMargin96.cy, dpi)};
+}
+
 gfx::Rect StatusBarItemRect(int id, int dpi) {
     const int band = res::DpiBand(dpi);
     const StatusRow row = StatusRowOf(dpi);

@@ -87,6 +87,9 @@ struct StatusRow {
     int bottom = 0;  // the taller picture's bottom edge
 };
 StatusRow StatusRowOf(int dpi);
+// The window's client area at a DPI: up to the right column's edge and the bottom bar, and the skin's
+// margin past them (1272 x 676 at 96 DPI). The same for every model; the window has no frame of its own.
+gfx::Size MainClientSize(int dpi);
 // An item of the bar (the two pictures and the seven status texts of g_StatusTextIds); empty for other ids.
 gfx::Rect StatusBarItemRect(int id, int dpi);
 

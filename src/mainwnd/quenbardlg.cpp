@@ -89,7 +89,7 @@ bool CQuenbarDlg::OnInitDialog() {
         EndDialog(ui::IDCANCEL);
         return false;
     }
-    // The backend's logical DPI (DSP_CONSOLE_DPI overrides it); 96 when it knows none.
+    // The application's DPI: the nominal DPI of the desktop's band, or of a lower one the start-up settled.
     const int dpi = App().Dpi();
     g_ScreenDpiX = g_ScreenDpiY = dpi > 0 ? dpi : 96;
     trace("dpi");

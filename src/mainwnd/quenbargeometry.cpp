@@ -52,7 +52,7 @@ int SelectRowY(int band) {
     const int y = Between(kSelectY, kSelectY192, band);
     if (band == 0 || band == res::kDpiBands - 1) return y;
     const int underButtons = kBandGeometry[band].bandButtonY + res::skinsize::kBandButton[band].cy +
-                             res::DpiScale(kSelectGap96, res::skinsize::kBandDpi[band]);
+                             res::DpiScale(kSelectGap96, res::kBandDpi[band]);
     return std::min(y, underButtons);
 }
 

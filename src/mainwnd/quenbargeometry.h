@@ -15,7 +15,7 @@ namespace mainwnd::geo {
 // A value given at 96 DPI (b1) and at 192 DPI (b5), in band `band`: b1 + (b5 - b1) x (dpi - 96) / 96, the
 // division rounding to nearest.
 constexpr int Between(int b1, int b5, int band) {
-    const int num = (b5 - b1) * (res::skinsize::kBandDpi[band] - 96);
+    const int num = (b5 - b1) * (res::kBandDpi[band] - 96);
     return b1 + (num >= 0 ? (num + 48) / 96 : -((-num + 48) / 96));
 }
 constexpr gfx::Point Between(gfx::Point b1, gfx::Point b5, int band) {

@@ -64,7 +64,7 @@ struct BandGeometry {
     int smallCell;
 };
 
-// By res::DpiBand; the bands' own DPIs are res::skinsize::kBandDpi.
+// By res::DpiBand; the bands' own DPIs are res::kBandDpi.
 // clang-format off
 inline constexpr std::array<BandGeometry, res::kDpiBands> kBandGeometry{{
     // EQ grid (pitch; slider x, gap, y; edit x; number, freq, Q, gain rows; button x, y); edit font;

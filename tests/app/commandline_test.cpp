@@ -165,6 +165,9 @@ TEST(CommandLine, Errors) {
     const std::string usage = UsageText();
     EXPECT_NE(usage.find("host name"), std::string::npos);
     EXPECT_NE(usage.find("exit code 2"), std::string::npos);
+    // How the DPI is chosen.
+    EXPECT_NE(usage.find("Xft.dpi"), std::string::npos);
+    EXPECT_NE(usage.find("DSP_CONSOLE_DPI=N (an integer from 72 to 480)"), std::string::npos);
 }
 
 }  // namespace

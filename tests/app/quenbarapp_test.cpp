@@ -14,6 +14,7 @@
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbardlg.h"
+#include "platform/backend/desktopdpi.h"
 #include "platform/backend/headless.h"
 #include "platform/res/dialogtemplate.h"
 #include "platform/sys/instancelock.h"
@@ -329,6 +330,91 @@ TEST_F(QuenbarAppTest, TheQuitEventEndsTheProgressDialogAndTheProgramWithZero) {
     EXPECT_TRUE(progressReturned);
     EXPECT_EQ(windowsShown_, 2);
     g_Progress = progressBefore;
+}
+
+// The console works at the largest band whose main window fits the work area of its screen (the desktop's
+// panels left out), 96 at least, and the window opens centred in that area. Its dialogs follow the same DPI.
+TEST_F(QuenbarAppTest, TheMainWindowTakesTheLargestBandThatFitsCentredInTheWorkArea) {
+    const struct {
+        const char* rule;
+        int desktopDpi;
+        gfx::Rect work;
+        int dpi;
+        gfx::Rect window;
+    } cases[] = {
+        {"1920 x 1080 at 144 DPI", 144, {0, 0, 1920, 1080}, 144, gfx::RectFromSize(50, 12, 1820, 1056)},
+        {"the same with a 48-pixel panel at the bottom",
+         144,
+         {0, 0, 1920, 1032},
+         120,
+         gfx::RectFromSize(230, 83, 1460, 865)},
+        {"the panel at the top", 144, {0, 48, 1920, 1080}, 120, gfx::RectFromSize(230, 131, 1460, 865)},
+        {"2560 x 1440 at 192 DPI with a 64-pixel panel",
+         192,
+         {0, 0, 2560, 1376},
+         168,
+         gfx::RectFromSize(189, 88, 2182, 1199)},
+        {"2560 x 1440 at 192 DPI", 192, {0, 0, 2560, 1440}, 192, gfx::RectFromSize(95, 24, 2370, 1392)},
+        {"108 DPI, between the bands", 108, {0, 0, 1920, 1080}, 96, gfx::RectFromSize(324, 202, 1272, 676)},
+        {"240 DPI with a 48-pixel panel",
+         240,
+         {0, 0, 1920, 1032},
+         120,
+         gfx::RectFromSize(230, 83, 1460, 865)},
+        {"a screen too small for any band: 96, its left edge on the screen",
+         144,
+         {0, 0, 1024, 720},
+         96,
+         gfx::RectFromSize(0, 22, 1272, 676)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        CQuenbarApp::Options options = MakeOptions("en_US.UTF-8");
+        options.makeBackend = [&c](std::string*) {
+            auto backend = std::make_unique<ui::HeadlessBackend>();
+            backend->SetDpi(c.desktopDpi);
+            backend->SetWorkArea(c.work);
+            return backend;
+        };
+        int chooserDpi = 0;
+        gfx::Rect window;
+        options.onApplication = [&](ui::Application& app) {
+            app.SetModalObserver([&](ui::Window& w) {
+                if (dynamic_cast<CDialogLogo*>(&w)) chooserDpi = app.Dpi();
+                if (dynamic_cast<CQuenbarDlg*>(&w)) {
+                    ++windowsShown_;
+                    window = w.GetWindowRect();
+                    EXPECT_EQ(g_ScreenDpiX, c.dpi);
+                }
+                static_cast<ui::Dialog&>(w).EndDialog(ui::IDCANCEL);
+            });
+        };
+        windowsShown_ = 0;
+        CQuenbarApp app;
+        EXPECT_EQ(app.Run(LoopbackDevice(), options), 0);
+        EXPECT_EQ(windowsShown_, 1);
+        EXPECT_EQ(chooserDpi, c.dpi);
+        EXPECT_EQ(window, c.window);
+    }
+}
+
+// An override that is no DPI is said once on standard error, and the desktop's DPI is used.
+TEST_F(QuenbarAppTest, ARefusedDpiOverrideIsSaidOnceOnStandardError) {
+    CQuenbarApp::Options options = MakeOptions("en_US.UTF-8");
+    options.makeBackend = [](std::string*) {
+        auto backend = std::make_unique<ui::HeadlessBackend>();
+        const ui::DpiChoice choice = ui::ChooseDpi({"DSP_CONSOLE_DPI", "1000", "Xft.dpi:\t120\n", {}});
+        backend->SetDpi(choice.dpi);
+        backend->SetDpiRefusal(choice.refusal);
+        return backend;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CQuenbarApp().Run(LoopbackDevice(), options), 0);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "dsp-console: DSP_CONSOLE_DPI=\"1000\" refused: it takes an integer from 72 to 480; the desktop's "
+        "120 DPI is used\n");
+    EXPECT_EQ(windowsShown_, 1);
 }
 
 TEST_F(QuenbarAppTest, NoDisplayFailsWithOneLineAndCodeOne) {

@@ -93,8 +93,8 @@ TEST_F(FilterSetupDialogTest, TheCutEditsStepCommitAndMoveBetweenTheDialogsOwnEd
     EXPECT_TRUE(main.requests.empty());
 }
 
-// The lists' arrow and field follow the DPI band; a band looks as at the DPI it is named after, so 158..167
-// DPI take 168's arrow.
+// The lists' arrow, field and font follow the DPI band: at the edges of a band the dialog is drawn wholly at
+// the band's own DPI, so 158..167 DPI take 168's arrow and 168's font.
 TEST_F(FilterSetupDialogTest, TheListsDrawByTheScreensDpiBand) {
     const struct {
         int dpi, arrow, field;
@@ -112,7 +112,7 @@ TEST_F(FilterSetupDialogTest, TheListsDrawByTheScreensDpiBand) {
                 EXPECT_EQ(d.List(which).GetWindowRect().Height(), c.field + 6);
                 EXPECT_EQ(d.List(which).ArrowWidth(), res::ProgramImages().Get(c.arrow).Width());
                 EXPECT_EQ(d.List(which).ItemFont().face, "黑体");
-                EXPECT_EQ(d.List(which).ItemFont().height, c.dpi * 12 / 96);
+                EXPECT_EQ(d.List(which).ItemFont().height, res::NominalDpi(c.dpi) * 12 / 96);
             }
             env.hl.KeyPress(ui::VK_ESCAPE);
         });

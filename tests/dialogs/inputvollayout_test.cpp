@@ -42,8 +42,8 @@ bool Shown(const ui::Window& w) {
 using InputVolLayoutTest = InputVolTest;
 
 // The window is as large as what it shows (the close button aside, which follows its right edge) and
-// DpiScale(8) more, in every band: model 9's CH12 header (50 units wide, at x 114 + 11 x 96) ends at 1245 and
-// its last slider row at 713 at 96 DPI; at 192 DPI at 2493 and 1234.
+// DpiScale(8) more at the band's own DPI, in every band: model 9's CH12 header (50 units wide, at x 114 + 11
+// x 96) ends at 1245 and its last slider row at 713 at 96 DPI; at 192 DPI at 2493 and 1234.
 TEST_F(InputVolLayoutTest, WindowTakesTheSizeOfWhatItShows) {
     struct Case {
         int model;
@@ -64,7 +64,7 @@ TEST_F(InputVolLayoutTest, WindowTakesTheSizeOfWhatItShows) {
                          std::to_string(c.dpi));
             const gfx::Size extent = ui::ShownChildrenExtent(
                 dlg, [](const ui::Window& w) { return w.GetDlgCtrlID() == ui::IDCANCEL; });
-            const int margin = res::DpiScale(8, c.dpi);
+            const int margin = res::DpiScale(8, dlg.App().Dpi());
             const gfx::Rect client = dlg.GetClientRect();
             EXPECT_EQ((gfx::Size{client.Width(), client.Height()}),
                       (gfx::Size{extent.cx + margin, extent.cy + margin}));

@@ -96,21 +96,29 @@ TEST_F(StartupTest, EnterAndEscDoNothing) {
     });
 }
 
-// The window's size and its band follow the DPI: 109/110 and 187/188 are the band edges. The client area
-// ends the skin's margin (DpiScale(8) x DpiScale(5)) past the rightmost and the lowest shown control: the
-// skin's 1272 x 676 at 96 DPI. The bottom bar is the lowest.
-TEST_F(StartupTest, TheWindowEndsTheSkinsMarginPastItsControlsAtEveryDpi) {
-    for (int dpi : {96, 109, 110, 120, 144, 168, 187, 188, 192}) {
-        SCOPED_TRACE(dpi);
-        Run(dpi, [&](CQuenbarDlg& dlg) {
+// The window works at its band's own DPI: 109/110 and 187/188 are the band edges, 108 and 156 lie between
+// the bands. The client area ends the skin's margin (DpiScale(8) x DpiScale(5)) past the rightmost and the
+// lowest shown control: the skin's 1272 x 676 at 96 DPI, and in every band the size the start-up fits to the
+// work area (MainClientSize). The bottom bar is the lowest.
+TEST_F(StartupTest, TheWindowEndsTheSkinsMarginPastItsControlsInEveryBand) {
+    const std::pair<int, gfx::Size> cases[] = {{96, {1272, 676}},   {108, {1272, 676}},  {109, {1272, 676}},
+                                               {110, {1460, 865}},  {120, {1460, 865}},  {144, {1820, 1056}},
+                                               {156, {1820, 1056}}, {168, {2182, 1199}}, {187, {2182, 1199}},
+                                               {188, {2370, 1392}}, {192, {2370, 1392}}, {240, {2370, 1392}}};
+    for (const auto& c : cases) {
+        const int desktopDpi = c.first, dpi = res::NominalDpi(desktopDpi);
+        const gfx::Size size = c.second;
+        SCOPED_TRACE(desktopDpi);
+        Run(desktopDpi, [&](CQuenbarDlg& dlg) {
             EXPECT_EQ(g_ScreenDpiX, dpi);
+            EXPECT_EQ(dlg.App().Dpi(), dpi);
+            EXPECT_EQ(dlg.Eq().Graph().Dpi(), dpi);
             const gfx::Size extent = ui::ShownChildrenExtent(dlg);
             EXPECT_EQ(dlg.GetClientRect(), gfx::RectFromSize(0, 0, extent.cx + res::DpiScale(8, dpi),
                                                              extent.cy + res::DpiScale(5, dpi)));
             EXPECT_EQ(extent.cy, mainwnd::layout::StatusRowOf(dpi).bottom);
-            if (dpi == 96) {
-                EXPECT_EQ(dlg.GetClientRect(), gfx::RectFromSize(0, 0, 1272, 676));
-            }
+            EXPECT_EQ(dlg.GetClientRect(), gfx::RectFromSize(0, 0, size.cx, size.cy));
+            EXPECT_EQ(mainwnd::layout::MainClientSize(dpi), size);
             const int band = res::DpiBand(dpi);
             EXPECT_EQ(dlg.GetDlgItem(g_BandFreqEditIds[0])->RectInParent().left,
                       mainwnd::kBandGeometry[band].bandEditX);

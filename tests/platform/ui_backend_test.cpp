@@ -1,4 +1,4 @@
-// Backend choice and the DPI rule.
+// Backend choice and the DPI rule: the desktop's DPI, its override, and the band windows work at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/desktopdpi.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/sdl.h"
+#include "platform/ui/core/application.h"
 
 namespace ui {
 namespace {
@@ -34,21 +36,115 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-TEST(UiBackend, DpiComesFromTheEnvironmentWhenItHoldsAUsableNumber) {
-    struct Case {
-        const char* env;
-        int fallback;
-        int expected;
+// The root window's resource database as desktops write it: Xft.dpi's value, fractional or not; anything
+// else (other names, comments, a value that is no positive number) is no DPI.
+TEST(UiBackend, XftDpiIsReadFromTheResourceDatabase) {
+    const struct {
+        const char* resources;
+        std::optional<double> dpi;
     } cases[] = {
-        {"120", 96, 120}, {"192", 96, 192},  {nullptr, 144, 144}, {nullptr, 0, 96},   {"", 110, 110},
-        {"abc", 96, 96},  {"96x", 120, 120}, {"0", 96, 96},       {"5000", 168, 168},
+        {"Xft.dpi:\t144\n", 144},
+        {"Xft.antialias:\t1\nXft.dpi:\t120\nXft.hinting:\t1\nXft.rgba:\trgb\n", 120},
+        {"Xft.dpi: 96", 96},  // no end of line
+        {"  Xft.dpi  :  168.5 \r\n", 168.5},
+        {"Xft.dpi:\t120\nXft.dpi:\t192\n", 192},  // the last value given
+        {"Xft.dpi:\t192\nXft.dpi:\tlarge\n", std::nullopt},
+        {"", std::nullopt},
+        {"Xft.antialias:\t1\n", std::nullopt},
+        {"!Xft.dpi:\t144\n", std::nullopt},
+        {"Xft.dpiX:\t144\nXXft.dpi:\t144\n*dpi:\t144\n", std::nullopt},
+        {"Xft.dpi:\t0\n", std::nullopt},
+        {"Xft.dpi:\t-96\n", std::nullopt},
+        {"Xft.dpi:\t\n", std::nullopt},
+        {"Xft.dpi:\t144dpi\n", std::nullopt},
+        {"Xft.dpi:\tnan\n", std::nullopt},
     };
-    for (const Case& c : cases) {
-        ScopedEnv env("TEST_DPI", c.env);
-        EXPECT_EQ(DpiFromEnvironment("TEST_DPI", c.fallback), c.expected) << (c.env ? c.env : "(unset)");
+    for (const auto& c : cases) EXPECT_EQ(XftDpiFromResources(c.resources), c.dpi) << c.resources;
+}
+
+// The desktop's DPI: Xft.dpi on X11 (96 without it), 96 x the output's scale on Wayland; the override, an
+// integer 72..480, wins. Any other override is refused in one line that names it and the DPI used instead.
+TEST(UiBackend, TheDpiIsTheDesktopsUnlessAValidOverrideIsSet) {
+    const std::optional<std::string> unset;
+    const struct {
+        std::optional<std::string> override_value;
+        std::optional<std::string> resources;
+        std::optional<double> scale;
+        int dpi;
+        bool refused;
+    } cases[] = {
+        {unset, "Xft.dpi:\t144\n", {}, 144, false},
+        {unset, "Xft.dpi:\t108\n", {}, 108, false},  // the band is the application's business
+        {unset, "Xft.dpi:\t120.6\n", {}, 121, false},
+        {unset, "Xft.antialias:\t1\n", {}, 96, false},
+        {unset, "", {}, 96, false},
+        {unset, {}, {}, 96, false},  // neither X11 nor Wayland told anything
+        {unset, {}, 1.0, 96, false},
+        {unset, {}, 1.25, 120, false},
+        {unset, {}, 1.5, 144, false},
+        {unset, {}, 2.0, 192, false},
+        {unset, {}, 2.5, 240, false},
+        {unset, {}, 0.0, 96, false},
+        {std::string("120"), "Xft.dpi:\t144\n", {}, 120, false},
+        {std::string("72"), {}, 2.0, 72, false},
+        {std::string("480"), {}, {}, 480, false},
+        {std::string("240"), "Xft.dpi:\t96\n", {}, 240, false},
+        {std::string("abc"), "Xft.dpi:\t144\n", {}, 144, true},
+        {std::string("0"), {}, 1.5, 144, true},
+        {std::string("1000"), {}, {}, 96, true},
+        {std::string(""), "Xft.dpi:\t192\n", {}, 192, true},
+        {std::string("71"), {}, {}, 96, true},
+        {std::string("481"), {}, {}, 96, true},
+        {std::string("-96"), {}, {}, 96, true},
+        {std::string("+96"), {}, {}, 96, true},
+        {std::string(" 96"), {}, {}, 96, true},
+        {std::string("96 "), {}, {}, 96, true},
+        {std::string("96.0"), {}, {}, 96, true},
+        {std::string("0144"), {}, {}, 144, false},
+        {std::string("99999999999999999999"), {}, {}, 96, true},
+        {std::string("96x"), {}, {}, 96, true},
+        {std::string("1\n2"), {}, {}, 96, true},
+    };
+    for (const auto& c : cases) {
+        const std::string what =
+            (c.override_value ? "override \"" + *c.override_value + "\"" : "no override") + ", resources " +
+            (c.resources ? "\"" + *c.resources + "\"" : "none") + ", scale " +
+            (c.scale ? std::to_string(*c.scale) : "none");
+        SCOPED_TRACE(what);
+        const DpiChoice choice = ChooseDpi({"DSP_TEST_DPI", c.override_value, c.resources, c.scale});
+        EXPECT_EQ(choice.dpi, c.dpi);
+        if (!c.refused) {
+            EXPECT_EQ(choice.refusal, "");
+            continue;
+        }
+        EXPECT_NE(choice.refusal.find("DSP_TEST_DPI=\""), std::string::npos) << choice.refusal;
+        EXPECT_NE(choice.refusal.find(" 72 to 480"), std::string::npos) << choice.refusal;
+        EXPECT_NE(choice.refusal.find(std::to_string(c.dpi) + " DPI is used"), std::string::npos)
+            << choice.refusal;
+        EXPECT_EQ(choice.refusal.find('\n'), std::string::npos) << "one line: " << choice.refusal;
     }
-    ScopedEnv env("TEST_DPI", "120");
-    EXPECT_EQ(DpiFromEnvironment("", 144), 144) << "no variable named: the fallback";
+    EXPECT_EQ(
+        ChooseDpi({"DSP_TEST_DPI", std::string("abc"), "Xft.dpi:\t144\n", {}}).refusal,
+        "DSP_TEST_DPI=\"abc\" refused: it takes an integer from 72 to 480; the desktop's 144 DPI is used");
+}
+
+// Every window works at its band's own DPI, whatever the backend's: a DPI between the bands never reaches a
+// window. A DPI settled at start-up (a band lower for the work area) holds over the backend's.
+TEST(UiBackend, TheApplicationWorksAtTheNominalDpiOfItsBand) {
+    const std::pair<int, int> cases[] = {{72, 96},   {96, 96},   {108, 96},  {109, 96},  {110, 120},
+                                         {120, 120}, {128, 120}, {131, 120}, {132, 144}, {144, 144},
+                                         {156, 144}, {157, 144}, {158, 168}, {168, 168}, {180, 168},
+                                         {187, 168}, {188, 192}, {192, 192}, {240, 192}, {480, 192}};
+    Application app(std::make_unique<HeadlessBackend>());
+    for (const auto& [desktop, nominal] : cases) {
+        app.Headless()->SetDpi(desktop);
+        EXPECT_EQ(app.Dpi(), nominal) << desktop;
+    }
+    app.Headless()->SetDpi(192);
+    app.SetDpi(130);
+    EXPECT_EQ(app.Dpi(), 120);
+    app.Headless()->SetDpi(96);
+    EXPECT_EQ(app.Dpi(), 120) << "the settled DPI holds";
 }
 
 TEST(UiBackend, WithoutADisplayTheHeadlessBackendIsChosenAndTheReasonGiven) {
@@ -60,7 +156,13 @@ TEST(UiBackend, WithoutADisplayTheHeadlessBackendIsChosenAndTheReasonGiven) {
     ASSERT_NE(backend, nullptr);
     EXPECT_NE(dynamic_cast<HeadlessBackend*>(backend.get()), nullptr);
     EXPECT_EQ(backend->Dpi(), 144) << "the configured variable sets the headless backend's DPI too";
+    EXPECT_EQ(backend->DpiRefusal(), "");
     EXPECT_NE(why.find("no display"), std::string::npos) << why;
+    ScopedEnv refused("TEST_DPI", "1000");
+    backend = ChooseBackend("TEST_DPI", &why);
+    EXPECT_EQ(backend->Dpi(), 96);
+    EXPECT_NE(backend->DpiRefusal().find("TEST_DPI=\"1000\" refused"), std::string::npos)
+        << backend->DpiRefusal();
 }
 
 // The SDL backend runs on the desktop's display only: where SDL would start another driver (told to, or

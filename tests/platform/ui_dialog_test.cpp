@@ -214,6 +214,30 @@ TEST_F(UiDialogTest, ResizeInWorkAreaKeepsTheCentreWhereTheAreaAllows) {
     EXPECT_EQ(tooLarge, gfx::RectFromSize(0, 100, 1400, 300));
 }
 
+// A dialog made wider than the work area (a template at a high DPI) and sized to fit in its initialisation
+// opens centred over its owner, where it was meant to be, not around the place the work area had pushed its
+// first size to; moved after that, it keeps its own centre.
+TEST_F(UiDialogTest, ADialogSizedToFitBeforeItShowsIsCentredWhereItWasMeantToBe) {
+    hl.SetWorkArea(gfx::RectFromSize(0, 0, 1000, 700));
+    top.MoveWindow(gfx::RectFromSize(100, 100, 800, 500));
+    ScriptDialog dlg(&app);
+    dlg.SetInitialSize(1200, 400);
+    gfx::Rect first, fitted, moved;
+    dlg.init = [&](ScriptDialog& d) {
+        first = d.GetWindowRect();
+        d.ResizeInWorkArea({600, 300});
+        fitted = d.GetWindowRect();
+        d.MoveWindow(gfx::RectFromSize(50, 60, 600, 300));
+        d.ResizeInWorkArea({400, 200});
+        moved = d.GetWindowRect();
+        d.EndDialog(IDOK);
+    };
+    dlg.DoModal();
+    EXPECT_EQ(first, gfx::RectFromSize(0, 150, 1200, 400));
+    EXPECT_EQ(fitted, gfx::RectFromSize(200, 200, 600, 300));  // the owner's centre (500, 350)
+    EXPECT_EQ(moved, gfx::RectFromSize(150, 110, 400, 200));
+}
+
 // Closing a dialog by Enter, Esc, WM_CLOSE or from code gives the focus back to the owner's control that had
 // it, and the dialog's focused control hears of the loss before the dialog hides.
 TEST_F(UiDialogTest, ClosingADialogTellsItsFocusedControlFirstAndGivesTheFocusBack) {

@@ -1,9 +1,13 @@
-// What the SDL backend tells the desktop about a window: the portal's parent is its X window. It needs a
-// display (the smoke label runs it under Xvfb); without one, or on Wayland, it is skipped.
+// What the SDL backend tells the desktop about a window (the portal's parent is its X window) and what it
+// reads of the desktop (the work area, the DPI). It needs a display (the smoke label runs it under Xvfb);
+// without one, or on Wayland, it is skipped.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend/sdl.h"
@@ -14,6 +18,7 @@
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
 namespace ui {
 namespace {
@@ -60,6 +65,67 @@ TEST(SdlWindow, TheWorkAreaIsTheDisplaysUsableBounds) {
     EXPECT_EQ(backend->WorkArea({usable.x + 10, usable.y + 10}), expected);
     EXPECT_EQ(backend->WorkArea({-100000, -100000}), expected);
     EXPECT_FALSE(expected.IsEmpty());
+}
+
+// Sets the root window's resource database (nullptr: none) for the life of the object, as xrdb does.
+class ScopedRootResources {
+  public:
+    ScopedRootResources(Display* x, const char* resources) : x_(x) {
+        if (const char* old = XResourceManagerString(x)) old_ = old;
+        Set(resources);
+    }
+    ~ScopedRootResources() { Set(old_ ? old_->c_str() : nullptr); }
+
+  private:
+    void Set(const char* resources) {
+        const ::Window root = DefaultRootWindow(x_);
+        if (resources)
+            XChangeProperty(x_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(resources),
+                            static_cast<int>(strlen(resources)));
+        else
+            XDeleteProperty(x_, root, XA_RESOURCE_MANAGER);
+        XSync(x_, False);
+    }
+    Display* x_;
+    std::optional<std::string> old_;
+};
+
+// On X11 the DPI is the desktop's Xft.dpi as the root window holds it when the backend opens (never the
+// X server's physical DPI, which Xvfb's -dpi sets); without one, 96; a valid override wins.
+TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const std::unique_ptr<Display, int (*)(Display*)> x(XOpenDisplay(nullptr), &XCloseDisplay);
+    if (!x) GTEST_SKIP() << "cannot open the display";
+    const struct {
+        const char* resources;
+        const char* override_value;
+        int dpi;
+    } cases[] = {
+        {"Xft.antialias:\t1\nXft.dpi:\t144\n", nullptr, 144},
+        {"Xft.dpi:\t120\n", nullptr, 120},
+        {"Xft.antialias:\t1\n", nullptr, 96},
+        {nullptr, nullptr, 96},
+        {"Xft.dpi:\t144\n", "168", 168},
+        {"Xft.dpi:\t144\n", "abc", 144},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.resources ? c.resources : "(none)") + ", override " +
+                     (c.override_value ? c.override_value : "(unset)"));
+        ScopedRootResources resources(x.get(), c.resources);
+        if (c.override_value)
+            setenv("SDL_WINDOW_TEST_DPI", c.override_value, 1);
+        else
+            unsetenv("SDL_WINDOW_TEST_DPI");
+        std::string error;
+        std::unique_ptr<SdlBackend> backend = SdlBackend::Open("SDL_WINDOW_TEST_DPI", &error);
+        unsetenv("SDL_WINDOW_TEST_DPI");
+        if (!backend) GTEST_SKIP() << error;
+        if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "not on X11";
+        EXPECT_EQ(backend->Dpi(), c.dpi);
+        EXPECT_EQ(backend->DpiRefusal().empty(),
+                  std::string(c.override_value ? c.override_value : "") != "abc");
+    }
 }
 
 }  // namespace

@@ -26,11 +26,12 @@ start_program "$program"
 # window, and the progress dialog of the first read while it is open.
 titled=0
 for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    names=$(xprop -id "$w" WM_NAME _NET_WM_NAME)
+    # A window that went meanwhile (the progress dialog ends with the read) has nothing left to ask.
+    names=$(xprop -id "$w" WM_NAME _NET_WM_NAME 2>/dev/null) || continue
     [ "$(grep -c ' = "[^"]' <<<"$names")" = 2 ] || fail "window $w has no title: $names"
-    titled=$((titled + 1))
+    [ "$w" = "$wid" ] && titled=1
 done
-[ "$titled" -ge 1 ] || fail "no window of the program found by its pid"
+[ "$titled" = 1 ] || fail "the main window $wid was not found by the program's pid"
 
 # The first paint may lag the map a little.
 colour=""

@@ -71,8 +71,11 @@ class Backend {
 
     // Milliseconds on the loop's clock (virtual for the headless backend).
     virtual int64_t Now() const = 0;
-    // Logical DPI: the configured environment variable when set, else the display's, else 96.
+    // The desktop's logical DPI, or the override variable's (desktopdpi.h); windows work at its band's
+    // nominal DPI (Application::Dpi).
     virtual int Dpi() const = 0;
+    // Why the override variable's value was refused (one line), empty when it was not.
+    const std::string& DpiRefusal() const { return dpi_refusal_; }
     virtual gfx::Rect ScreenRect() const = 0;
     // The part of the screen that windows may take (without the desktop's panels) on the display that holds
     // `near`, in screen coordinates: dialogs are kept inside it.
@@ -128,11 +131,8 @@ class Backend {
   protected:
     BackendHost* host_ = nullptr;
     std::string clipboard_;
+    std::string dpi_refusal_;
 };
-
-// The number the environment variable `variable` holds when it is in 48..960, else fallback (96 when
-// fallback is not positive). An empty name reads no variable.
-int DpiFromEnvironment(const std::string& variable, int fallback);
 
 // SDL when a display is present (DISPLAY or WAYLAND_DISPLAY set and video init succeeds), headless otherwise.
 // why_not_sdl receives the reason when the headless backend was chosen.

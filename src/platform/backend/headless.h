@@ -76,6 +76,7 @@ class HeadlessBackend : public Backend {
 
     // 96 unless set.
     void SetDpi(int dpi) { dpi_ = dpi; }
+    void SetDpiRefusal(const std::string& refusal) { dpi_refusal_ = refusal; }
     // The screen's work area; the screen's 1600 x 1000 unless set.
     void SetWorkArea(const gfx::Rect& area) { work_area_ = area; }
     void SetStallLimit(std::chrono::milliseconds limit) { stall_limit_ = limit; }

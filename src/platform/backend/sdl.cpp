@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/backend/changedpixels.h"
+#include "platform/backend/desktopdpi.h"
 
 namespace ui {
 
@@ -159,11 +159,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->wake_event_ = SDL_RegisterEvents(1);
     if (pipe2(b->wake_pipe_, O_NONBLOCK | O_CLOEXEC) != 0) b->wake_pipe_[0] = b->wake_pipe_[1] = -1;
-    float hdpi = 0;
-    int fallback = 96;
-    if (SDL_GetDisplayDPI(0, nullptr, &hdpi, nullptr) == 0 && hdpi > 1)
-        fallback = static_cast<int>(std::lround(hdpi));
-    b->dpi_ = DpiFromEnvironment(dpi_variable, fallback);
+    const DpiChoice dpi = ChooseDpi(ReadDisplayDpi(dpi_variable));
+    b->dpi_ = dpi.dpi;
+    b->dpi_refusal_ = dpi.refusal;
     // SDL starts with text input on; the application turns it on while an edit takes text.
     SDL_StopTextInput();
     if (b->wake_pipe_[1] >= 0) {

@@ -11,9 +11,6 @@ namespace res::skinsize {
 
 using BandSizes = std::array<gfx::Size, kDpiBands>;
 
-// The DPI each band is drawn for.
-inline constexpr std::array<int, kDpiBands> kBandDpi{96, 120, 144, 168, 192};
-
 constexpr BandSizes Squares(int b1, int b2, int b3, int b4, int b5) {
     return {{{b1, b1}, {b2, b2}, {b3, b3}, {b4, b4}, {b5, b5}}};
 }

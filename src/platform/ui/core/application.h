@@ -12,6 +12,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/inputevent.h"
 #include "platform/res/dialogtable.h"
+#include "platform/res/dpi.h"
 #include "platform/res/skin.h"
 #include "platform/ui/core/appconfig.h"
 #include "platform/ui/core/messagequeue.h"
@@ -81,7 +82,12 @@ class Application final : private BackendHost {
     // Debug builds: ends the program with a message naming `call` when it runs off the UI thread (window
     // state belongs to the UI thread). Release builds: nothing.
     void AssertUiThread(const char* call) const;
-    int Dpi() const { return backend_->Dpi(); }
+    // The DPI every window, dialog, message box, font and bitmap is made at: the nominal DPI of a band
+    // (res::NominalDpi), the one SetDpi settled or else the band of the backend's DPI.
+    int Dpi() const { return dpi_ > 0 ? dpi_ : res::NominalDpi(backend_->Dpi()); }
+    // Settles the DPI at the nominal DPI of dpi's band, before any window or skin is made at it (start-up: a
+    // band below the desktop's when the main window would not fit its screen).
+    void SetDpi(int dpi) { dpi_ = res::NominalDpi(dpi); }
     int64_t Now() const { return backend_->Now(); }
 
     const AppConfig& Config() const { return config_; }
@@ -177,6 +183,7 @@ class Application final : private BackendHost {
     void SyncTextInputRect();
 
     std::unique_ptr<Backend> backend_;
+    int dpi_ = 0;  // 0: the band of the backend's DPI
     AppConfig config_;
     res::DialogTable dialogs_;
     res::Skin skin_;

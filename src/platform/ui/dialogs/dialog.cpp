@@ -43,8 +43,12 @@ gfx::Rect Dialog::WorkArea() const {
 }
 
 void Dialog::ResizeInWorkArea(gfx::Size size) {
-    const gfx::Rect r = GetWindowRect();
-    MoveWindow(KeepInside(CentredOn(r, size.cx, size.cy), WorkArea()));
+    // A dialog still where it was put keeps the centre it was meant to have: the work area may have kept its
+    // former size off that centre (a template larger than the screen).
+    const gfx::Rect now = GetWindowRect();
+    if (now != placed_) around_ = now;
+    placed_ = KeepInside(CentredOn(around_, size.cx, size.cy), WorkArea());
+    MoveWindow(placed_);
 }
 
 int Dialog::DoModal() {
@@ -61,7 +65,8 @@ int Dialog::DoModal() {
     const gfx::Rect around = owner ? owner->GetTopLevel()->GetWindowRect() : work;
     gfx::Rect r = initial_;
     if (!positioned_) r = CentredOn(around, r.Width(), r.Height());
-    r = KeepInside(r, work);
+    around_ = positioned_ ? initial_ : around;
+    placed_ = r = KeepInside(r, work);
     ended_ = false;
     result_ = 0;
     create_error_.clear();

@@ -40,7 +40,8 @@ class Dialog : public Window {
     // The work area of the display the dialog opens on: its owner's, the first display's without one; while
     // the dialog runs, the one it opened in.
     gfx::Rect WorkArea() const;
-    // Gives the window this size, keeping its centre where the work area allows.
+    // Gives the window this size, keeping its centre where the work area allows. A dialog not moved since it
+    // was put keeps the centre it was put around, also where the work area kept its former size off it.
     void ResizeInWorkArea(gfx::Size size);
 
     // Runs the dialog; returns the EndDialog result, or -1 when the window could not be created.
@@ -78,6 +79,8 @@ class Dialog : public Window {
 
     Window* owner_;
     gfx::Rect work_area_;
+    // Where the dialog was last put (by DoModal or ResizeInWorkArea), and what it was centred on there.
+    gfx::Rect placed_, around_;
     gfx::Rect initial_{0, 0, 320, 200};
     bool positioned_ = false;
     std::string title_;

@@ -1,0 +1,46 @@
+#pragma once
+// The DPI the desktop asks its programs to follow, and the user's override of it. The choice is plain
+// functions of what was read, so a table tests it; only ReadDisplayDpi talks to the display.
+//
+// The desktop's DPI is its logical one, the one the other programs on it follow: on X11 Xft.dpi from the root
+// window's resource database (96 when it holds none), on Wayland 96 x the output's scale. The display's
+// physical DPI (its size in millimetres) is never used: many X servers report it wrongly, and a dense panel's
+// physical DPI is not what its desktop draws at. An override variable (an integer 72..480) wins; any other
+// value of it is refused with one line saying so.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+inline constexpr int kMinDpiOverride = 72;
+inline constexpr int kMaxDpiOverride = 480;
+
+// What the choice is made from.
+struct DpiSources {
+    std::string override_variable;              // the override's name (for the refusal's text)
+    std::optional<std::string> override_value;  // its value when it is set, empty or not
+    std::optional<std::string> x11_resources;   // X11: the root window's RESOURCE_MANAGER text
+    std::optional<double> wayland_scale;        // Wayland: the output's scale
+};
+
+struct DpiChoice {
+    int dpi = 96;
+    // One line for standard error when the override was refused (what, and the DPI used instead); else empty.
+    std::string refusal;
+};
+
+// The value of the last "Xft.dpi" entry of an X resource database's text, when it is a positive number.
+std::optional<double> XftDpiFromResources(std::string_view resources);
+// The override's value as a DPI: an integer 72..480, in digits only.
+std::optional<int> DpiOverride(std::string_view value);
+// The desktop's DPI: Xft.dpi, else 96 x the Wayland scale, else 96; the override instead when it is valid.
+DpiChoice ChooseDpi(const DpiSources& sources);
+
+// The override variable's value from the environment (nullopt when unset or no variable is named).
+std::optional<std::string> DpiOverrideFromEnvironment(const std::string& variable);
+// What the display SDL's video runs on tells (Xft.dpi on x11, the output's scale on wayland), with the
+// override from the environment. SDL's video must be initialised.
+DpiSources ReadDisplayDpi(const std::string& override_variable);
+
+}  // namespace ui
