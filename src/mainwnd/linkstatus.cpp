@@ -46,7 +46,7 @@ bool LinkUp(const device::DeviceLink& link) {
 }
 
 LinkStatus::LinkStatus(WindowHost& host)
-    : m_Host(host), m_Link(*this, *this), m_Bar(host, m_Link, *this), m_Upgrade(host, m_Link, *this) {}
+    : m_Host(host), m_Link(*this, *this), m_Bar(host, m_Link), m_Upgrade(host, m_Link, *this) {}
 
 void LinkStatus::StartThreads() {
     // Nothing is read yet: what the console starts with is no change of the user's, what is changed from now
@@ -196,22 +196,28 @@ void LinkStatus::OnPollTick() {
         m_RxTimerRunning = true;
         window.SetTimer(TIMER_RX_TIMEOUT, kRxTimeoutMs);
     }
-    if (linkUp) {
-        device::SendStatusQuery();
-    } else {
+    FollowConnection(linkUp);
+    if (linkUp) device::SendStatusQuery();
+}
+
+void LinkStatus::FollowConnection(bool linkUp) {
+    const unsigned connection = device::ConnectionCount();
+    const bool another = (m_LinkWasUp && !linkUp) || (linkUp && connection != m_Connection);
+    m_LinkWasUp = linkUp;
+    m_Connection = connection;
+    if (!linkUp) {
         g_DeviceIdentified = 0;
         g_MediaVersionReceived = 0;
-        m_Identified = false;
-        if (device::GetPendingRead() != device::PendingRead::None) EndLoad();  // the link went during a read
-        m_nLoadState = 0;
-        // The link went: the next connection may be another device, and nothing is written to it before it
-        // was read.
-        if (m_LinkWasUp) {
-            SetInStep(false);
-            m_ReadAgainArmed = false;
-        }
     }
-    m_LinkWasUp = linkUp;
+    if (!another && linkUp) return;
+    m_Identified = false;
+    if (device::GetPendingRead() != device::PendingRead::None) EndLoad();  // the link went during a read
+    m_nLoadState = 0;
+    // The next connection may be another device: nothing is written to it before it was read.
+    if (another) {
+        SetInStep(false);
+        m_ReadAgainArmed = false;
+    }
 }
 
 void LinkStatus::OnRxTimeoutTick() {
@@ -250,6 +256,7 @@ void LinkStatus::StartRecallRead(int slot) {
 }
 
 void LinkStatus::OnPushChangesTick() {
+    FollowConnection(LinkUp(m_Link));
     if (m_InStep) device::PushChanges();
 }
 
@@ -283,7 +290,7 @@ void LinkStatus::WatchStore() {
 
 void LinkStatus::OnStatusTick() {
     m_Bar.ShowChanges();
-    m_Bar.ShowStepText();
+    m_Bar.ShowStepText(OutOfStep());
     WatchStore();
     m_Upgrade.Watch();
     m_Bar.ShowUpgradeText();
@@ -303,6 +310,7 @@ void LinkStatus::OnDeviceIdentified() {
     // values are shown, as a model chosen by hand does.
     const bool chosen = g_ModelChosenManually.exchange(0) == 1;
     if (chosen || g_DeviceModel.load() != m_Host.ShownModel()) m_Host.ApplyModelLayout();
+    FollowConnection(LinkUp(m_Link));
     m_Identified = true;
     if (m_Chooser) m_Chooser->DeviceIdentified();
     // The read runs its progress dialog's loop: not inside this send, which the dispatch thread waits for.

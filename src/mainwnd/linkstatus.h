@@ -90,6 +90,9 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     // Timer cases.
     void OnPollTick();
     void OnRxTimeoutTick();
+    // What the link is now: down, or a connection other than the one last seen (a reconnection quicker than
+    // a poll tick): the last one's read, step and identification end with it.
+    void FollowConnection(bool linkUp);
     // The full read of a connection, once the device identified itself (and again after a give-up, for a
     // device that answers again), with its progress dialog.
     void StartConnectionRead();
@@ -120,7 +123,8 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     bool m_Identified = false;         // the device identified itself in this connection (UI thread)
     CDialogLogo* m_Chooser = nullptr;  // the model chooser while it runs
     bool m_InStep = false;
-    bool m_LinkWasUp = false;  // as the last poll tick found it
+    bool m_LinkWasUp = false;   // as FollowConnection last found it
+    unsigned m_Connection = 0;  // device::ConnectionCount() as FollowConnection last found it
     // A firmware transfer holds the console out of step; whether it was in step before.
     bool m_UpgradeHoldsStep = false;
     bool m_StepBeforeUpgrade = false;

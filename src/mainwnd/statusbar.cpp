@@ -7,7 +7,6 @@
 #include "device/model/status.h"
 #include "mainwnd/drawchoices.h"
 #include "mainwnd/linkmessages.h"
-#include "mainwnd/linkstatus.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
@@ -32,8 +31,7 @@ std::string SlotText(int prefix, int slot) {
 
 }  // namespace
 
-StatusBar::StatusBar(WindowHost& host, const device::DeviceLink& link, const LinkStatus& status)
-    : m_Host(host), m_Link(link), m_Status(status) {}
+StatusBar::StatusBar(WindowHost& host, const device::DeviceLink& link) : m_Host(host), m_Link(link) {}
 
 void StatusBar::ShowChanges() {
     ui::Window& window = m_Host.Frame();
@@ -63,8 +61,7 @@ void StatusBar::ShowChanges() {
 }
 
 // The link pictures only tell that a device is there; this tells the user that edits do not reach it.
-void StatusBar::ShowStepText() {
-    const bool out = m_Status.OutOfStep();
+void StatusBar::ShowStepText(bool out) {
     if (out == m_OutOfStepShown) return;
     m_OutOfStepShown = out;
     if (!m_StepText) {

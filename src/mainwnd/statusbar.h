@@ -11,20 +11,19 @@ class DeviceLink;
 
 namespace mainwnd {
 
-class LinkStatus;
 class WindowHost;
 
 class StatusBar {
   public:
-    StatusBar(WindowHost& host, const device::DeviceLink& link, const LinkStatus& status);
+    StatusBar(WindowHost& host, const device::DeviceLink& link);
 
     // The status tick's part before the store and upgrade watches: the texts and pictures whose state
     // changed.
     void ShowChanges();
     // The status tick's last part: "updating" while a transfer runs, then "updated" for a while.
     void ShowUpgradeText();
-    // The out-of-step text shows while a device is there that edits do not reach.
-    void ShowStepText();
+    // The out-of-step text shows while a device is there that edits do not reach (LinkStatus::OutOfStep).
+    void ShowStepText(bool outOfStep);
 
     void UpdateSourceText();
     void UpdateCurrentModeText();
@@ -40,7 +39,6 @@ class StatusBar {
 
     WindowHost& m_Host;
     const device::DeviceLink& m_Link;
-    const LinkStatus& m_Status;
     // As last shown.
     int m_SaveModeSlotShown = 0;
     int m_CurrentModeSlotShown = 0;

@@ -54,6 +54,12 @@ TEST_F(MainWindowTextFit, EveryCaptionFitsItsBoxInBothLanguages) {
                                           res::LoadUiString(mainwnd::SourceNameStringId(s)));
                     textfit::ExpectCaptionFits(*source, "the source");
                 }
+                // The bottom bar's word that edits do not reach the device, where it shows.
+                dlg.Status().Bar().ShowStepText(true);
+                auto* step = dynamic_cast<ui::Static*>(dlg.GetDlgItem(IDC_STATIC_STEP));
+                ASSERT_NE(step, nullptr);
+                EXPECT_TRUE(step->IsWindowVisible());
+                textfit::ExpectCaptionFits(*step, "the out-of-step text");
             });
         }
     }

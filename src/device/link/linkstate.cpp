@@ -13,6 +13,7 @@ std::atomic<int> g_PendingRead{int(PendingRead::None)};
 std::atomic<std::int64_t> g_UpgradeActivityMs{0};
 std::atomic<bool> g_UpgradeDataSent{false};
 std::atomic<bool> g_UpgradeBlockTaken{false};
+std::atomic<unsigned> g_Connections{0};
 std::atomic<int> g_UpgradeEnds{0};
 std::atomic<std::int64_t> g_StoreAwaitedSinceMs{-1};
 std::mutex g_ClockMutex;
@@ -87,6 +88,16 @@ void MarkStoreSent() {
 
 void MarkStoreAnswered() {
     g_StoreAwaitedSinceMs = -1;
+}
+
+void BeginConnection() {
+    g_DeviceIdentified = 0;
+    g_MediaVersionReceived = 0;
+    ++g_Connections;
+}
+
+unsigned ConnectionCount() {
+    return g_Connections.load();
 }
 
 void ResetLinkState() {

@@ -53,7 +53,13 @@ std::int64_t StoreAwaitedSinceMs();
 void MarkStoreSent();
 void MarkStoreAnswered();
 
-// Start values of everything above but the clock.
+// Links come and go faster than the window looks: each that comes up (a TCP connection, a USB device
+// opened) counts one, so a reconnection between two looks is still seen. A transport calls BeginConnection
+// before it marks its link up: the new device has to identify itself again.
+void BeginConnection();
+unsigned ConnectionCount();
+
+// Start values of everything above but the clock and the count of connections.
 void ResetLinkState();
 
 }  // namespace device

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "device/link/linkevents.h"
+#include "device/link/linkstate.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
 #include "device/protocol/upgradeblocks.h"
@@ -55,6 +56,7 @@ void TcpTransport::ConnectThread(std::stop_token stop) {
             TcpRxReady().Set();
             for (int i = 0; i < 100 && g_TcpRxRing.DrainPending(); ++i) sys::SleepFor(1ms, stop);
             if (g_TcpRxRing.DrainPending()) continue;  // its consumer is busy: try again next round
+            BeginConnection();
             if (!client_.Connect(stop)) continue;
             // USB may have come up while we connected; it checks us the same way after marking itself up, so
             // at most one link stays.

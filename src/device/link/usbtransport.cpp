@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "device/link/linkevents.h"
+#include "device/link/linkstate.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
 #include "platform/sys/event.h"
@@ -102,6 +103,7 @@ bool UsbTransport::Scan(std::stop_token stop) {
             std::lock_guard lock(deviceMutex_);
             device_ = std::move(opened);
         }
+        BeginConnection();
         g_UsbConnected = 1;
         // TCP may have connected during the scan; it checks us the same way after connecting, so at most one
         // link stays.
