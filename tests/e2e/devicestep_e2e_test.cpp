@@ -274,7 +274,7 @@ TEST_P(LinkDownE2e, EditsWithNoDeviceReachTheNextDeviceAfterItsRead) {
     server->Stop();
     ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0 && !dlg->Status().InStep(); }));
     auto second = std::make_unique<standin::DeviceStandIn>();
-    Tune(*second, 5);
+    Tune(*second, 6);  // CH2's phase and CH1's input 6 unlike the first device's, so the edits show
     standin::DeviceStandIn& next = another ? *second : *stand;
     const Images before = DeviceImages(next);
     const Edits edits = ClickPhaseAndMatrix(DeviceImages(*stand), before);

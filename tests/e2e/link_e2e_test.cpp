@@ -59,6 +59,27 @@ TEST_P(BothLinks, ChunkWritesReachTheStandIn) {
         [&] { return stand->MainImage() == ConsoleImage() && stand->RoutingImage() == ConsoleRouting(); }));
 }
 
+// What the console queues while no TCP connection stands was meant for the link that went: the next
+// connection, which may be another device, never receives it.
+TEST_F(LinkE2eTest, WhatIsQueuedWithNoConnectionNeverReachesTheNext) {
+    StartTcp();
+    Identify();
+    const std::uint16_t port = server->Port();
+    server->Stop();
+    ASSERT_TRUE(WaitFor([&] { return link.TcpState() == 0; }));
+    device::SendDeviceImageChunk(0, 55);
+    device::SendRoutingImageChunk(0, 56);
+    device::SendSingleByteCommand(CMD_FACTORY_RESET);
+    stand->ClearLog();
+    server = std::make_unique<standin::StandInTcpServer>(*stand);
+    ASSERT_TRUE(server->Start("127.0.0.1", port));
+    Identify();
+    ASSERT_TRUE(device::RequestRoutingImage());
+    ASSERT_TRUE(WaitFor([&] { return stand->CountReceived(CMD_REQUEST_ROUTING_IMAGE) == 1; }));
+    for (std::uint8_t code : {CMD_WRITE_DEVICE_IMAGE, CMD_WRITE_ROUTING_IMAGE, CMD_FACTORY_RESET})
+        EXPECT_EQ(stand->CountReceived(code), 0) << int(code);
+}
+
 TEST_P(BothLinks, MissingBlockLeavesTheReadOpenUntilItIsRepeated) {
     Start();
     standin::Faults f;
