@@ -151,7 +151,9 @@ TEST_P(DrawnFit, TheMainWindowForEveryModelInBothLanguages) {
         bool shown = false;
         RunMainWindow(app, dlg, [&] {
             for (int model = 1; model <= 9; ++model) {
+                // The AUX-3/4 flag changes the layout of models 1 and 4 only.
                 for (bool hide : {false, true}) {
+                    if (hide && model != 1 && model != 4) continue;
                     g_DeviceModel = model;
                     g_DeviceFlags = hide ? 0x40 : 0;
                     dlg.Layout().ApplyModelLayout();

@@ -35,8 +35,10 @@ namespace {
 // The DPIs of each band.
 constexpr std::pair<int, int> kBandDpis[] = {{96, 109}, {110, 131}, {132, 157}, {158, 187}, {188, 192}};
 
-// Every DPI; under a sanitizer, which looks for memory faults rather than geometry and is many times slower,
-// only each band's own DPI and its edges.
+// The windows work at their band's own DPI (the application takes it for any DPI of the band), so a DPI
+// inside a band repeats that band's windows: the sweep takes each band's own DPI and its edges, which must
+// come out as the band's own; under a sanitizer, which looks for memory faults rather than geometry and is
+// many times slower, only each band's own DPI.
 bool Swept(int dpi) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     constexpr bool kSanitized = true;
@@ -49,11 +51,12 @@ bool Swept(int dpi) {
 #else
     constexpr bool kSanitized = false;
 #endif
-    if (!kSanitized) return true;
+    if (dpi % 24 == 0) return true;
+    if (kSanitized) return false;
     for (const auto& [first, last] : kBandDpis) {
         if (dpi == first || dpi == last) return true;
     }
-    return dpi % 24 == 0;
+    return false;
 }
 
 gfx::Rect WorkAreaAt(int dpi) {
