@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "device/link/rings.h"
+#include "sanitized.h"
 
 namespace {
 
@@ -62,11 +63,12 @@ TEST(PacketRing, PushWithLeavesTheRestOfTheSlotAsItWas) {
     EXPECT_EQ(out.bytes[64], 0x77);
 }
 
-// One producer and one consumer pass 100 000 entries through a ring; each entry carries its sequence number
-// in its first and last bytes, so a torn or lost slot shows.
+// One producer and one consumer pass 100 000 entries through a ring (20 000 under a sanitizer, which sees a
+// race in far fewer); each entry carries its sequence number in its first and last bytes, so a torn or lost
+// slot shows.
 template <typename Ring, typename Slot>
 void PassThrough(Ring& ring, int size) {
-    constexpr int kCount = 100000;
+    constexpr int kCount = kSanitized ? 20000 : 100000;
     ring.Drain();
     std::thread producer([&] {
         for (int i = 0; i < kCount; ++i) {
@@ -105,7 +107,7 @@ TEST(PacketRingStress, EveryRingPassesEntriesInOrderBetweenTwoThreads) {
 // Two producers on a transmit ring (the UI thread and a dispatch thread during an upgrade): every entry
 // arrives, each producer's entries in its own order.
 TEST(PacketRingStress, TransmitRingTakesTwoProducers) {
-    constexpr int kEach = 50000;
+    constexpr int kEach = kSanitized ? 10000 : 50000;
     device::PacketRing<Entry, true> ring;
     auto produce = [&](int base) {
         for (int i = 0; i < kEach; ++i) {

@@ -28,6 +28,7 @@
 #include "platform/ui/core/application.h"
 #include "platform/ui/dialogs/messagebox.h"
 #include "res/uilanguage.h"
+#include "sanitized.h"
 #include "shell/shellstrings.h"
 #include "widestvalues.h"
 
@@ -151,6 +152,9 @@ TEST_P(DrawnFit, TheMainWindowForEveryModelInBothLanguages) {
         bool shown = false;
         RunMainWindow(app, dlg, [&] {
             for (int model = 1; model <= 9; ++model) {
+                // Under a sanitizer, which looks for memory faults rather than pixels, one model of each
+                // number of outputs (8, 12, 10).
+                if (kSanitized && model > 3) break;
                 // The AUX-3/4 flag changes the layout of models 1 and 4 only.
                 for (bool hide : {false, true}) {
                     if (hide && model != 1 && model != 4) continue;

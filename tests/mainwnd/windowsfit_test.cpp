@@ -29,6 +29,7 @@
 #include "platform/ui/core/application.h"
 #include "platform/ui/dialogs/messagebox.h"
 #include "res/uilanguage.h"
+#include "sanitized.h"
 
 namespace {
 
@@ -40,17 +41,6 @@ constexpr std::pair<int, int> kBandDpis[] = {{96, 109}, {110, 131}, {132, 157}, 
 // come out as the band's own; under a sanitizer, which looks for memory faults rather than geometry and is
 // many times slower, only each band's own DPI.
 bool Swept(int dpi) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    constexpr bool kSanitized = true;
-#else
-    constexpr bool kSanitized = false;
-#endif
-#else
-    constexpr bool kSanitized = false;
-#endif
     if (dpi % 24 == 0) return true;
     if (kSanitized) return false;
     for (const auto& [first, last] : kBandDpis) {
