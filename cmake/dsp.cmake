@@ -52,6 +52,12 @@ if((DSP_SANITIZE OR DSP_FUZZ OR DSP_TSAN) AND CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(CMAKE_C_FLAGS_DEBUG "-O1 -g1")
   set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")
 endif()
+# The optimised tree keeps line tables only: a backtrace names each frame's file and line, and at -O2 few locals
+# would show anyway; full debug information cost a sixth of each compile and more of each link.
+if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+endif()
 
 # dsp_area(NAME DEPS...): a static library from every .cpp below src/NAME, which sees only its own headers and
 # those of the areas it uses, so an include of an area above it fails to compile. Each area has an include
