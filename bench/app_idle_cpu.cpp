@@ -4,7 +4,7 @@
 // beside the target, and its wake-ups per second (voluntary context switches of all its threads).
 //
 // On a loaded machine a wake-up costs far more than on a quiet one, and the idle program is mostly wake-ups
-// (the chooser's pace alone is 200 a second). So just before the measurement a probe thread on the same core
+// (some 20 to 40 a second). So just before the measurement a probe thread on the same core
 // waits for 5 s (a bare poll every 5 ms) and reports what one bare wake-up costs there now (`bare_wake_us`),
 // and `floor_percent` is what the program's wake-ups would cost if each were bare.
 //
