@@ -129,11 +129,6 @@ class DeviceStepE2e : public WindowE2eTest {
         app.Headless()->AdvanceClock(7200);
         ASSERT_TRUE(RunUntil([&] { return BoxesSaying(failed) == before + 1; }));
     }
-    // Real time passes with the window's timers running: time enough for the push to write, were it to.
-    void RunFor(std::chrono::milliseconds span) {
-        const auto until = std::chrono::steady_clock::now() + span;
-        RunUntil([&] { return std::chrono::steady_clock::now() > until; }, span + 1s);
-    }
     // A user's edits: CH2's phase (header byte 13, bit 7) and the matrix cell of CH1 and input 6 (routing
     // byte 2, bit 5), each turned over from what the screen shows (`shown`); the bytes they give on `device`,
     // where the other bits of those bytes keep the device's values.
@@ -188,12 +183,12 @@ TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
         ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
         EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), res::LoadUiString(IDS_OUT_OF_STEP));
     }
-    RunFor(600ms);
+    AwaitStatusPolls(3);  // 600 ms and more: time for the push to write, were it to
     EXPECT_EQ(Writes(), 0);
 
     stand->Resume();
     ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !StepTextShown(); }));
-    RunFor(300ms);
+    AwaitStatusPolls(2);
     EXPECT_EQ(Writes(), 0);
     ExpectOnly(tuned, DeviceImages(*stand));
     ExpectScreenShows(tuned);
@@ -207,7 +202,7 @@ TEST_F(DeviceStepE2e, ADeviceThatNeverAnswersAReadIsNeverWritten) {
     const Images tuned = StartTunedWithGiveUp(2, f, [&] { return stand->CountReceived(CMD_READ_MODE) >= 1; });
     ASSERT_TRUE(RunUntil([&] { return gaveUp && BoxesSaying("Import failed") == 1; }));
     g_ChannelGain[4] = 77;  // an edit while out of step
-    RunFor(600ms);
+    AwaitStatusPolls(3);
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 4);
     EXPECT_EQ(Writes(), 0);
     ExpectOnly(tuned, DeviceImages(*stand));
@@ -242,7 +237,7 @@ TEST_F(DeviceStepE2e, ARecallRunLateIsReadAgainAndTheEditsMadeMeanwhileReachTheD
     Edits edits = ClickPhaseAndMatrix(slot3);
     const int ch8 = device::DeviceRecordOffset(7) + 2;
     edits.main[ch8] = std::uint8_t(slot3.main[ch8] ^ 0x80);
-    RunFor(600ms);
+    AwaitStatusPolls(3);
     EXPECT_EQ(Writes(), 0);
     EXPECT_EQ(g_ChannelGain[2], 400) << "nothing of the recall was taken";
 
@@ -278,7 +273,7 @@ TEST_P(LinkDownE2e, EditsWithNoDeviceReachTheNextDeviceAfterItsRead) {
     standin::DeviceStandIn& next = another ? *second : *stand;
     const Images before = DeviceImages(next);
     const Edits edits = ClickPhaseAndMatrix(DeviceImages(*stand), before);
-    RunFor(300ms);
+    AwaitPollTicks(4);  // 300 ms and more with no link
     next.ClearLog();
     server = std::make_unique<standin::StandInTcpServer>(next);
     ASSERT_TRUE(server->Start("127.0.0.1", port));

@@ -244,8 +244,7 @@ TEST_F(FirmwareWindowTest, ADeviceThatEndsAfterTheFailureMessageIsReportedUpgrad
     EXPECT_EQ(g_Progress, 1000u);
     const std::vector<std::uint8_t> before = stand->MainImage();
     g_EqGain[0][0] = 250;
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    AwaitStatusPolls(3);
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0) << "nothing during the device's upgrade";
 
     stand->Resume();

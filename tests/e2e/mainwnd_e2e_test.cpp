@@ -114,8 +114,7 @@ TEST_P(BothLinksWindow, OverlongCommandShowsTheOverrunBoxFromTheUiLoop) {
         EXPECT_EQ(box.flags, unsigned(ui::MB_OK));
     }
     // The link goes on: the next status query is answered.
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) > polls; }));
+    AwaitStatusPolls(1);
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0);
 }
 
@@ -257,8 +256,7 @@ TEST_F(WindowE2eTest, SilentDeviceEndsWithImportFailed) {
     // Nothing of the console's goes over a device it never read: an edit made after the message waits.
     const std::vector<std::uint8_t> device = stand->MainImage();
     g_ChannelGain[1] = 55;
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    AwaitStatusPolls(3);
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0);
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_ROUTING_IMAGE), 0);
     EXPECT_EQ(stand->MainImage(), device);
@@ -397,8 +395,7 @@ TEST_F(WindowE2eTest, ADeviceSilentForTenSecondsEndsTheUpgradeAsFailed) {
     EXPECT_EQ(g_Progress, 1000u);
     EXPECT_EQ(stand->CountReceived(CMD_UPGRADE_START), 1);
     // Ordinary commands go out again.
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) > polls; }));
+    AwaitStatusPolls(1);
 }
 
 }  // namespace

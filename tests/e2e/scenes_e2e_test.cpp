@@ -107,8 +107,7 @@ TEST_P(ScenesBothLinks, ARecallThatGaveUpWritesNothingUntilTheDeviceIsReadAgain)
     const int edited = g_PhaseMask ^ 0x2;
     ClickPhase(1);
     ASSERT_EQ(g_PhaseMask, edited);
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    AwaitStatusPolls(3);
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0);
 
     // The device runs the held recall; the console reads it and then sends the edit.
@@ -134,8 +133,7 @@ TEST_F(ScenesE2eTest, ASceneSavedToSlotThreeHoldsTheWholeSceneAndTheName) {
     EXPECT_EQ(stand->SlotRoutingImage(3), stand->RoutingImage());
     EXPECT_TRUE(ImagesInStep()) << "the store followed every changed chunk";
     // A few status replies later the message is still there once.
-    const int statusBefore = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= statusBefore + 2; }));
+    AwaitStatusPolls(2);
     EXPECT_EQ(BoxesSaying("Save the data successfully!"), 1);
     EXPECT_EQ(stand->CountReceived(CMD_STORE_MODE), 1);
 }
@@ -153,8 +151,7 @@ TEST_F(ScenesE2eTest, ASaveAskedBeforeTheDeviceIsFoundStoresNothing) {
     dlg->SetLinkConfig({nullptr, "127.0.0.1", server->Port()});
     dlg->StartLink();
     Synchronise();
-    const int statusBefore = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= statusBefore + 2; }));
+    AwaitStatusPolls(2);
     EXPECT_EQ(stand->CountReceived(CMD_STORE_MODE), 0);
     EXPECT_EQ(BoxesSaying("Save the data successfully!"), 0);
 }
@@ -214,8 +211,7 @@ TEST_F(ScenesE2eTest, AStoreToASilentDeviceSaysSaveFailedAndTheEditsGoOn) {
     ASSERT_TRUE(RunUntil([&] { return BoxesSaying("恭喜，保存数据成功！") == 1; }));
     EXPECT_EQ(stand->ModeName(2), "Hall");
     EXPECT_EQ(stand->SaveSlot(), 2);
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 2; }));
+    AwaitStatusPolls(2);
     EXPECT_EQ(BoxesSaying("保存失败"), 1);
 }
 
@@ -257,8 +253,7 @@ TEST_F(ScenesE2eTest, StoresToSlotsZeroAndSevenCarryTheirSlot) {
     // The device reports slot 7 in use after a recall of it.
     dlg->Status().StartRecallRead(7);
     ASSERT_TRUE(RunUntil([&] { return Synced() && stand->CurrentSlot() == 7; }));
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 2; }));
+    AwaitStatusPolls(2);
     ASSERT_EQ(g_CurrentModeSlot, 7);
     stand->ClearLog();
     Observe([](ui::Window& w) {
@@ -279,8 +274,7 @@ TEST_F(ScenesE2eTest, ALoadedSceneFileReachesBothImagesAndTheTwelveNames) {
     StartTcp();
     Synchronise();
     // The device's names have arrived before ours are set.
-    const int statusBefore = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= statusBefore + 2; }));
+    AwaitStatusPolls(2);
     const std::vector<std::uint8_t> factoryMain = stand->MainImage();
     g_ChannelGain[4] = 250;
     g_EqGain[7][3] = 40;

@@ -66,8 +66,7 @@ TEST_F(ShellCommandsTest, CancelInTheSourceDialogSendsNothing) {
     });
     dlg->Routing().SelectInputSource();
     // A few status replies later nothing was sent and the source is the device's.
-    const int statusBefore = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= statusBefore + 2; }));
+    AwaitStatusPolls(2);
     EXPECT_EQ(stand->CountReceived(CMD_SET_INPUT_SOURCE), 0);
     EXPECT_EQ(g_InputSource.load(), 2);
 }

@@ -33,6 +33,7 @@
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "dialogs/modeslotdialog.h"
+#include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbartemplate.h"
 #include "platform/backend/headless.h"
@@ -56,6 +57,13 @@ class StartedDlg : public CQuenbarDlg {
         SendMessage(ui::WM_INITDIALOG);
         if (!IsEnded()) ShowWindow(ui::SW_SHOW);
         return true;
+    }
+    int pollTicks = 0;  // the link's poll timer, which fires with the link up or down
+
+  protected:
+    void OnTimer(ui::UINT_PTR id) override {
+        if (id == TIMER_POLL) ++pollTicks;
+        CQuenbarDlg::OnTimer(id);
     }
 };
 
@@ -127,6 +135,19 @@ class WindowE2eTest : public ::testing::Test {
             return late || done();
         });
         return !late;
+    }
+    // Runs the window until the device has taken n more status queries (one every 300 ms while the link is
+    // up): whatever the window queued before the last of them has reached the device. A loaded run takes
+    // longer, rather than looking for less time.
+    void AwaitStatusPolls(int n) {
+        const int before = stand->CountReceived(CMD_QUERY_STATUS);
+        ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= before + n; }));
+    }
+    // With no link there are no status queries: runs the window until its poll timer (every 100 ms then) has
+    // fired n more times.
+    void AwaitPollTicks(int n) {
+        const int before = dlg->pollTicks;
+        ASSERT_TRUE(RunUntil([&] { return dlg->pollTicks >= before + n; }));
     }
     // Connected, identified and both images read: the difference sync runs.
     void Synchronise() {
