@@ -1,9 +1,10 @@
-// Every window fits: at every integer desktop DPI from 96 to 192 (each opens its band's windows, made at the
-// band's own DPI, whatever DPI in the band the desktop has), for every device model with and without the
-// AUX-3/4 flag, in both languages, every shown control lies inside its window's client area, no two shown
-// controls overlap (but where the windows' own geometry stacks them), and every window fits the work area of
-// a screen of its DPI: 1920 x 1080 up to 144 DPI, 2560 x 1440 above. The real windows on the headless
-// backend, one test per language and DPI band so that they run side by side.
+// Every window fits: at each DPI band's own desktop DPI (96, 120, 144, 168, 192) and, but under a sanitizer,
+// at each band's first and last DPI (each opens its band's windows, made at the band's own DPI, whatever DPI
+// in the band the desktop has), for every device model with and without the AUX-3/4 flag, in both languages,
+// every shown control lies inside its window's client area, no two shown controls overlap (but where the
+// windows' own geometry stacks them), and every window fits the work area of a screen of its DPI: 1920 x 1080
+// up to 144 DPI, 2560 x 1440 above. The real windows on the headless backend, one test per language and DPI
+// band so that they run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
