@@ -78,14 +78,6 @@ class DeviceStepE2e : public WindowE2eTest {
         for (std::size_t i = 0; i < routing0.size(); ++i)
             EXPECT_EQ(int(now.routing[i]), int(routing0[i])) << "routing " << i;
     }
-    // The screen's images are the device's: what the console packs is what the device holds.
-    bool ScreenIsDevice() const {
-        const int size = stand->MainImageSize();
-        const Images device = DeviceImages(*stand);
-        std::lock_guard lock(g_ImageMutex);
-        return device.main == std::vector<std::uint8_t>(g_DeviceImage, g_DeviceImage + size) &&
-               device.routing == std::vector<std::uint8_t>(g_RoutingImage, g_RoutingImage + SAVE_PARA_2_END);
-    }
     int Writes() const {
         return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) + stand->CountReceived(CMD_WRITE_ROUTING_IMAGE);
     }
@@ -136,7 +128,7 @@ class DeviceStepE2e : public WindowE2eTest {
         ByteChanges main, routing;
     };
     Edits ClickPhaseAndMatrix(const Images& shown, const Images& device) {
-        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[1], ui::BN_CLICKED));
+        ClickPhase(1);
         dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_RoutingButtonIds[0][5], ui::BN_CLICKED));
         const auto turned = [](std::uint8_t deviceByte, std::uint8_t shownByte, std::uint8_t bit) {
             return std::uint8_t((deviceByte & ~bit) | (~shownByte & bit));
@@ -232,7 +224,7 @@ TEST_F(DeviceStepE2e, ARecallRunLateIsReadAgainAndTheEditsMadeMeanwhileReachTheD
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 1; }));
     EXPECT_FALSE(dlg->Status().InStep());
     // While the recall is silent: CH8's phase (its record's third byte, bit 7).
-    dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[7], ui::BN_CLICKED));
+    ClickPhase(7);
     GiveUp();
     Edits edits = ClickPhaseAndMatrix(slot3);
     const int ch8 = device::DeviceRecordOffset(7) + 2;
@@ -325,8 +317,7 @@ TEST_F(DeviceStepE2e, ASwappedDeviceOfAnotherModelGetsItsLayout) {
 // links. The gain typed into CH1's band 5 is bytes 89 and 90 of the image.
 class CloseE2e : public DeviceStepE2e, public ::testing::WithParamInterface<bool> {};
 
-INSTANTIATE_TEST_SUITE_P(Link, CloseE2e, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Link, CloseE2e, ::testing::Values(true, false), LinkName);
 
 TEST_P(CloseE2e, AnEditRightBeforeClosingReachesTheDevice) {
     Start(GetParam());
@@ -367,7 +358,7 @@ TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
         stand->Pause();
         Recall(1);
         GiveUp();
-        if (c.edit) dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[1], ui::BN_CLICKED));
+        if (c.edit) ClickPhase(1);
         if (c.deviceGone) {
             server->Stop();
             ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0; }));

@@ -83,8 +83,7 @@ class EditingE2e : public WindowE2eTest, public ::testing::WithParamInterface<bo
     std::function<void(standin::DeviceStandIn&)> prepare;  // before the window starts
 };
 
-INSTANTIATE_TEST_SUITE_P(Link, EditingE2e, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Link, EditingE2e, ::testing::Values(true, false), LinkName);
 
 TEST_P(EditingE2e, ABypassClickChangesExactlyItsTwoBytesOnTheDevice) {
     RunWindow([&](CQuenbarDlg& window) {

@@ -58,17 +58,6 @@ class FirmwareWindowTest : public WindowE2eTest {
         MakeWindow({&hid, "", 0});
     }
 
-    // The index in the stand-in's log of the n-th command coded `code`, or -1.
-    int LogIndexOf(std::uint8_t code, int n) const {
-        const auto log = stand->Log();
-        for (int i = 0; i < int(log.size()); ++i) {
-            if (!log[i].payload.empty() && log[i].payload[0] == code && --n == 0) return i;
-        }
-        return -1;
-    }
-    bool DeviceHoldsConsoleImage() const {
-        return stand->MainImage() == ConsoleImage(stand->MainImageSize());
-    }
     // The settings dialog's file choice with a good file for the model: the device is asked into its
     // upgrade mode. The stand-in pauses on the block that ends the data (the third of 512 bytes).
     void ChooseFilePausingOnTheLastBlock() {
@@ -188,7 +177,7 @@ TEST_F(FirmwareWindowTest, AnAcceptedFileTheDeviceNeverTakesUpGivesUpAndTheEdits
     app.Headless()->AdvanceClock(300);
     EXPECT_EQ(BoxesSaying("Upgrade failed!"), 1);
     app.Headless()->HoldClock(false);
-    ASSERT_TRUE(RunUntil([&] { return DeviceHoldsConsoleImage() && stand->MainImage() != before; }));
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != before; }));
     EXPECT_EQ(g_UpgradeRunning, 0);
     EXPECT_FALSE(LoadedPath().empty()) << "kept for a device that comes back in upgrade mode";
     EXPECT_EQ(boxes.Boxes().size(), 1u);
@@ -254,9 +243,9 @@ TEST_F(FirmwareWindowTest, ADeviceThatEndsAfterTheFailureMessageIsReportedUpgrad
     const std::vector<std::uint8_t> file = FirmwareBytes();
     EXPECT_EQ(stand->ReceivedFirmware(), std::vector<std::uint8_t>(file.begin(), file.end() - 1));
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == 2 && Synced(); }, 20s));
-    const int read = LogIndexOf(CMD_READ_MODE, 2);
-    ASSERT_TRUE(RunUntil([&] { return DeviceHoldsConsoleImage() && stand->MainImage() != before; }));
-    EXPECT_GT(LogIndexOf(CMD_WRITE_DEVICE_IMAGE, 1), read) << "the first write follows the device's read";
+    const int read = LogIndex(CMD_READ_MODE, LogIndex(CMD_READ_MODE) + 1);  // the second
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != before; }));
+    EXPECT_GT(LogIndex(CMD_WRITE_DEVICE_IMAGE), read) << "the first write follows the device's read";
     EXPECT_EQ(boxes.Boxes().size(), 2u);
 }
 

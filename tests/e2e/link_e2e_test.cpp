@@ -21,8 +21,7 @@ class BothLinks : public LinkE2eTest, public ::testing::WithParamInterface<bool>
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Link, BothLinks, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Link, BothLinks, ::testing::Values(true, false), LinkName);
 
 TEST_P(BothLinks, IdentifiesAndReadsBothImages) {
     stand = nullptr;

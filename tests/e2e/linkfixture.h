@@ -27,6 +27,7 @@
 #include "device/protocol/images.h"
 #include "device/protocol/routingimage.h"
 #include "device/protocol/upgradeblocks.h"
+#include "linkname.h"
 #include "platform/hid/loopbackbackend.h"
 #include "resetlink.h"
 

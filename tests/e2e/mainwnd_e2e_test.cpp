@@ -25,8 +25,7 @@ constexpr int kWatchdogRepeatMs = 1000;  // ten TIMER_LOAD_WATCHDOG ticks withou
 
 class BothLinksWindow : public WindowE2eTest, public ::testing::WithParamInterface<bool> {};
 
-INSTANTIATE_TEST_SUITE_P(Link, BothLinksWindow, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Link, BothLinksWindow, ::testing::Values(true, false), LinkName);
 
 TEST_P(BothLinksWindow, ConnectIdentifyReadAndSync) {
     Start(GetParam(), {device::ModelCodeFor(7), 211118, "MEDIA"});

@@ -57,8 +57,7 @@ class RoutingE2eTest : public WindowE2eTest, public ::testing::WithParamInterfac
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Links, RoutingE2eTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Links, RoutingE2eTest, ::testing::Values(false, true), LinkName);
 
 TEST_P(RoutingE2eTest, ACellClickOnABridgedPairReachesBothMasks) {
     StartWith(Model(9, 190821),

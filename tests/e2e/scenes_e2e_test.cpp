@@ -39,43 +39,13 @@ class ScenesE2eTest : public WindowE2eTest {
         std::filesystem::remove_all(folder);
         ui::SetUiLanguage(sys::kLangEnglish);
     }
-    // The index in the stand-in's log of the first command `code` at or after `from`, or -1.
-    int LogIndex(std::uint8_t code, int from = 0) const {
-        const auto log = stand->Log();
-        for (int i = from; i < int(log.size()); ++i) {
-            if (!log[i].payload.empty() && log[i].payload[0] == code) return i;
-        }
-        return -1;
-    }
-    bool ImagesInStep() const {
-        const int size = stand->MainImageSize();
-        std::lock_guard lock(g_ImageMutex);
-        return stand->MainImage() == std::vector<std::uint8_t>(g_DeviceImage, g_DeviceImage + size) &&
-               stand->RoutingImage() == std::vector<std::uint8_t>(g_RoutingImage, g_RoutingImage + 405);
-    }
-
-    // Waits until the console has dispatched everything the device sent before now: the answer to a names
-    // request, which follows it on the link, brings a name the device has only now.
-    void AwaitEarlierAnswers() {
-        stand->SetChannelName(11, "Fence");
-        ASSERT_TRUE(device::RequestNames());
-        ASSERT_TRUE(RunUntil([] {
-            std::lock_guard lock(g_NameMutex);
-            return std::string(g_ChannelNames[11]) == "Fence";
-        }));
-    }
-    void ClickPhase(int channel) {
-        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[channel], ui::BN_CLICKED));
-    }
-
     std::filesystem::path folder;
     ui::FileDialogRecorder files{app};
 };
 
 class ScenesBothLinks : public ScenesE2eTest, public ::testing::WithParamInterface<bool> {};
 
-INSTANTIATE_TEST_SUITE_P(Link, ScenesBothLinks, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Link, ScenesBothLinks, ::testing::Values(true, false), LinkName);
 
 // The device goes silent during a recall: "Import failed" comes 7.1 s after the recall was asked, on the
 // application's clock (held still, so the moment is exact), and from then on nothing is written to the
@@ -89,7 +59,7 @@ TEST_P(ScenesBothLinks, ARecallThatGaveUpWritesNothingUntilTheDeviceIsReadAgain)
     SaveToSlot(3, "Road");
     const std::vector<std::uint8_t> saved = stand->MainImage();
     g_ChannelGain[2] = 400;
-    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != saved; }));
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != saved; }));
 
     stand->Pause();
     stand->ClearLog();
@@ -112,7 +82,8 @@ TEST_P(ScenesBothLinks, ARecallThatGaveUpWritesNothingUntilTheDeviceIsReadAgain)
 
     // The device runs the held recall; the console reads it and then sends the edit.
     stand->Resume();
-    ASSERT_TRUE(RunUntil([&] { return Synced() && ImagesInStep() && (stand->MainImage()[13] & 0x80) != 0; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Synced() && ScreenIsDevice() && (stand->MainImage()[13] & 0x80) != 0; }));
     EXPECT_EQ(g_ChannelGain[2], 123);
     EXPECT_EQ(g_PhaseMask, edited);
     EXPECT_EQ(stand->CurrentSlot(), 3);
@@ -131,7 +102,7 @@ TEST_F(ScenesE2eTest, ASceneSavedToSlotThreeHoldsTheWholeSceneAndTheName) {
     EXPECT_EQ(stand->SaveSlot(), 3);
     EXPECT_EQ(stand->SlotMainImage(3), stand->MainImage());
     EXPECT_EQ(stand->SlotRoutingImage(3), stand->RoutingImage());
-    EXPECT_TRUE(ImagesInStep()) << "the store followed every changed chunk";
+    EXPECT_TRUE(ScreenIsDevice()) << "the store followed every changed chunk";
     // A few status replies later the message is still there once.
     AwaitStatusPolls(2);
     EXPECT_EQ(BoxesSaying("Save the data successfully!"), 1);
@@ -165,11 +136,11 @@ TEST_F(ScenesE2eTest, ARecallBringsTheSlotBackAndThePushWaitsForTheRoutingImage)
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_STORE_MODE) == 1; }));
     // An edit after the save, sent to the device.
     g_ChannelGain[2] = 400;
-    ASSERT_TRUE(RunUntil([&] { return ImagesInStep(); }));
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice(); }));
     stand->ClearLog();
     AnswerSlotDialogs(3, "");
     dlg->SendMessage(WM_SCENE_COMMAND, 0);
-    ASSERT_TRUE(RunUntil([&] { return g_ChannelGain[2] == 123 && Synced() && ImagesInStep(); }));
+    ASSERT_TRUE(RunUntil([&] { return g_ChannelGain[2] == 123 && Synced() && ScreenIsDevice(); }));
     const int read = LogIndex(CMD_READ_MODE);
     ASSERT_GE(read, 0);
     EXPECT_EQ(stand->Log()[read].payload, (std::vector<std::uint8_t>{CMD_READ_MODE, 0x63, 3}));
@@ -207,7 +178,7 @@ TEST_F(ScenesE2eTest, AStoreToASilentDeviceSaysSaveFailedAndTheEditsGoOn) {
     g_EqGain[4][9] = 222;
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) == 1; }));
     stand->Resume();
-    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != before; }));
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != before; }));
     ASSERT_TRUE(RunUntil([&] { return BoxesSaying("恭喜，保存数据成功！") == 1; }));
     EXPECT_EQ(stand->ModeName(2), "Hall");
     EXPECT_EQ(stand->SaveSlot(), 2);
@@ -227,7 +198,7 @@ TEST_F(ScenesE2eTest, ACancelledRecallLeavesThePushRunning) {
     dlg->SendMessage(WM_SCENE_COMMAND, 0);
     const std::vector<std::uint8_t> before = stand->MainImage();
     g_HighPassFreq[6] = 345;
-    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != before; }));
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != before; }));
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 0);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -283,7 +254,7 @@ TEST_F(ScenesE2eTest, ALoadedSceneFileReachesBothImagesAndTheTwelveNames) {
         std::lock_guard lock(g_NameMutex);
         std::snprintf(g_ChannelNames[5], kNameLen + 1, "%s", "Woofer");
     }
-    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != factoryMain; }));
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != factoryMain; }));
     const std::string path = (folder / "scene.txt").string();
     files.QueueAnswer(path);
     dlg->SendMessage(WM_SCENE_COMMAND, 3);
@@ -293,7 +264,7 @@ TEST_F(ScenesE2eTest, ALoadedSceneFileReachesBothImagesAndTheTwelveNames) {
     g_ChannelGain[4] = 0;
     g_EqGain[7][3] = 150;
     g_RoutingMask[1] = 0x2;
-    ASSERT_TRUE(RunUntil([&] { return ImagesInStep() && stand->MainImage() != savedMain; }));
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && stand->MainImage() != savedMain; }));
     stand->ClearLog();
     files.QueueAnswer(path);
     dlg->SendMessage(WM_SCENE_COMMAND, 2);
@@ -301,7 +272,7 @@ TEST_F(ScenesE2eTest, ALoadedSceneFileReachesBothImagesAndTheTwelveNames) {
         return stand->CountReceived(CMD_SET_CHANNEL_NAME) == 12 && stand->MainImage() == savedMain &&
                stand->RoutingImage() == savedRouting;
     }));
-    EXPECT_TRUE(ImagesInStep());
+    EXPECT_TRUE(ScreenIsDevice());
     EXPECT_EQ(stand->ChannelName(5), "Woofer");
 }
 

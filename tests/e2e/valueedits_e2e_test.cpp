@@ -45,8 +45,7 @@ class ValueEditsE2e : public WindowE2eTest, public ::testing::WithParamInterface
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Link, ValueEditsE2e, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Usb" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Link, ValueEditsE2e, ::testing::Values(true, false), LinkName);
 
 TEST_P(ValueEditsE2e, ATypedBandGainReachesTheDeviceAndNothingElse) {
     RunWindow(GetParam(), [&] {

@@ -33,8 +33,10 @@
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "dialogs/modeslotdialog.h"
+#include "linkname.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
+#include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
 #include "platform/backend/headless.h"
 #include "platform/hid/loopbackbackend.h"
@@ -189,6 +191,27 @@ class WindowE2eTest : public ::testing::Test {
     void Recall(int slot) {
         AnswerSlotDialogs(slot, "");
         dlg->SendMessage(WM_SCENE_COMMAND, 0);
+    }
+    // The index in the stand-in's log of the first command `code` at or after `from`, or -1.
+    int LogIndex(std::uint8_t code, int from = 0) const {
+        const auto log = stand->Log();
+        for (int i = from; i < int(log.size()); ++i) {
+            if (!log[i].payload.empty() && log[i].payload[0] == code) return i;
+        }
+        return -1;
+    }
+    // The screen's images are the device's: what the console packs is what the device holds. The stand-in's
+    // images are taken before the console's lock, which its link threads take too.
+    bool ScreenIsDevice() const {
+        const int size = stand->MainImageSize();
+        const std::vector<std::uint8_t> main = stand->MainImage(), routing = stand->RoutingImage();
+        std::lock_guard lock(g_ImageMutex);
+        return main == std::vector<std::uint8_t>(g_DeviceImage, g_DeviceImage + size) &&
+               routing == std::vector<std::uint8_t>(g_RoutingImage, g_RoutingImage + SAVE_PARA_2_END);
+    }
+    // The user clicks channel's phase button.
+    void ClickPhase(int channel) {
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_PhaseButtonIds[channel], ui::BN_CLICKED));
     }
     // The payloads of every command `code` in the stand-in's log, oldest first.
     std::vector<std::vector<std::uint8_t>> Received(std::uint8_t code) const {
