@@ -88,24 +88,31 @@ class DeviceStepE2e : public WindowE2eTest {
         return text && text->IsWindowVisible();
     }
 
-    // A tuned device over TCP that plays `faults`; once ready() holds, the clock jumps past the read's
-    // watchdog from inside whatever loop runs (the full read's progress dialog runs its own). Returns the
-    // tuned images; gaveUp turns true once the jump is done.
-    Images StartTunedWithGiveUp(int seed, const standin::Faults& faults, std::function<bool()> ready) {
+    // A device tuned with `seed` over TCP, its images in `tuned`, and the window on it; `beforeWindow` runs
+    // once the device is tuned.
+    void StartTunedTcp(int seed, const std::function<void()>& beforeWindow = {}) {
         stand = std::make_unique<standin::DeviceStandIn>();
         Tune(*stand, seed);
-        const Images tuned = DeviceImages(*stand);
-        stand->SetFaults(faults);
-        giveUp_ = When(std::move(ready), [&] {
-            app.Post([&] {
-                app.Headless()->AdvanceClock(7200);
-                gaveUp = true;
+        tuned = DeviceImages(*stand);
+        if (beforeWindow) beforeWindow();
+        server = std::make_unique<standin::StandInTcpServer>(*stand);
+        ASSERT_TRUE(server->Start("127.0.0.1", 0));
+        MakeWindow({nullptr, "127.0.0.1", server->Port()});
+    }
+    Images tuned;
+    // A tuned device over TCP that plays `faults`; once ready() holds, the clock jumps past the read's
+    // watchdog from inside whatever loop runs (the full read's progress dialog runs its own); gaveUp turns
+    // true once the jump is done.
+    void StartTunedWithGiveUp(int seed, const standin::Faults& faults, std::function<bool()> ready) {
+        StartTunedTcp(seed, [&] {
+            stand->SetFaults(faults);
+            giveUp_ = When(std::move(ready), [&] {
+                app.Post([&] {
+                    app.Headless()->AdvanceClock(7200);
+                    gaveUp = true;
+                });
             });
         });
-        server = std::make_unique<standin::StandInTcpServer>(*stand);
-        EXPECT_TRUE(server->Start("127.0.0.1", 0));
-        MakeWindow({nullptr, "127.0.0.1", server->Port()});
-        return tuned;
     }
     void TearDown() override {
         giveUp_ = {};  // its condition reads the stand-in, which goes next
@@ -163,7 +170,7 @@ TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
     f.pauseOnCode = GetParam();
     // Silent on the names, the device has answered the routing read before: nothing waits to give up.
     const bool names = GetParam() == CMD_REQUEST_NAMES;
-    const Images tuned = StartTunedWithGiveUp(1, f, [&] {
+    StartTunedWithGiveUp(1, f, [&] {
         return stand->Paused() && (!names || (g_Progress.load() == 1000 &&
                                               device::GetPendingRead() == device::PendingRead::None));
     });
@@ -191,7 +198,7 @@ TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
 TEST_F(DeviceStepE2e, ADeviceThatNeverAnswersAReadIsNeverWritten) {
     standin::Faults f;
     f.silentReads = 1000;
-    const Images tuned = StartTunedWithGiveUp(2, f, [&] { return stand->CountReceived(CMD_READ_MODE) >= 1; });
+    StartTunedWithGiveUp(2, f, [&] { return stand->CountReceived(CMD_READ_MODE) >= 1; });
     ASSERT_TRUE(RunUntil([&] { return gaveUp && BoxesSaying("Import failed") == 1; }));
     g_ChannelGain[4] = 77;  // an edit while out of step
     AwaitStatusPolls(3);
@@ -205,11 +212,7 @@ TEST_F(DeviceStepE2e, ADeviceThatNeverAnswersAReadIsNeverWritten) {
 // again, so screen and device show the recalled scene, and the edits then reach the device, and nothing
 // else of it changes.
 TEST_F(DeviceStepE2e, ARecallRunLateIsReadAgainAndTheEditsMadeMeanwhileReachTheDevice) {
-    stand = std::make_unique<standin::DeviceStandIn>();
-    Tune(*stand, 3);
-    server = std::make_unique<standin::StandInTcpServer>(*stand);
-    ASSERT_TRUE(server->Start("127.0.0.1", 0));
-    MakeWindow({nullptr, "127.0.0.1", server->Port()});
+    StartTunedTcp(3);
     Synchronise();
     // Slot 3 holds CH3 at 123; the settings in use then move on to 400.
     g_ChannelGain[2] = 123;
@@ -251,12 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Device, LinkDownE2e, ::testing::Values(false, true),
 
 TEST_P(LinkDownE2e, EditsWithNoDeviceReachTheNextDeviceAfterItsRead) {
     const bool another = GetParam();
-    stand = std::make_unique<standin::DeviceStandIn>();
-    Tune(*stand, 4);
-    server = std::make_unique<standin::StandInTcpServer>(*stand);
-    ASSERT_TRUE(server->Start("127.0.0.1", 0));
+    StartTunedTcp(4);
     const std::uint16_t port = server->Port();
-    MakeWindow({nullptr, "127.0.0.1", port});
     Synchronise();
     server->Stop();
     ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0 && !dlg->Status().InStep(); }));
