@@ -329,9 +329,7 @@ TEST_P(CloseE2e, AnEditRightBeforeClosingReachesTheDevice) {
     EXPECT_TRUE(dlg->IsEnded());
     EXPECT_TRUE(boxes.Boxes().empty());
     // The link has stopped; the stand-in takes what was written in its own time.
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (stand->MainImage()[90] != 0xB9 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
+    WaitFor([&] { return stand->MainImage()[90] == 0xB9; }, 5s);
     ExpectOnly(before, DeviceImages(*stand), {{89, 0x00}, {90, 0xB9}});
 }
 
@@ -340,18 +338,20 @@ TEST_P(CloseE2e, AnEditRightBeforeClosingReachesTheDevice) {
 TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
     const struct {
         const char* name;
+        sys::LangId lang;
         bool edit, deviceGone;
         const char* question;  // in the UI language; none: the window closes at once
     } cases[] = {
-        {"changes", true, false, "The device has not taken your latest changes. Close anyway?"},
-        {"changes, Chinese", true, false, "设备尚未接收您最近的修改。仍要关闭吗？"},
-        {"no changes", false, false, nullptr},
-        {"no device", true, true, nullptr},
+        {"changes", sys::kLangEnglish, true, false,
+         "The device has not taken your latest changes. Close anyway?"},
+        {"changes, Chinese", sys::kLangChinese, true, false, "设备尚未接收您最近的修改。仍要关闭吗？"},
+        {"no changes", sys::kLangEnglish, false, false, nullptr},
+        {"no device", sys::kLangEnglish, true, true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const bool asks = c.question != nullptr;
-        ui::SetUiLanguage(std::string(c.name).ends_with("Chinese") ? sys::kLangChinese : sys::kLangEnglish);
+        ui::SetUiLanguage(c.lang);
         StartTcp();
         Synchronise();
         stand->Pause();

@@ -30,6 +30,7 @@
 #include "linkname.h"
 #include "platform/hid/loopbackbackend.h"
 #include "resetlink.h"
+#include "waitfor.h"
 
 class LinkTarget : public device::DispatchTarget, public device::LinkListener {
   public:
@@ -87,15 +88,6 @@ class LinkE2eTest : public ::testing::Test {
         link.Start({&hid, "", 0});
     }
 
-    static bool WaitFor(const std::function<bool()>& done,
-                        std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     bool LinkUp() const { return g_UsbConnected.load() == 1 || link.TcpState() != 0; }
     // The USB discovery waits on the link-down event only where it decided not to scan. Set from here, the
     // event stays set until the discovery takes it, so this returns true once the discovery went round its

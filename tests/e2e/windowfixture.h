@@ -45,6 +45,7 @@
 #include "platform/ui/dialogs/messagebox.h"
 #include "resetlink.h"
 #include "shell/shellmessages.h"
+#include "waitfor.h"
 
 // The main window started the way DoModal starts it, up to its loop.
 class StartedDlg : public CQuenbarDlg {
