@@ -216,6 +216,32 @@ TEST_F(SetupTest, TheLanguageListDrawsByTheScreensDpiBand) {
     res::ProgramImages().Clear();
 }
 
+// A FIFO with a reader, so that a writer that opened it would not hang the test but leave its bytes in the
+// pipe.
+class ReadFifo {
+  public:
+    ~ReadFifo() { Close(); }
+    void Make(const std::string& path) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+    }
+    // Bytes a writer left in the FIFO; closes the reader.
+    std::string TakeBytes() {
+        char buf[16];
+        const ssize_t n = reader >= 0 ? ::read(reader, buf, sizeof buf) : -1;
+        Close();
+        return n > 0 ? std::string(buf, std::size_t(n)) : std::string();
+    }
+
+  private:
+    void Close() {
+        if (reader >= 0) ::close(reader);
+        reader = -1;
+    }
+    int reader = -1;
+};
+
 // The language file's places in a temporary folder: the user's configuration folder first, then the current
 // directory's.
 class LanguageFileTest : public ::testing::Test {
@@ -247,26 +273,15 @@ class LanguageFileTest : public ::testing::Test {
         fs::create_directories(fs::path(places[place]).parent_path());
         fs::create_symlink(to, places[place]);
     }
-    // A FIFO by the file's name, with a reader, so that a writer that opened it would not hang the test
-    // but leave its bytes in the pipe.
+    // A FIFO by the file's name, with a reader (fifo).
     void Fifo(int place) {
         fs::create_directories(fs::path(places[place]).parent_path());
-        ASSERT_EQ(mkfifo(places[place].c_str(), 0600), 0);
-        fifoReader = ::open(places[place].c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(fifoReader, 0);
-    }
-    // Bytes a writer left in the FIFO; closes the reader.
-    std::string TakeFifoBytes() {
-        char buf[16];
-        const ssize_t n = fifoReader >= 0 ? ::read(fifoReader, buf, sizeof buf) : -1;
-        if (fifoReader >= 0) ::close(fifoReader);
-        fifoReader = -1;
-        return n > 0 ? std::string(buf, std::size_t(n)) : std::string();
+        fifo.Make(places[place]);
     }
 
     fs::path root;
     std::vector<std::string> places;
-    int fifoReader = -1;
+    ReadFifo fifo;
 };
 
 TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
@@ -318,7 +333,7 @@ TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
                 << result.report;
             EXPECT_NE(result.report.find(c.says), std::string::npos) << result.report;
         }
-        EXPECT_EQ(TakeFifoBytes(), "");
+        EXPECT_EQ(fifo.TakeBytes(), "");
         EXPECT_EQ(fs::read_symlink(places[0], ec), link);  // a link stays a link
         EXPECT_EQ(Read(0), c.first);
         EXPECT_EQ(Read(1), c.second);
@@ -330,13 +345,23 @@ TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
     EXPECT_EQ(fs::status(root / "config").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
-class SetupLanguageTest : public SetupTest {};
+// The language file's one place in a temporary folder of the test's own.
+class SetupLanguageTest : public SetupTest {
+  protected:
+    SetupLanguageTest() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~SetupLanguageTest() override { fs::remove_all(dir); }
+
+    const fs::path dir =
+        fs::temp_directory_path() / ("setuplang-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string place = (dir / "DspLanguage.ini").string();
+};
 
 TEST_F(SetupLanguageTest, EveryChoiceShowsTheRestartMessageOnceOrTheReasonItFailed) {
-    const fs::path dir = fs::temp_directory_path() / ("setuplang-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::vector<std::string> places = {(dir / "DspLanguage.ini").string()};
+    const std::vector<std::string> places = {place};
     struct Case {
         int item;
         bool blocked;
@@ -362,20 +387,13 @@ TEST_F(SetupLanguageTest, EveryChoiceShowsTheRestartMessageOnceOrTheReasonItFail
         else
             EXPECT_NE(text.find(places[0]), std::string::npos) << text;
     }
-    fs::remove_all(dir);
 }
 
 // A FIFO where the language file goes: the choice neither waits for a reader nor writes into it, and the box
 // says why in the UI language.
 TEST_F(SetupLanguageTest, AFifoInTheWayIsNamedInTheUiLanguage) {
-    const fs::path dir = fs::temp_directory_path() / ("setupfifo-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string place = (dir / "DspLanguage.ini").string();
-    ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
-    // A reader, so that a writer that opened it would leave its bytes instead of hanging the test.
-    const int reader = ::open(place.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
+    ReadFifo fifo;
+    ASSERT_NO_FATAL_FAILURE(fifo.Make(place));
     ui::SetUiLanguage(sys::kLangChinese);
     CDialogSetup d(0, nullptr, &app);
     d.SetLanguageFileCandidates({place});
@@ -388,12 +406,9 @@ TEST_F(SetupLanguageTest, AFifoInTheWayIsNamedInTheUiLanguage) {
     d.DoModal();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "未写入 " + place + "：它是命名管道（FIFO），不是普通文件。");
-    char byte = 0;
-    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing written
-    ::close(reader);
+    EXPECT_EQ(fifo.TakeBytes(), "");  // nothing written
     EXPECT_TRUE(fs::is_fifo(place));
     ui::SetUiLanguage(sys::kLangEnglish);
-    fs::remove_all(dir);
 }
 
 }  // namespace
