@@ -396,7 +396,9 @@ TEST_F(ComboTest, ALongItemIsDrawnSmallerAMarginBeforeTheArrowBox) {
         gfx::Bitmap probe(1, 1);
         gfx::Canvas measure(probe);
         const gfx::Font larger{font.face, font.height - 1, font.weight};
-        EXPECT_GT(5 + measure.MeasureText("Butterworth", larger).cx, box - face.FaceMargin())
+        // The text's rectangle starts where the face puts the text, in the face's client coordinates.
+        const int textLeft = drawn->clip.left - top.ScreenToClient(face.ClientToScreen({0, 0})).x;
+        EXPECT_GT(textLeft + measure.MeasureText("Butterworth", larger).cx, box - face.FaceMargin())
             << "one size larger would fit";
         face.SetCurSel(1);
         EXPECT_EQ(face.FaceFont(), font) << "every item at the face's one size";

@@ -18,6 +18,7 @@
 #include "device/model/names.h"
 #include "device/model/status.h"
 #include "everydialog.h"
+#include "faultreport.h"
 #include "mainwindowrun.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
@@ -48,15 +49,8 @@ class DrawnFit : public ::testing::TestWithParam<int> {
         g_LangId = 1033;
     }
     int Dpi() const { return GetParam(); }
-    void Note(const std::string& where, const std::vector<std::string>& faults) {
-        for (const std::string& f : faults) {
-            if (++faultCount <= 40) report += where + ": " + f + "\n";
-        }
-    }
-    void ExpectNoFaults() { EXPECT_EQ(faultCount, 0) << report; }
 
-    int faultCount = 0;
-    std::string report;
+    FaultReport faults{40};
 };
 
 std::string Language(int lang) {
@@ -166,15 +160,15 @@ TEST_P(DrawnFit, TheMainWindowForEveryModelInBothLanguages) {
                     const drawnfit::Drawn drawn = drawnfit::Draw(dlg, UnderTheGraph(dlg));
                     const std::string where = std::to_string(Dpi()) + " dpi, " + Language(lang) + ", model " +
                                               std::to_string(model) + (hide ? " without AUX-3/4" : "");
-                    Note(where, drawn.faults);
-                    Note(where, EmptyBandUnderTheGraph(drawn, dlg));
+                    faults.Note(where, drawn.faults);
+                    faults.Note(where, EmptyBandUnderTheGraph(drawn, dlg));
                 }
             }
             shown = true;
         });
         EXPECT_TRUE(shown) << Language(lang);
     }
-    ExpectNoFaults();
+    faults.ExpectNone();
 }
 
 // A folder for the file dialogs, with names that reach below the line (descenders) and above it.
@@ -207,7 +201,7 @@ TEST_P(DrawnFit, EveryDialogInBothLanguages) {
         app.SetModalObserver([&](ui::Window& w) {
             ++opened;
             app.RunUntilIdle();
-            Note(where, drawnfit::WindowFaults(w));
+            faults.Note(where, drawnfit::WindowFaults(w));
             if (auto* d = dynamic_cast<ui::Dialog*>(&w)) d->EndDialog(ui::IDCANCEL);
         });
         for (const DialogOpening& o : EveryDialog(app, folder)) {
@@ -217,7 +211,7 @@ TEST_P(DrawnFit, EveryDialogInBothLanguages) {
             EXPECT_EQ(opened, before + 1) << where << " did not open";
         }
     }
-    ExpectNoFaults();
+    faults.ExpectNone();
 }
 
 // Each band at its own DPI, a suite of its own.

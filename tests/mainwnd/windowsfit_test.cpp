@@ -19,6 +19,7 @@
 #include "dialogs/inputvolids.h"
 #include "dialogs/inputvollayout.h"
 #include "everydialog.h"
+#include "faultreport.h"
 #include "mainwindowrun.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbardlg.h"
@@ -123,17 +124,9 @@ class WindowsFit : public ::testing::TestWithParam<std::tuple<int, int>> {
         device::ResetEqModel();
         g_LangId = 1033;
     }
-    // Notes the faults of a window, with where they were found.
-    void Note(const std::string& where, const std::vector<std::string>& faults) {
-        for (const std::string& f : faults) {
-            if (++faultCount <= 30) report += where + ": " + f + "\n";
-        }
-    }
-    void ExpectNoFaults() { EXPECT_EQ(faultCount, 0) << report; }
 
     int lang = 1033, firstDpi = 96, lastDpi = 96;
-    int faultCount = 0;
-    std::string report;
+    FaultReport faults{30};
 };
 
 // The main window's input labels carry 16-pixel boxes (at 96 DPI) on rows as close as 12 pixels, the last row
@@ -169,7 +162,7 @@ TEST_P(WindowsFit, TheMainWindowForEveryModel) {
                     dlg.Layout().ApplyModelLayout();
                     const std::string where = std::to_string(dpi) + " dpi, model " + std::to_string(model) +
                                               (hide ? " without AUX-3/4" : "");
-                    Note(where, Faults(dlg, WorkAreaAt(dpi), MainStacked));
+                    faults.Note(where, Faults(dlg, WorkAreaAt(dpi), MainStacked));
                     EXPECT_EQ(dlg.GetClientRect(), size) << where;
                 }
             }
@@ -178,7 +171,7 @@ TEST_P(WindowsFit, TheMainWindowForEveryModel) {
         RunMainWindow(app, dlg, layOut, false, {nullptr, "", 0});  // without a link
         EXPECT_TRUE(laidOut) << dpi;
     }
-    ExpectNoFaults();
+    faults.ExpectNone();
 }
 
 // The input-volume dialog's row labels keep the template's width, which reaches under CH1's edits (4 pixels
@@ -210,7 +203,7 @@ TEST_P(WindowsFit, EveryDialog) {
         int opened = 0;
         app.SetModalObserver([&](ui::Window& w) {
             ++opened;
-            Note(where, Faults(w, WorkAreaAt(dpi), stacked));
+            faults.Note(where, Faults(w, WorkAreaAt(dpi), stacked));
             if (auto* d = dynamic_cast<ui::Dialog*>(&w)) d->EndDialog(ui::IDCANCEL);
         });
         for (const DialogOpening& o : EveryDialog(app)) {
@@ -221,7 +214,7 @@ TEST_P(WindowsFit, EveryDialog) {
             EXPECT_EQ(opened, before + 1) << where << " did not open";
         }
     }
-    ExpectNoFaults();
+    faults.ExpectNone();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDpi, WindowsFit,

@@ -25,11 +25,11 @@
 #include "platform/gfx/drawntext.h"
 #include "platform/ui/core/messages.h"
 #include "platform/ui/core/window.h"
+#include "textfit.h"
 
 namespace drawnfit {
 
-// The project's limit: a value narrowed further reads as squeezed.
-inline constexpr double kMinCondense = 0.85;
+using textfit::kMinCondense;
 // Around each window's box: wider than anything a control could mean to draw beside itself.
 inline constexpr int kMargin = 48;
 
