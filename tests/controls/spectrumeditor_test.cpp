@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cleanmodelfixture.h"
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 
@@ -26,12 +27,7 @@ class CountingEditor : public SpectrumEditor {
     void RemoveDragHook() override { ++removes; }
 };
 
-// The overlay mask is the model's, so each test starts from a clean model and leaves one.
-class SpectrumInterface : public ::testing::Test {
-  protected:
-    void SetUp() override { device::ResetChannelModel(); }
-    void TearDown() override { device::ResetChannelModel(); }
-};
+using SpectrumInterface = CleanChannelModelTest;
 
 TEST_F(SpectrumInterface, StartsFromTheModelDefaults) {
     CountingEditor ed;

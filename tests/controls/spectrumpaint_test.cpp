@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cleanmodelfixture.h"
 #include "controls/spectrumeditor.h"
 #include "device/model/channelmodel.h"
 #include "platform/gfx/canvas.h"
@@ -50,12 +51,7 @@ void SetUpScene(SpectrumEditor& ed, int width, int height) {
     ed.SetFreeDrag(true);
 }
 
-// The overlay mask the scenes set is the model's: each test starts from a clean model and leaves one.
-class SpectrumPaint : public ::testing::Test {
-  protected:
-    void SetUp() override { device::ResetChannelModel(); }
-    void TearDown() override { device::ResetChannelModel(); }
-};
+using SpectrumPaint = CleanChannelModelTest;  // the scenes set the overlay mask
 
 std::string PngDir() {
     const char* dir = std::getenv("DSP_GRAPH_PNG_DIR");

@@ -43,4 +43,17 @@ class ModelTest : public ::testing::Test {
         g_MasterVolume = 37;
         g_MuteMask = device::MuteBit(4) | device::MuteBit(9);
     }
+    // The same for the routing image's fields: every routing mask, link group and input volume its own,
+    // some bridges on and one off.
+    static void FillDistinctRouting() {
+        for (int c = 0; c < kChannels; ++c) {
+            g_RoutingMask[c] = (0x9E3B7 * (c + 1)) & kRoutingMaskBits;
+            g_LinkGroupMask[c] = (0x5A3 * (c + 3)) & kLinkGroupBits;
+            for (int i = 0; i < kInputs; ++i) g_InputVolume[c][i] = (c * kInputs + i) % 61;
+        }
+        g_HighLevelMixVolume = 43;
+        g_HighLevelMixIn = 1;
+        g_BridgeCh12 = g_BridgeCh34 = g_BridgeCh56 = g_BridgeCh910 = g_BridgeCh1112 = 1;
+        g_OverlayMask = 0x0B6D;
+    }
 };

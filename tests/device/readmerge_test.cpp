@@ -43,18 +43,6 @@ void ExpectFieldsCoverThePack(const device::ImageFields& fields, Pack pack) {
 
 class ReadMergeTest : public ModelTest {
   protected:
-    static void FillRouting() {
-        for (int c = 0; c < kChannels; ++c) {
-            g_RoutingMask[c] = (0x9A5C3 >> c) & kRoutingMaskBits;
-            g_LinkGroupMask[c] = (0x5A5 << (c % 3)) & kLinkGroupBits;
-            for (int i = 0; i < kInputs; ++i) g_InputVolume[c][i] = (c * 7 + i) % 61;
-        }
-        g_HighLevelMixVolume = 23;
-        g_HighLevelMixIn = 1;
-        g_OverlayMask = 0x0A51;
-        g_BridgeCh34 = 1;
-        g_BridgeCh1112 = 1;
-    }
     // The device sends `main` and `routing` as a read does: image and shadow take them.
     static void Receive(const Bytes& main, const Bytes& routing) {
         std::lock_guard lock(g_ImageMutex);
@@ -89,7 +77,7 @@ class ReadMergeTest : public ModelTest {
 
 TEST_F(ReadMergeTest, TheFieldsHoldEveryBitThePackWritesOnce) {
     FillDistinctModel();
-    FillRouting();
+    FillDistinctRouting();
     ExpectFieldsCoverThePack<EQ_USER_PARA_NUM>(
         device::DeviceImageFields(), [](auto& b) { device::PackDeviceImage(device::DeviceImageBytes(b)); });
     ExpectFieldsCoverThePack<SAVE_PARA_2_END>(device::RoutingImageFields(), [](auto& b) {
@@ -102,7 +90,7 @@ TEST_F(ReadMergeTest, TheFieldsHoldEveryBitThePackWritesOnce) {
 // while a value sharing its byte keeps B's.
 TEST_F(ReadMergeTest, TheUsersValuesGoOverTheReadAndNothingElse) {
     FillDistinctModel();
-    FillRouting();
+    FillDistinctRouting();
     Bytes deviceA = Packed();
     const Bytes routingA = PackedRouting();
     device::TakeModelAsBase();  // as read from A
@@ -155,7 +143,7 @@ TEST_F(ReadMergeTest, TheUsersValuesGoOverTheReadAndNothingElse) {
 // Changes not taken: a value changed since the read that the device is not known to hold.
 TEST_F(ReadMergeTest, ChangesNotTakenAreTheUsersValuesTheShadowLacks) {
     FillDistinctModel();
-    FillRouting();
+    FillDistinctRouting();
     const Bytes device = Packed(), routing = PackedRouting();
     Receive(device, routing);
     device::TakeModelAsBase();

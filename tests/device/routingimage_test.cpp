@@ -150,16 +150,8 @@ TEST_F(RoutingImageTest, RoundTripOfADistinctModelIsByteExact) {
     for (auto& byte : image) byte = std::uint8_t(rng());
     const std::vector<std::uint8_t> noise = Bytes();
 
-    for (int c = 0; c < kChannels; ++c) {
-        g_RoutingMask[c] = (0x9E3B7 * (c + 1)) & 0xFFFFF;
-        g_LinkGroupMask[c] = (0x5A3 * (c + 3)) & 0xFFF;
-        for (int i = 0; i < kInputs; ++i) g_InputVolume[c][i] = (c * kInputs + i) % 61;
-    }
-    g_HighLevelMixVolume = 43;
-    g_HighLevelMixIn = 1;
-    g_BridgeCh12 = g_BridgeCh56 = g_BridgeCh910 = 1;
-    const int overlay = 0x0B6D;
-    g_OverlayMask = overlay;
+    FillDistinctRouting();
+    const int overlay = g_OverlayMask;
     device::PackRoutingImage(image);
     const std::vector<std::uint8_t> first = Bytes();
 
