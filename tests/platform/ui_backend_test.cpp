@@ -10,31 +10,10 @@
 #include "platform/backend/headless.h"
 #include "platform/backend/sdl.h"
 #include "platform/ui/core/application.h"
+#include "scopedenv.h"
 
 namespace ui {
 namespace {
-
-// Sets (or unsets) an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // The root window's resource database as desktops write it: Xft.dpi's value, fractional or not; anything
 // else (other names, comments, a value that is no positive number) is no DPI.

@@ -14,6 +14,7 @@
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/window.h"
 #include "platform/ui/dialogs/fileportal.h"
+#include "scopedenv.h"
 
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include <SDL.h>
@@ -113,13 +114,11 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
         SCOPED_TRACE(std::string(c.resources ? c.resources : "(none)") + ", override " +
                      (c.override_value ? c.override_value : "(unset)"));
         ScopedRootResources resources(x.get(), c.resources);
-        if (c.override_value)
-            setenv("SDL_WINDOW_TEST_DPI", c.override_value, 1);
-        else
-            unsetenv("SDL_WINDOW_TEST_DPI");
         std::string error;
-        std::unique_ptr<SdlBackend> backend = SdlBackend::Open("SDL_WINDOW_TEST_DPI", &error);
-        unsetenv("SDL_WINDOW_TEST_DPI");
+        std::unique_ptr<SdlBackend> backend = [&] {
+            ScopedEnv dpiOverride("SDL_WINDOW_TEST_DPI", c.override_value);
+            return SdlBackend::Open("SDL_WINDOW_TEST_DPI", &error);
+        }();
         if (!backend) GTEST_SKIP() << error;
         if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "not on X11";
         EXPECT_EQ(backend->Dpi(), c.dpi);
