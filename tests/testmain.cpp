@@ -1,7 +1,8 @@
 // The test programs' main: GoogleTest's own, except that a run in which every test skipped itself (the
 // desktop suites without a display) exits with 77, which ctest reports as skipped. ctest runs a whole suite
 // per entry, so the output alone can't tell a skipped suite from a passed one. Where the tests must run (the
-// SDL suites on their own X server set DSP_TESTS_MUST_RUN), a skipped test fails the run instead.
+// SDL suites on their own X server: underxvfb.sh sets DSP_TESTS_MUST_RUN), one skipped test fails the run
+// instead; scripts/test's report_skips fails an xvfb entry that skipped as a whole.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,5 +1,6 @@
-# Sourced by the scripts that run the real program on a virtual X server: its own Xvfb, the device stand-in on a
-# free loopback port, the program against it, its main window found, and its close by Alt+F4 checked.
+# Sourced by the scripts that run on a virtual X server of their own. Those that run the real program take all
+# of it: the Xvfb, the device stand-in on a free loopback port, the program against it, its main window found,
+# and its close by Alt+F4 checked; underxvfb.sh takes only the X server and the clean-up.
 # The sourcing script sets `set -euo pipefail` and a name for its messages in $session_name.
 
 # A clean session: no desktop bus to start on demand, a runtime directory of our own.
