@@ -1,7 +1,9 @@
 // An X server that goes away under the SDL backend: the program stops as on a quit signal, its main window
 // stopping and joining its workers, whether the loss shows while the loop waits or inside a call into Xlib
-// (whose fatal error would otherwise exit() under the running workers). Each case runs in a child process
-// with an X server of its own (Xvfb), which it kills; skipped where Xvfb is missing.
+// (whose fatal error would otherwise exit() under the running workers), also with input read before the loss
+// still queued. Each case runs in a child process with an X server of its own (Xvfb), which it kills; skipped
+// where Xvfb is missing.
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -74,7 +76,7 @@ class MainWindow : public Window {
     sys::WorkerGroup workers_;
 };
 
-enum class Where { kWhileWaiting, kInAModalDialog, kInsideACall };
+enum class Where { kWhileWaiting, kInAModalDialog, kInsideACall, kWithAWheelQueued };
 
 // Runs the case in this (child) process and ends it: exit code 0 when the loop quit with the main window
 // destroyed; the fatal error's path ends the process itself, with exit code 1.
@@ -121,6 +123,20 @@ enum class Where { kWhileWaiting, kInAModalDialog, kInsideACall };
             (void)app.GetBackend().GetClipboardText();
             std::fputs("the call returned\n", stderr);
             std::_Exit(2);
+        case Where::kWithAWheelQueued: {
+            kill_server();
+            // The wait sees the loss; an event SDL read before it (some SDL calls read the display) is still
+            // queued when the loop next takes its events.
+            app.GetBackend().Wait(app.GetBackend().Now() + 2000, WaitKind::kModal);
+            if (!sdl->DisplayLost()) std::_Exit(3);
+            SDL_Event wheel{};
+            wheel.type = SDL_MOUSEWHEEL;
+            wheel.wheel.y = 1;
+            wheel.wheel.mouseX = 10;
+            wheel.wheel.mouseY = 10;
+            if (SDL_PushEvent(&wheel) != 1) std::_Exit(3);
+            break;
+        }
     }
     app.RunModalLoop([&] { return !main.IsCreated(); });
     std::_Exit(sdl->DisplayLost() && app.QuitRequested() ? 0 : 2);
@@ -140,7 +156,8 @@ TEST_P(SdlDisplayLoss, TheProgramStopsWithItsWorkersJoined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Where, SdlDisplayLoss,
-                         ::testing::Values(Where::kWhileWaiting, Where::kInAModalDialog, Where::kInsideACall),
+                         ::testing::Values(Where::kWhileWaiting, Where::kInAModalDialog, Where::kInsideACall,
+                                           Where::kWithAWheelQueued),
                          [](const ::testing::TestParamInfo<Where>& info) {
                              switch (info.param) {
                                  case Where::kWhileWaiting:
@@ -149,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Where, SdlDisplayLoss,
                                      return "WithAModalDialogOpen";
                                  case Where::kInsideACall:
                                      return "InsideACallIntoXlib";
+                                 case Where::kWithAWheelQueued:
+                                     return "WithAWheelEventQueued";
                              }
                              return "";
                          });
