@@ -142,6 +142,48 @@ enum class Where { kWhileWaiting, kInAModalDialog, kInsideACall, kWithAWheelQueu
     std::_Exit(sdl->DisplayLost() && app.QuitRequested() ? 0 : 2);
 }
 
+// A host that must not be called: the backend goes after it.
+class GoneHost : public BackendHost {
+  public:
+    void PostInput(const InputEvent&) override { Called(); }
+    void RequestQuit() override { Called(); }
+    bool IsUiThread() const override { Called(); }
+    void CloseRequested(uint32_t) override { Called(); }
+    void RepaintRequested(uint32_t) override { Called(); }
+    void Moved(uint32_t, gfx::Point) override { Called(); }
+    void DestroyMainWindowNow() override { Called(); }
+    void RunUntilIdle() override { Called(); }
+    std::optional<int64_t> NextTimerDeadline() const override { Called(); }
+
+  private:
+    [[noreturn]] static void Called() {
+        std::fputs("the host was called\n", stderr);
+        std::_Exit(4);
+    }
+};
+
+// The backend goes with a window of its own still open on a display that is gone: Xlib's fatal error inside
+// the window's destruction ends the process without calling the host, which is being destroyed.
+[[noreturn]] void DestroyTheBackendAfterTheLoss() {
+    pid_t server = 0;
+    const std::string display = StartXServer(server);
+    if (display.empty()) std::_Exit(3);
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
+    if (!backend) std::_Exit(3);
+    GoneHost host;
+    backend->Attach(host);
+    if (!backend->CreateNative({1, gfx::RectFromSize(20, 20, 200, 100), "left", false}, &error))
+        std::_Exit(3);
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+    backend.reset();
+    std::_Exit(0);
+}
+
 class SdlDisplayLoss : public ::testing::TestWithParam<Where> {
   protected:
     void SetUp() override {
@@ -153,6 +195,11 @@ TEST_P(SdlDisplayLoss, TheProgramStopsWithItsWorkersJoined) {
     const int code = GetParam() == Where::kInsideACall ? 1 : 0;
     EXPECT_EXIT(LoseTheDisplay(GetParam()), testing::ExitedWithCode(code),
                 "lost the connection to the display :[0-9]+.*worker joined");
+}
+
+TEST(SdlDisplayLossAtTheEnd, TheBackendGoingWithAWindowLeftCallsNoHost) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    EXPECT_EXIT(DestroyTheBackendAfterTheLoss(), testing::ExitedWithCode(1), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Where, SdlDisplayLoss,

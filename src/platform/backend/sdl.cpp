@@ -192,13 +192,15 @@ void SdlBackend::SetClipboardText(const std::string& text) {
 }
 
 SdlBackend::~SdlBackend() {
+    // First: Xlib's fatal error from here on (destroying a window of a display that is gone) must not reach
+    // the host, which is going too; the handler then only ends the process.
+    g_open_backend.store(nullptr);
     if (g_quit_wake_fd.load() == wake_pipe_[1] && wake_pipe_[1] >= 0) {
         GiveBackQuitSignal(SIGINT, g_quit_signals.old_int, g_quit_signals.int_set);
         GiveBackQuitSignal(SIGTERM, g_quit_signals.old_term, g_quit_signals.term_set);
         g_quit_wake_fd.store(-1);
     }
     natives_.clear();  // the windows go before the video subsystem
-    g_open_backend.store(nullptr);
     // A lost display is left as it is: closing it would talk to it. The process is ending anyway.
     if (!display_lost_) {
         XSetIOErrorHandler(g_previous_io_error);
