@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/window.h"
 #include "platform/ui/dialogs/dialog.h"
+#include "sanitized.h"
 
 namespace ui {
 namespace {
@@ -76,7 +78,23 @@ class MainWindow : public Window {
     sys::WorkerGroup workers_;
 };
 
-enum class Where { kWhileWaiting, kInAModalDialog, kInsideACall, kWithAWheelQueued };
+enum class Where {
+    kWhileWaiting,
+    kInAModalDialog,
+    kInsideACall,
+    kWithAWheelQueued,
+    kInsideACallWithNoThreads
+};
+
+// Leaves the process room for little more memory than it has: no thread (its stack) can be made any more.
+bool LeaveNoRoomForAThread() {
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    const bool read = statm && std::fscanf(statm, "%lu", &pages) == 1;
+    if (statm) std::fclose(statm);
+    const rlimit limit{pages * sysconf(_SC_PAGESIZE) + (1ul << 20), RLIM_INFINITY};
+    return read && setrlimit(RLIMIT_AS, &limit) == 0;
+}
 
 // Runs the case in this (child) process and ends it: exit code 0 when the loop quit with the main window
 // destroyed; the fatal error's path ends the process itself, with exit code 1.
@@ -118,7 +136,9 @@ enum class Where { kWhileWaiting, kInAModalDialog, kInsideACall, kWithAWheelQueu
             break;
         }
         case Where::kInsideACall:
+        case Where::kInsideACallWithNoThreads:
             kill_server();
+            if (where == Where::kInsideACallWithNoThreads && !LeaveNoRoomForAThread()) std::_Exit(3);
             // A round trip to the server: Xlib meets the broken connection before the loop could see it.
             (void)app.GetBackend().GetClipboardText();
             std::fputs("the call returned\n", stderr);
@@ -197,6 +217,14 @@ TEST_P(SdlDisplayLoss, TheProgramStopsWithItsWorkersJoined) {
                 "lost the connection to the display :[0-9]+.*worker joined");
 }
 
+// Where no thread can bound the time the main window's handlers take, the process ends at once.
+TEST(SdlDisplayLossWithNoThreads, InsideACallTheProcessEndsAtOnce) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb";
+    if (kSanitized) GTEST_SKIP() << "a sanitizer needs more address space than the limit leaves";
+    EXPECT_EXIT(LoseTheDisplay(Where::kInsideACallWithNoThreads), testing::ExitedWithCode(1),
+                "lost the connection to the display");
+}
+
 TEST(SdlDisplayLossAtTheEnd, TheBackendGoingWithAWindowLeftCallsNoHost) {
     if (!OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb";
     EXPECT_EXIT(DestroyTheBackendAfterTheLoss(), testing::ExitedWithCode(1), "");
@@ -215,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Where, SdlDisplayLoss,
                                      return "InsideACallIntoXlib";
                                  case Where::kWithAWheelQueued:
                                      return "WithAWheelEventQueued";
+                                 case Where::kInsideACallWithNoThreads:
+                                     break;
                              }
                              return "";
                          });

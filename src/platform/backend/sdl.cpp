@@ -310,10 +310,15 @@ void SdlBackend::LoseDisplay() {
 void SdlBackend::EndForLostDisplay() {
     LoseDisplay();
     // However long the window's handlers take, the process ends soon; the kernel drops the instance lock.
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Without a thread to bound that time (none can be made now), it ends at once.
+    try {
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            _exit(1);
+        }).detach();
+    } catch (...) {
         _exit(1);
-    }).detach();
+    }
     // Windows are the UI thread's. Xlib is called from no other thread once a window exists.
     if (host_ && host_->IsUiThread()) host_->DestroyMainWindowNow();
     _exit(1);
