@@ -177,8 +177,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
 }
 
 std::string SdlBackend::GetClipboardText() const {
-    if (display_lost_) return {};
-    const_cast<SdlBackend*>(this)->read_display_ = true;
+    if (!const_cast<SdlBackend*>(this)->UseDisplay()) return {};
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";
     SDL_free(text);
@@ -186,8 +185,7 @@ std::string SdlBackend::GetClipboardText() const {
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
-    if (display_lost_) return;
-    read_display_ = true;
+    if (!UseDisplay()) return;
     SDL_SetClipboardText(text.c_str());
 }
 
@@ -202,7 +200,7 @@ SdlBackend::~SdlBackend() {
     }
     natives_.clear();  // the windows go before the video subsystem
     // A lost display is left as it is: closing it would talk to it. The process is ending anyway.
-    if (!display_lost_) {
+    if (!DisplayLost()) {
         XSetIOErrorHandler(g_previous_io_error);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -224,7 +222,7 @@ gfx::Rect SdlBackend::ScreenRect() const {
 // The usable bounds of the display under the point (the first display when none is), which leave out the
 // desktop's panels; the display's bounds where it tells none.
 gfx::Rect SdlBackend::WorkArea(gfx::Point near) const {
-    if (display_lost_) return ScreenRect();  // the usable bounds are asked of the display
+    if (DisplayLost()) return ScreenRect();  // the usable bounds are asked of the display
     const SDL_Point p{near.x, near.y};
     int display = SDL_GetPointDisplayIndex(&p);
     if (display < 0) display = 0;
@@ -252,7 +250,7 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
         char buf[64];
         [[maybe_unused]] const ssize_t n = read(wake_pipe_[0], buf, sizeof buf);
     };
-    if (display_lost_) {
+    if (DisplayLost()) {
         // Only our own wake-ups and the deadline are left to wait for (without a pipe, a short nap).
         pollfd pipe{wake_pipe_[0], POLLIN, 0};
         const bool nap = wake_pipe_[0] < 0 && (timeout < 0 || timeout > 100);
@@ -268,7 +266,7 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
     // Events that came in with a reply to one of our calls sit in Xlib's queue, where the poll would not see
     // them.
     PumpIfNeeded();
-    if (display_lost_ || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (DisplayLost() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     pollfd fds[2] = {{x11, POLLIN | POLLRDHUP, 0}, {wake_pipe_[0], POLLIN, 0}};
     const int ready = poll(fds, 2, timeout);
     if (ready > 0 && HungUp(fds[0].revents)) {
@@ -285,7 +283,7 @@ void SdlBackend::Wait(std::optional<int64_t> deadline, WaitKind) {
 
 void SdlBackend::PumpIfNeeded() {
     if (g_quit_signal.exchange(false) && host_) host_->RequestQuit();
-    if (!read_display_ || display_lost_) return;
+    if (!read_display_ || DisplayLost()) return;
     read_display_ = false;
     // The connection may have hung up since the last wait: Xlib's read would meet its fatal error.
     if (const int x11 = x11_fd_.load(); x11 >= 0) {
@@ -298,9 +296,18 @@ void SdlBackend::PumpIfNeeded() {
     SDL_PumpEvents();
 }
 
+bool SdlBackend::DisplayLost() const {
+    return g_display_lost.load();
+}
+
+bool SdlBackend::UseDisplay() {
+    if (DisplayLost()) return false;
+    read_display_ = true;
+    return true;
+}
+
 void SdlBackend::LoseDisplay() {
-    if (display_lost_.exchange(true)) return;
-    g_display_lost.store(true);
+    if (g_display_lost.exchange(true)) return;
     const char* x11 = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: lost the connection to the display %s\n", program_invocation_short_name,
                  x11 ? x11 : "");
@@ -339,11 +346,10 @@ void SdlBackend::Wake() {
 }
 
 NativeWindow* SdlBackend::CreateNative(const NativeWindowSpec& spec, std::string* error) {
-    if (display_lost_) {
+    if (!UseDisplay()) {
         if (error) *error = "the display is gone";
         return nullptr;
     }
-    read_display_ = true;
     const gfx::Rect& r = spec.screen;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (!spec.framed) flags |= SDL_WINDOW_BORDERLESS;
@@ -368,8 +374,7 @@ unsigned long SdlBackend::X11WindowId(const NativeWindow& native) const {
 }
 
 void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
-    if (display_lost_) return;
-    read_display_ = true;
+    if (!UseDisplay()) return;
     // SDL places the candidate window of the window with the keyboard focus, which is the caret's.
     SDL_Rect r{caret.left, caret.top, caret.Width(), caret.Height()};
     SDL_SetTextInputRect(&r);
@@ -377,8 +382,7 @@ void SdlBackend::SetTextInputRect(NativeWindow&, const gfx::Rect& caret) {
 
 void SdlBackend::SetTextInputEnabled(bool on) {
     // Keys make SDL_TEXTINPUT (and reach an input method) only while it is on, decided as SDL reads them.
-    if (display_lost_) return;
-    read_display_ = true;
+    if (!UseDisplay()) return;
     text_input_on_ = on;
     if (on)
         SDL_StartTextInput();
@@ -396,7 +400,7 @@ void SdlBackend::FocusTopmostShown() {
     // Without a window manager nobody hands the keyboard on when a dialog goes: X's focus would fall to None
     // and keys would reach no window. The last created of the shown windows is the one on top (a modal's
     // owner is created before it).
-    if (display_lost_) return;
+    if (DisplayLost()) return;
     for (auto it = natives_.rbegin(); it != natives_.rend(); ++it) {
         SDL_Window* w = Native(**it);
         const Uint32 flags = SDL_GetWindowFlags(w);
@@ -408,14 +412,12 @@ void SdlBackend::FocusTopmostShown() {
 }
 
 void SdlBackend::MinimizeNative(NativeWindow& native) {
-    if (display_lost_) return;
-    read_display_ = true;
+    if (!UseDisplay()) return;
     SDL_MinimizeWindow(Native(native));
 }
 
 void SdlBackend::ShowNative(NativeWindow& native, bool show) {
-    if (display_lost_) return;
-    read_display_ = true;
+    if (!UseDisplay()) return;
     SDL_Window* w = Native(native);
     // An unmapped window's contents are gone: the next present puts all of it.
     MarkWhole(native);
@@ -430,8 +432,7 @@ void SdlBackend::ShowNative(NativeWindow& native, bool show) {
 }
 
 void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
-    if (display_lost_) return;
-    read_display_ = true;
+    if (!UseDisplay()) return;
     SDL_Window* w = Native(native);
     int x, y, cw, ch;
     SDL_GetWindowPosition(w, &x, &y);
@@ -444,14 +445,12 @@ void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
 }
 
 void SdlBackend::SetNativeTitle(NativeWindow& native, const std::string& title) {
-    if (display_lost_) return;
-    read_display_ = true;
+    if (!UseDisplay()) return;
     SDL_SetWindowTitle(Native(native), title.c_str());
 }
 
 void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
-    if (icon.IsNull() || display_lost_) return;
-    read_display_ = true;
+    if (icon.IsNull() || !UseDisplay()) return;
     // Cairo keeps premultiplied alpha; SDL wants it straight.
     std::vector<uint32_t> pixels(static_cast<std::size_t>(icon.Width()) * icon.Height());
     for (int y = 0; y < icon.Height(); ++y) {
@@ -470,8 +469,7 @@ void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {
 
 gfx::Bitmap SdlBackend::PaintTarget(NativeWindow& native, gfx::Size size, gfx::Rect& dirty) {
     auto& n = static_cast<SdlNative&>(native);
-    if (display_lost_) return {};  // the window's own back buffer takes the paint
-    read_display_ = true;
+    if (!UseDisplay()) return {};  // the window's own back buffer takes the paint
     SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
     gfx::Bitmap target;
     if (dst && dst->w == size.cx && dst->h == size.cy && TakesCairoPixels(dst) && !SDL_MUSTLOCK(dst))
@@ -496,8 +494,7 @@ gfx::Bitmap SdlBackend::PaintTarget(NativeWindow& native, gfx::Size size, gfx::R
 
 void SdlBackend::Present(NativeWindow& native, const gfx::Bitmap& back, const gfx::Rect& changed) {
     auto& n = static_cast<SdlNative&>(native);
-    if (back.IsNull() || display_lost_) return;
-    read_display_ = true;
+    if (back.IsNull() || !UseDisplay()) return;
     SDL_Surface* dst = SDL_GetWindowSurface(n.sdl);
     if (!dst) return;
     cairo_surface_t* cs = back.Surface();
@@ -551,9 +548,8 @@ void SdlBackend::MarkWhole(NativeWindow& native) {
 void SdlBackend::Reexpose(NativeWindow& native) {
     // The surface still holds what the window showed: put it again rather than paint it all anew.
     auto& n = static_cast<SdlNative&>(native);
-    if (display_lost_) return;
+    if (!UseDisplay()) return;
     SDL_Surface* now = SDL_GetWindowSurface(n.sdl);
-    read_display_ = true;
     if (n.whole || !now || n.shown != now || n.shown_pixels != now->pixels) {
         host_->RepaintRequested(n.window);
         return;

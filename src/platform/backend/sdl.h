@@ -60,7 +60,7 @@ class SdlBackend : public Backend {
     bool CoalescesTimers() const override { return true; }
     std::string GetClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
-    bool DisplayLost() const override { return display_lost_; }
+    bool DisplayLost() const override;
 
     // The display broke inside a call that cannot return to the loop (Xlib's fatal error): the main window
     // goes at once, then the process ends. Never returns.
@@ -69,6 +69,9 @@ class SdlBackend : public Backend {
   private:
     SdlBackend() = default;
     void Translate(const void* sdl_event);
+    // Before a call into the display: false once it is lost (the call must not be made); else the display is
+    // read before the next wait, as the call may have brought events along.
+    bool UseDisplay();
     // Our record of an SDL window; null for a window not ours.
     static NativeWindow* FromSdlWindow(uint32_t window_id);
 
@@ -98,7 +101,6 @@ class SdlBackend : public Backend {
     static constexpr int64_t kFollowDisplayMs = 500;
     int64_t read_display_until_ = 0;
     bool text_input_on_ = false;
-    std::atomic<bool> display_lost_{false};
 };
 
 // SDL key symbol to virtual key code (0 when it has none).

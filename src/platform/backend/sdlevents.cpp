@@ -105,14 +105,13 @@ void SdlBackend::Translate(const void* event) {
             if (notches == 0) return;
             in.type = InputEvent::Type::kWheel;
             in.wheel_delta = notches * WHEEL_DELTA;
-            if (DisplayLost()) {
+            if (!UseDisplay()) {
                 // The pointer cannot be asked of a display that is gone: where the event saw it.
                 in.screen = ScreenPoint(e.wheel.windowID, e.wheel.mouseX, e.wheel.mouseY);
                 break;
             }
             int x = 0, y = 0;
-            read_display_ = true;  // a round trip, which may read events
-            SDL_GetGlobalMouseState(&x, &y);
+            SDL_GetGlobalMouseState(&x, &y);  // a round trip
             in.screen = {x, y};
             break;
         }

@@ -288,7 +288,6 @@ void Application::EndModalsForQuit() {
 }
 
 void Application::DestroyMainWindowNow() {
-    quit_requested_.store(true);
     if (main_window_) main_window_->DestroyWindow();
 }
 
