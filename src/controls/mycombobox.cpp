@@ -88,12 +88,10 @@ int CMyComboBox::TextLeft(const ItemRecord& item) {
 gfx::Font CMyComboBox::FaceFont() {
     const int width = GetClientRect().Width();
     if (width == faceFontWidth_) return faceFont_;
-    gfx::Bitmap probe(1, 1);
-    gfx::Canvas measure(probe);
     const int room = width - ArrowWidth() - FaceMargin();
     const auto fits = [&](const gfx::Font& font) {
         for (const ItemRecord& item : items_) {
-            if (TextLeft(item) + measure.MeasureText(item.text, font).cx > room) return false;
+            if (TextLeft(item) + gfx::MeasureText(item.text, font).cx > room) return false;
         }
         return true;
     };

@@ -146,4 +146,11 @@ class Canvas {
     std::vector<State> saved_;
 };
 
+// Text measured without a canvas, as every canvas measures it (they all lay text out alike): on one line, and
+// in several lines wrapped at wrap_width.
+Size MeasureText(const std::string& utf8, const Font& font);
+Size MeasureText(const std::string& utf8, const Font& font, int wrap_width);
+// The height of a line of text in the font.
+int LineHeight(const Font& font);
+
 }  // namespace gfx

@@ -86,17 +86,29 @@ void Canvas::TextOut(Point p, const std::string& utf8) {
 
 Size Canvas::MeasureText(const std::string& utf8, const Font& font) {
     if (!cr_) return {};
-    const TextLayouts::Laid& laid = TextLayouts::ForThisThread().Get(utf8, font, LayoutFit{});
-    return {laid.width, laid.height};
+    return gfx::MeasureText(utf8, font);
 }
 
 Size Canvas::MeasureText(const std::string& utf8, const Font& font, int wrap_width) {
     if (!cr_) return {};
+    return gfx::MeasureText(utf8, font, wrap_width);
+}
+
+Size MeasureText(const std::string& utf8, const Font& font) {
+    const TextLayouts::Laid& laid = TextLayouts::ForThisThread().Get(utf8, font, LayoutFit{});
+    return {laid.width, laid.height};
+}
+
+Size MeasureText(const std::string& utf8, const Font& font, int wrap_width) {
     LayoutFit fit;
     fit.single_line = false;
     fit.width = wrap_width;
     const TextLayouts::Laid& laid = TextLayouts::ForThisThread().Get(utf8, font, fit);
     return {laid.width, laid.height};
+}
+
+int LineHeight(const Font& font) {
+    return MeasureText("Ag", font).cy;
 }
 
 }  // namespace gfx

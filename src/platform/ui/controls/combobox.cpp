@@ -110,9 +110,7 @@ int ComboBox::SetCurSel(int index) {
 }
 
 int ComboBox::DefaultHeight() {
-    gfx::Bitmap probe(1, 1);
-    gfx::Canvas measure(probe);
-    return measure.MeasureText("Ag", GetFont()).cy + 2;
+    return gfx::LineHeight(GetFont()) + 2;
 }
 
 bool ComboBox::SetItemHeight(int index, int height) {

@@ -219,8 +219,7 @@ std::optional<gfx::Rect> Edit::TextInputCaret() {
     const std::u32string shown = ShownText();
     const gfx::Rect area = TextRect();
     const int x = TextLeft(shown) + TextWidth(shown, caret_);
-    gfx::Canvas measure(probe_);
-    const int line = measure.MeasureText("Ag", GetFont()).cy;
+    const int line = gfx::LineHeight(GetFont());
     const int top = LineTop(area, line);
     return gfx::Rect{x, top, x + 1, top + line};
 }
@@ -239,8 +238,7 @@ gfx::Rect Edit::TextRect() const {
 
 int Edit::NaturalWidth(const std::u32string& text, int chars) {
     if (chars <= 0) return 0;
-    gfx::Canvas measure(probe_);
-    return measure.MeasureText(ToUtf8(text.substr(0, chars)), GetFont()).cx;
+    return gfx::MeasureText(ToUtf8(text.substr(0, chars)), GetFont()).cx;
 }
 
 double Edit::Condense(const std::u32string& text) {
@@ -343,7 +341,7 @@ void Edit::OnPaint(gfx::Canvas& canvas) {
     TextLayout layout;
     layout.text = ShownText();
     layout.area = TextRect();
-    layout.line = canvas.MeasureText("Ag", GetFont()).cy;
+    layout.line = gfx::LineHeight(GetFont());
     layout.top = LineTop(layout.area, layout.line);
     GetSel(layout.sel_start, layout.sel_end);
     layout.caret = caret_;

@@ -106,7 +106,6 @@ class Edit : public Control {
     bool dragging_ = false;
     bool condense_ = false;
     std::u32string composition_;
-    gfx::Bitmap probe_{1, 1};
 };
 
 }  // namespace ui

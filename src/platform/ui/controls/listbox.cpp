@@ -106,13 +106,7 @@ void ListBox::SetItemHeight(int height) {
 
 int ListBox::GetItemHeight() const {
     if (item_height_ > 0) return item_height_;
-    if (measured_height_ == 0 || !(measured_font_ == GetFont())) {
-        gfx::Bitmap probe(1, 1);
-        gfx::Canvas measure(probe);
-        measured_font_ = GetFont();
-        measured_height_ = measure.MeasureText("Ag", GetFont()).cy + res::DpiScale(kRowGap, App().Dpi());
-    }
-    return std::max(1, measured_height_);
+    return std::max(1, gfx::LineHeight(GetFont()) + res::DpiScale(kRowGap, App().Dpi()));
 }
 
 gfx::Rect ListBox::ItemArea() const {

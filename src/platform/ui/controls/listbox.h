@@ -79,9 +79,6 @@ class ListBox : public Control {
     int sel_ = -1;
     int top_ = 0;
     int item_height_ = 0;  // 0: from the font
-    // The font's row height as last measured, and the font it was measured for.
-    mutable gfx::Font measured_font_;
-    mutable int measured_height_ = 0;
     bool tracking_ = false;
     bool thumb_drag_ = false;
     int thumb_grab_ = 0;

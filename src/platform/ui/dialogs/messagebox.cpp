@@ -59,8 +59,6 @@ class MessageBoxDialog : public Dialog {
         scale_ = std::max(app.Dpi(), 48) / 96.0;
         font_.face = "MS Shell Dlg";
         font_.height = Scaled(13);
-        gfx::Bitmap probe(1, 1);
-        gfx::Canvas measure(probe);
         const std::string text = box_.text.empty() ? " " : box_.text;
         const int icon = box_.flags & MB_ICONMASK ? Scaled(32) + Scaled(12) : 0;
         const int buttons = (yes_no_ ? 2 : 1) * Scaled(81);
@@ -69,11 +67,11 @@ class MessageBoxDialog : public Dialog {
         int longest = 0;
         for (std::size_t from = 0; from <= text.size();) {
             const std::size_t end = std::min(text.find('\n', from), text.size());
-            longest = std::max(longest, measure.MeasureText(text.substr(from, end - from), font_).cx);
+            longest = std::max(longest, gfx::MeasureText(text.substr(from, end - from), font_).cx);
             from = end + 1;
         }
         width_ = std::clamp(std::max(icon + longest, buttons) + Scaled(48), Scaled(200), Scaled(700));
-        const gfx::Size laid = measure.MeasureText(text, font_, width_ - Scaled(48) - icon);
+        const gfx::Size laid = gfx::MeasureText(text, font_, width_ - Scaled(48) - icon);
         text_height_ = std::max(laid.cy, box_.flags & MB_ICONMASK ? Scaled(32) : 0);
         SetInitialSize(width_, text_height_ + Scaled(24 + 24 + 23 + 14));
         SetTitle(box_.caption);
