@@ -1,7 +1,6 @@
 #include "dialogs/languagefile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,17 +32,12 @@ std::optional<std::string> WriteId(const std::string& path, sys::LangId id) {
     std::string target, error;
     sys::FileRefusal refusal;
     if (!sys::ResolveWriteTarget(path, target, error, refusal)) return FileErrorText(error, refusal, true);
-    // O_NONBLOCK, and no O_TRUNC before the check: a FIFO or device put there since is neither waited for
-    // nor written.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) return failed(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno;
-        ::close(fd);
-        if (st.st_mode == 0) return failed(err);
-        return FileErrorText(error, {sys::KindOf(st.st_mode), target}, true);
-    }
+    // Opened without waiting, and no O_TRUNC before the check: a FIFO or device put there since is neither
+    // waited for nor written.
+    sys::RegularFile file = sys::OpenRegular(target, O_WRONLY | O_CREAT, 0644);
+    if (file.fd.get() < 0)
+        return file.refusal ? FileErrorText(error, file.refusal, true) : failed(file.error);
+    const int fd = file.fd.release();
     const unsigned char bytes[2] = {static_cast<unsigned char>(id & 0xFF),
                                     static_cast<unsigned char>(id >> 8)};
     const bool written = ::ftruncate(fd, 0) == 0 && ::write(fd, bytes, 2) == 2;

@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
 #include "platform/sys/paths.h"
+#include "platform/sys/regularfile.h"
 
 namespace sys {
 
@@ -30,25 +30,15 @@ InstanceLock::~InstanceLock() {
 InstanceLock::Result InstanceLock::TryAcquire() {
     if (fd_ >= 0) return Result::kAcquired;
     // O_NOFOLLOW: a symlink planted at the path (in /tmp, say) must not make us create or lock another file.
-    // Nor is anything but a regular file locked: O_NONBLOCK and O_NOCTTY so that opening a device planted
-    // there neither waits nor takes a terminal.
-    int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-    if (fd < 0) return Result::kError;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return Result::kError;
-    }
+    // Nor is anything but a regular file locked (a device planted there is opened without waiting).
+    RegularFile file = OpenRegular(path_, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+    if (file.fd.get() < 0) return Result::kError;
     int rc;
     do {
-        rc = flock(fd, LOCK_EX | LOCK_NB);
+        rc = flock(file.fd.get(), LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        int err = errno;
-        close(fd);
-        return err == EWOULDBLOCK ? Result::kHeldByOther : Result::kError;
-    }
-    fd_ = fd;
+    if (rc != 0) return errno == EWOULDBLOCK ? Result::kHeldByOther : Result::kError;
+    fd_ = file.fd.release();
     return Result::kAcquired;
 }
 

@@ -14,89 +14,104 @@ namespace sys {
 
 namespace {
 
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 bool Fail(std::string& error, std::string text, std::string& bytes) {
     error = std::move(text);
     bytes.clear();
     return false;
 }
 
-// "a FIFO", "a directory", ... as the reason a file is not read or written.
-const char* FileKindName(unsigned mode) {
+struct Kind {
+    FileKind kind;
+    const char* name;  // "a FIFO", "a directory", ... as the reason a file is not read or written
+};
+
+Kind KindAndName(unsigned mode) {
     switch (mode & S_IFMT) {
         case S_IFREG:
-            return "a regular file";
+            return {FileKind::kRegular, "a regular file"};
         case S_IFDIR:
-            return "a directory";
+            return {FileKind::kDirectory, "a directory"};
         case S_IFIFO:
-            return "a FIFO";
+            return {FileKind::kFifo, "a FIFO"};
         case S_IFCHR:
-            return "a character device";
+            return {FileKind::kDevice, "a character device"};
         case S_IFBLK:
-            return "a block device";
+            return {FileKind::kDevice, "a block device"};
         case S_IFSOCK:
-            return "a socket";
+            return {FileKind::kSocket, "a socket"};
         default:
-            return "of an unknown kind";
+            return {FileKind::kOther, "of an unknown kind"};
     }
+}
+
+const char* FileKindName(unsigned mode) {
+    return KindAndName(mode).name;
 }
 
 }  // namespace
 
 FileKind KindOf(unsigned mode) {
-    switch (mode & S_IFMT) {
-        case S_IFREG:
-            return FileKind::kRegular;
-        case S_IFDIR:
-            return FileKind::kDirectory;
-        case S_IFIFO:
-            return FileKind::kFifo;
-        case S_IFCHR:
-        case S_IFBLK:
-            return FileKind::kDevice;
-        case S_IFSOCK:
-            return FileKind::kSocket;
-        default:
-            return FileKind::kOther;
+    return KindAndName(mode).kind;
+}
+
+Fd::~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Fd& Fd::operator=(Fd&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
     }
+    return *this;
+}
+
+RegularFile OpenRegular(const std::string& path, int flags, unsigned create_mode) {
+    RegularFile file;
+    // O_NONBLOCK: opening a FIFO without a writer (or some devices) would otherwise wait for ever.
+    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, create_mode));
+    if (fd.get() < 0) {
+        file.error = errno;
+        return file;
+    }
+    file.opened = true;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        file.error = errno;
+        return file;
+    }
+    file.mode = st.st_mode;
+    file.size = static_cast<std::uint64_t>(st.st_size);
+    if (!S_ISREG(st.st_mode)) {
+        file.refusal = {KindOf(st.st_mode), path};
+        return file;
+    }
+    file.fd = std::move(fd);
+    return file;
 }
 
 bool ReadRegularFile(const std::string& path, std::size_t limit, OverLimit overLimit, std::string& bytes,
                      std::string& error, FileRefusal* refusal) {
     bytes.clear();
     if (refusal) *refusal = {};
-    // O_NONBLOCK: opening a FIFO without a writer (or some devices) would otherwise wait for ever.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) return Fail(error, "Cannot open " + path + ": " + std::strerror(errno), bytes);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        return Fail(error, "Cannot read " + path + ": " + std::strerror(errno), bytes);
-    if (!S_ISREG(st.st_mode)) {
-        if (refusal) *refusal = {KindOf(st.st_mode), path};
+    const RegularFile file = OpenRegular(path, O_RDONLY);
+    const int fd = file.fd.get();
+    if (fd < 0) {
+        if (!file.opened) return Fail(error, "Cannot open " + path + ": " + std::strerror(file.error), bytes);
+        if (!file.refusal)
+            return Fail(error, "Cannot read " + path + ": " + std::strerror(file.error), bytes);
+        if (refusal) *refusal = file.refusal;
         return Fail(error,
-                    "Cannot read " + path + ": it is " + FileKindName(st.st_mode) + ", not a regular file",
+                    "Cannot read " + path + ": it is " + FileKindName(file.mode) + ", not a regular file",
                     bytes);
     }
     const std::string tooLarge =
         "Cannot read " + path + ": it is larger than " + std::to_string(limit) + " bytes";
-    if (overLimit == OverLimit::kRefuse && static_cast<std::uint64_t>(st.st_size) > limit) {
+    if (overLimit == OverLimit::kRefuse && file.size > limit) {
         return Fail(error, tooLarge, bytes);
     }
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
     // The file may grow while it is read: one byte past the limit tells a refused file from a full one.
     const std::size_t want = overLimit == OverLimit::kRefuse && limit < SIZE_MAX ? limit + 1 : limit;
@@ -104,7 +119,7 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, OverLimit overL
     std::size_t got = 0;
     while (got < want) {
         bytes.resize(got + std::min(kChunk, want - got));
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -3,7 +3,9 @@
 // may name a FIFO or a device: opening one must not block, and reading one may never end, so only regular
 // files are read.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace sys {
 
@@ -27,6 +29,37 @@ struct FileRefusal {
     std::string path;
     explicit operator bool() const { return kind != FileKind::kRegular; }
 };
+
+// An open file descriptor, closed when it goes.
+class Fd {
+  public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd();
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd& operator=(Fd&& other) noexcept;
+    int get() const { return fd_; }
+    // Hands the descriptor over: the caller closes it.
+    int release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_ = -1;
+};
+
+// A file OpenRegular opened, or why it did not.
+struct RegularFile {
+    Fd fd;                   // -1 where path was not opened or not kept
+    int error = 0;           // errno, where the open (or, with opened, the look at what it opened) failed
+    bool opened = false;     // the open itself succeeded
+    unsigned mode = 0;       // st_mode of what was opened
+    std::uint64_t size = 0;  // its size in bytes
+    FileRefusal refusal;     // what was found where it is not a regular file
+};
+
+// Opens path with flags (and create_mode, where it creates the file) and keeps it only where it is a regular
+// file. O_NONBLOCK, O_NOCTTY and O_CLOEXEC are added: opening a FIFO or device planted at the path neither
+// waits nor takes a terminal (the descriptor stays non-blocking).
+RegularFile OpenRegular(const std::string& path, int flags, unsigned create_mode = 0);
 
 enum class OverLimit {
     kCut,     // read the first `limit` bytes and ignore the rest
