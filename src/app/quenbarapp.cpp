@@ -11,6 +11,7 @@
 #include "platform/res/stringtable.h"
 #include "platform/sys/language.h"
 #include "platform/ui/core/application.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "res/programstrings.h"
 #include "res/stringids.h"
 #include "res/uilanguage.h"
@@ -28,13 +29,6 @@ std::unique_ptr<ui::Backend> DisplayBackend(const ui::AppConfig& config, std::st
 
 void ReportStartFailure(const std::string& why) {
     std::fprintf(stderr, "dsp-console: cannot create the main window: %s\n", why.c_str());
-}
-
-// The work area of the screen the main window opens on (a dialog without an owner opens on the screen's
-// centre).
-gfx::Rect MainWorkArea(const ui::Backend& backend) {
-    const gfx::Rect screen = backend.ScreenRect();
-    return backend.WorkArea({screen.left + screen.Width() / 2, screen.top + screen.Height() / 2});
 }
 
 }  // namespace
@@ -91,9 +85,9 @@ bool CQuenbarApp::InitInstance() {
         std::fprintf(stderr, "dsp-console: %s\n", backend->DpiRefusal().c_str());
     ui::Application application(std::move(backend), options_.config);
     if (options_.onApplication) options_.onApplication(application);
-    // Before any window or skin is made at it.
+    // Before any window or skin is made at it; the main window, with no owner, opens on the screen's centre.
     ui::Backend& screen = application.GetBackend();
-    application.SetDpi(app::WorkingDpi(screen.Dpi(), MainWorkArea(screen)));
+    application.SetDpi(app::WorkingDpi(screen.Dpi(), ui::OwnerlessWorkArea(screen)));
 
     hid::HidapiBackend hidDevices;
     CQuenbarDlg mainWindow(&application);

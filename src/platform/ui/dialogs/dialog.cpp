@@ -34,12 +34,16 @@ Window* Dialog::Owner() const {
     return owner == this ? nullptr : owner;
 }
 
+gfx::Rect OwnerlessWorkArea(const Backend& backend) {
+    return backend.WorkArea(Centre(backend.ScreenRect()));
+}
+
 gfx::Rect Dialog::WorkArea() const {
     if (!work_area_.IsEmpty()) return work_area_;
-    Backend& backend = App().GetBackend();
+    const Backend& backend = App().GetBackend();
     const Window* owner = Owner();
-    return backend.WorkArea(
-        Centre(owner ? const_cast<Window*>(owner)->GetTopLevel()->GetWindowRect() : backend.ScreenRect()));
+    if (!owner) return OwnerlessWorkArea(backend);
+    return backend.WorkArea(Centre(const_cast<Window*>(owner)->GetTopLevel()->GetWindowRect()));
 }
 
 void Dialog::ResizeInWorkArea(gfx::Size size) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/backend/backend.h"
 #include "platform/ui/core/window.h"
 
 namespace ui {
@@ -8,6 +9,9 @@ namespace ui {
 // r moved into the work area, its size kept. Where r is wider (taller) than the area, its left (top) edge is
 // the area's, so a window's title and close box stay on the screen.
 gfx::Rect KeepInside(const gfx::Rect& r, const gfx::Rect& work);
+
+// The work area a window without an owner opens in: the one of the screen's centre.
+gfx::Rect OwnerlessWorkArea(const Backend& backend);
 
 // A modal dialog: a top-level window that runs its own loop in DoModal until EndDialog.
 //
