@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 
 #include "app/programconfig.h"
+#include "platform/backend/desktopdpi.h"
+#include "platform/res/dpi.h"
+#include "platform/sys/decimal.h"
 
 namespace app {
 
@@ -20,6 +23,26 @@ constexpr const char* kAddressForm = " (HOST:PORT, HOST an IPv4 address or a hos
 
 bool IsLabelChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+// "96, 120, 144, 168 or 192"
+std::string BandDpis() {
+    std::string text;
+    for (int i = 0; i < res::kDpiBands; ++i) {
+        if (i > 0) text += i + 1 < res::kDpiBands ? ", " : " or ";
+        text += std::to_string(res::kBandDpi[i]);
+    }
+    return text;
+}
+
+// "109, 110-131, 132-157, 158-187, from 188": where the bands end, the first starting at 0.
+std::string BandRanges() {
+    std::string text = std::to_string(res::kBandLastDpi[0]);
+    for (std::size_t i = 1; i < res::kBandLastDpi.size(); ++i) {
+        text +=
+            ", " + std::to_string(res::kBandLastDpi[i - 1] + 1) + "-" + std::to_string(res::kBandLastDpi[i]);
+    }
+    return text + ", from " + std::to_string(res::kBandLastDpi.back() + 1);
 }
 
 }  // namespace
@@ -72,14 +95,9 @@ std::optional<DeviceAddress> ParseDeviceAddress(const std::string& text) {
     } else {
         addr.host = text.substr(0, colon);
         const std::string port = text.substr(colon + 1);
-        if (port.empty() || port.size() > 5) return std::nullopt;
-        unsigned value = 0;
-        for (char c : port) {
-            if (c < '0' || c > '9') return std::nullopt;
-            value = value * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (value == 0 || value > 65535) return std::nullopt;
-        addr.port = static_cast<uint16_t>(value);
+        const std::optional<int> value = port.size() > 5 ? std::nullopt : sys::DecimalNumber(port, 65535);
+        if (!value || *value == 0) return std::nullopt;
+        addr.port = static_cast<uint16_t>(*value);
     }
     if (!IsValidHostText(addr.host)) return std::nullopt;
     return addr;
@@ -155,10 +173,12 @@ std::string UsageText() {
            "\n"
            "The DPI is the desktop's: Xft.dpi of the X resources (96 when it is not set), or 96 x the\n"
            "output's scale on Wayland; " +
-           kDpiVariable +
-           "=N (an integer from 72 to 480) overrides it.\n"
-           "The console works at 96, 120, 144, 168 or 192 DPI: the one whose band holds that DPI (up to\n"
-           "109, 110-131, 132-157, 158-187, from 188), or the largest that lets its window fit the screen\n"
+           kDpiVariable + "=N (an integer from " + std::to_string(ui::kMinDpiOverride) + " to " +
+           std::to_string(ui::kMaxDpiOverride) +
+           ") overrides it.\n"
+           "The console works at " +
+           BandDpis() + " DPI: the one whose band holds that DPI (up to\n" + BandRanges() +
+           "), or the largest that lets its window fit the screen\n"
            "without the desktop's panels.\n";
 }
 

@@ -13,7 +13,7 @@ std::unique_ptr<Backend> ChooseBackend(const std::string& dpi_variable, std::str
     if (auto sdl = SdlBackend::Open(dpi_variable, &why)) return sdl;
     if (why_not_sdl) *why_not_sdl = why;
     auto headless = std::make_unique<HeadlessBackend>(HeadlessBackend::Clock::kReal);
-    const DpiChoice dpi = ChooseDpi({dpi_variable, DpiOverrideFromEnvironment(dpi_variable), {}, {}});
+    const DpiChoice dpi = ChooseDpi(DpiSourcesFromEnvironment(dpi_variable));
     headless->SetDpi(dpi.dpi);
     headless->SetDpiRefusal(dpi.refusal);
     return headless;

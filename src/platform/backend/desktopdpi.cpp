@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/sys/decimal.h"
+
 namespace ui {
 
 namespace {
@@ -56,13 +58,8 @@ std::optional<double> XftDpiFromResources(std::string_view resources) {
 }
 
 std::optional<int> DpiOverride(std::string_view value) {
-    if (value.empty()) return std::nullopt;
-    int v = 0;
-    for (char c : value) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = std::min(v * 10 + (c - '0'), kMaxDpiOverride + 1);
-    }
-    if (v < kMinDpiOverride || v > kMaxDpiOverride) return std::nullopt;
+    const std::optional<int> v = sys::DecimalNumber(value, kMaxDpiOverride);
+    if (!v || *v < kMinDpiOverride) return std::nullopt;
     return v;
 }
 
@@ -87,10 +84,12 @@ DpiChoice ChooseDpi(const DpiSources& sources) {
     return choice;
 }
 
-std::optional<std::string> DpiOverrideFromEnvironment(const std::string& variable) {
-    const char* value = variable.empty() ? nullptr : std::getenv(variable.c_str());
-    if (!value) return std::nullopt;
-    return std::string(value);
+DpiSources DpiSourcesFromEnvironment(const std::string& override_variable) {
+    DpiSources sources;
+    sources.override_variable = override_variable;
+    const char* value = override_variable.empty() ? nullptr : std::getenv(override_variable.c_str());
+    if (value) sources.override_value = value;
+    return sources;
 }
 
 }  // namespace ui

@@ -37,8 +37,9 @@ std::optional<int> DpiOverride(std::string_view value);
 // The desktop's DPI: Xft.dpi, else 96 x the Wayland scale, else 96; the override instead when it is valid.
 DpiChoice ChooseDpi(const DpiSources& sources);
 
-// The override variable's value from the environment (nullopt when unset or no variable is named).
-std::optional<std::string> DpiOverrideFromEnvironment(const std::string& variable);
+// The override variable and its value from the environment (none when it is unset or no variable is named),
+// without a display's DPI.
+DpiSources DpiSourcesFromEnvironment(const std::string& override_variable);
 // What the display SDL's video runs on tells (Xft.dpi on x11, the output's scale on wayland), with the
 // override from the environment. SDL's video must be initialised.
 DpiSources ReadDisplayDpi(const std::string& override_variable);

@@ -39,9 +39,7 @@ std::optional<double> WaylandScale() {
 }  // namespace
 
 DpiSources ReadDisplayDpi(const std::string& override_variable) {
-    DpiSources sources;
-    sources.override_variable = override_variable;
-    sources.override_value = DpiOverrideFromEnvironment(override_variable);
+    DpiSources sources = DpiSourcesFromEnvironment(override_variable);
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
     if (name == "x11") {
