@@ -134,7 +134,8 @@ class Backend {
     std::string dpi_refusal_;
 };
 
-// SDL when a display is present (DISPLAY or WAYLAND_DISPLAY set and video init succeeds), headless otherwise.
+// SDL when a display is present (DISPLAY or WAYLAND_DISPLAY set, and SDL's video starts on its x11 or wayland
+// driver), headless otherwise.
 // why_not_sdl receives the reason when the headless backend was chosen.
 // dpi_variable: the environment variable that overrides the DPI (AppConfig's).
 std::unique_ptr<Backend> ChooseBackend(const std::string& dpi_variable, std::string* why_not_sdl);

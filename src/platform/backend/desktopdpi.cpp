@@ -48,6 +48,7 @@ std::optional<double> XftDpiFromResources(std::string_view resources) {
         const std::string_view line = resources.substr(0, eol);
         resources = eol == std::string_view::npos ? std::string_view{} : resources.substr(eol + 1);
         // "name:\tvalue"; a line starting with "!" is a comment.
+        if (Trim(line).starts_with('!')) continue;
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos || Trim(line.substr(0, colon)) != "Xft.dpi") continue;
         // The database keeps the last value a name was given.

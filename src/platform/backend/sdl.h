@@ -25,11 +25,12 @@ namespace ui {
 // nothing. Where the surface cannot take Cairo's pixels, the window's back buffer is painted and only the
 // pixels that differ are copied over.
 //
-// A display that goes away (its server ended, the connection broke) ends the program as a quit signal does.
-// The wait sees the connection hang up, and from then on the backend leaves the display alone (a call into
-// Xlib would now meet its fatal error) and asks the loop to quit. Where Xlib meets the broken connection
-// first, inside a call, its error handler cannot return: it destroys the main window at once (which stops
-// the workers) and ends the process, and is bounded in time either way.
+// On X11, a display that goes away (its server ended, the connection broke) ends the program as a quit signal
+// does; a Wayland connection is not watched, and its loss is left to SDL. The wait sees the connection
+// hang up, and from then on the backend leaves the display alone (a call into Xlib would now meet its fatal
+// error) and asks the loop to quit. Where Xlib meets the broken connection first, inside a call, its error
+// handler cannot return: it destroys the main window at once (which stops the workers) and ends the process,
+// and is bounded in time either way.
 class SdlBackend : public Backend {
   public:
     // Initialises SDL video on the desktop's display (SDL's x11 or wayland driver); null with a reason when
