@@ -96,10 +96,9 @@ bool LeaveNoRoomForAThread() {
     return read && setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
-// Runs the case in this (child) process and ends it: exit code 0 when the loop quit with the main window
-// destroyed; the fatal error's path ends the process itself, with exit code 1.
-[[noreturn]] void LoseTheDisplay(Where where) {
-    pid_t server = 0;
+// The SDL backend on an X server of its own, started for this (child) process; it ends the process with exit
+// code 3 where either does not start.
+std::unique_ptr<SdlBackend> OpenOnAServerOfItsOwn(pid_t& server) {
     const std::string display = StartXServer(server);
     if (display.empty()) {
         std::fputs("the X server did not start\n", stderr);
@@ -114,22 +113,31 @@ bool LeaveNoRoomForAThread() {
         std::fprintf(stderr, "no SDL backend: %s\n", error.c_str());
         std::_Exit(3);
     }
+    return backend;
+}
+
+void KillServer(pid_t server) {
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);  // its end of the connection is closed now
+}
+
+// Runs the case in this (child) process and ends it: exit code 0 when the loop quit with the main window
+// destroyed; the fatal error's path ends the process itself, with exit code 1.
+[[noreturn]] void LoseTheDisplay(Where where) {
+    pid_t server = 0;
+    std::unique_ptr<SdlBackend> backend = OpenOnAServerOfItsOwn(server);
     SdlBackend* sdl = backend.get();
     Application app(std::move(backend));
     MainWindow main(&app);
     if (!main.CreateTopLevel(gfx::RectFromSize(20, 20, 200, 100), "main", WS_VISIBLE)) std::_Exit(3);
     app.SetMainWindow(&main);
     app.RunUntilIdle();
-    const auto kill_server = [&] {
-        kill(server, SIGKILL);
-        waitpid(server, nullptr, 0);  // its end of the connection is closed now
-    };
     switch (where) {
         case Where::kWhileWaiting:
-            kill_server();
+            KillServer(server);
             break;
         case Where::kInAModalDialog: {
-            app.SetModalObserver([&](Window&) { kill_server(); });
+            app.SetModalObserver([&](Window&) { KillServer(server); });
             Dialog dialog(&main, &app);
             dialog.SetTitle("dialog");
             dialog.DoModal();
@@ -137,14 +145,14 @@ bool LeaveNoRoomForAThread() {
         }
         case Where::kInsideACall:
         case Where::kInsideACallWithNoThreads:
-            kill_server();
+            KillServer(server);
             if (where == Where::kInsideACallWithNoThreads && !LeaveNoRoomForAThread()) std::_Exit(3);
             // A round trip to the server: Xlib meets the broken connection before the loop could see it.
             (void)app.GetBackend().GetClipboardText();
             std::fputs("the call returned\n", stderr);
             std::_Exit(2);
         case Where::kWithAWheelQueued: {
-            kill_server();
+            KillServer(server);
             // The wait sees the loss; an event SDL read before it (some SDL calls read the display) is still
             // queued when the loop next takes its events.
             app.GetBackend().Wait(app.GetBackend().Now() + 2000, WaitKind::kModal);
@@ -186,20 +194,13 @@ class GoneHost : public BackendHost {
 // the window's destruction ends the process without calling the host, which is being destroyed.
 [[noreturn]] void DestroyTheBackendAfterTheLoss() {
     pid_t server = 0;
-    const std::string display = StartXServer(server);
-    if (display.empty()) std::_Exit(3);
-    setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
-    if (!backend) std::_Exit(3);
+    std::unique_ptr<SdlBackend> backend = OpenOnAServerOfItsOwn(server);
     GoneHost host;
     backend->Attach(host);
+    std::string error;
     if (!backend->CreateNative({1, gfx::RectFromSize(20, 20, 200, 100), "left", false}, &error))
         std::_Exit(3);
-    kill(server, SIGKILL);
-    waitpid(server, nullptr, 0);
+    KillServer(server);
     backend.reset();
     std::_Exit(0);
 }
