@@ -17,7 +17,7 @@ class UpgradeStep {
     // The device is asked into its upgrade mode, or is in it: nothing more is pushed to it.
     virtual void LeaveStepForUpgrade() = 0;
     // The transfer ended before the device took a block: it never left its settings, so the console is in
-    // step again if it was before.
+    // step again if it was before, with the same connection.
     virtual void ResumeStepAfterUpgrade() = 0;
 
   protected:

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "controls/spectrum.h"
 #include "device/link/diffsync.h"
@@ -160,17 +161,17 @@ bool LinkStatus::PrepareClose() {
 }
 
 void LinkStatus::LeaveStepForUpgrade() {
-    if (!m_UpgradeHoldsStep) {
-        m_UpgradeHoldsStep = true;
-        m_StepBeforeUpgrade = m_InStep;
-    }
+    // The transfer's start after the file choice finds the step left already: the first call's connection
+    // stays.
+    if (m_InStep) m_StepBeforeUpgrade = device::ConnectionCount();
     SetInStep(false);
 }
 
 void LinkStatus::ResumeStepAfterUpgrade() {
-    if (!m_UpgradeHoldsStep) return;
-    m_UpgradeHoldsStep = false;
-    if (m_StepBeforeUpgrade && LinkUp(m_Link) && device::GetPendingRead() == device::PendingRead::None)
+    const std::optional<unsigned> before = std::exchange(m_StepBeforeUpgrade, std::nullopt);
+    // A device back in another connection (its upgrade mode's, a reconnection) was not read in it.
+    if (before && *before == device::ConnectionCount() && LinkUp(m_Link) &&
+        device::GetPendingRead() == device::PendingRead::None)
         SetInStep(true);
 }
 
@@ -367,7 +368,7 @@ void LinkStatus::OnRoutingImageLoaded() {
     }
     m_Host.RedrawLinkButtons();
     // Both images are read: the push sends the user's changes from here.
-    m_UpgradeHoldsStep = false;
+    m_StepBeforeUpgrade.reset();
     SetInStep(true);
 }
 

@@ -5,6 +5,7 @@
 // call that must finish on the UI thread is a send to the window, every notice a post; the window hands the
 // messages back to OnLinkMessage.
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "device/link/devicelink.h"
@@ -125,9 +126,9 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     bool m_InStep = false;
     bool m_LinkWasUp = false;   // as FollowConnection last found it
     unsigned m_Connection = 0;  // device::ConnectionCount() as FollowConnection last found it
-    // A firmware transfer holds the console out of step; whether it was in step before.
-    bool m_UpgradeHoldsStep = false;
-    bool m_StepBeforeUpgrade = false;
+    // While a firmware transfer holds the console out of step: the connection it was in step with before
+    // (device::ConnectionCount()), if it was. Only that connection is in step again when the transfer ends.
+    std::optional<unsigned> m_StepBeforeUpgrade;
     // Armed when a read gives up: the first image block the device sends after it asks for a new full read.
     std::atomic<bool> m_ReadAgainArmed{false};
 };

@@ -324,4 +324,37 @@ TEST_P(FirmwareRestartTest, ADeviceGoneAfterItsLastBlockHasAMinuteToComeBack) {
     EXPECT_EQ(stand->UpgradesCompleted(), 0);
 }
 
+// Over USB the device restarts into its upgrade mode, a connection the console never read, and then asks for
+// no block: the transfer is given up after 10 s, and the edit made meanwhile is not written to that device.
+TEST_F(FirmwareWindowTest, AnUpgradeModeDeviceThatAsksForNoBlockIsNotWrittenAfterTheGiveUp) {
+    confirmChooser = true;
+    StartUsb({device::ModelCodeFor(kModel), 221130, "MEDIA"});
+    Synchronise();
+    standin::Faults f;
+    f.pauseOnCode = CMD_ENTER_UPGRADE;
+    stand->SetFaults(f);
+    stand->ClearLog();
+    // The device restarts as its upgrade-mode device and answers nothing there.
+    auto restart = When([&] { return stand->Paused(); },
+                        [&] {
+                            standin::Faults silent;
+                            silent.silent = true;
+                            stand->SetFaults(silent);
+                            stand->Resume(false);
+                            usb->Plug(standin::kProductUpgrade);
+                        });
+    // Inside the transfer's progress dialog, once its start reached the device: past the 10 s of silence.
+    auto giveUp = When([&] { return stand->CountReceived(CMD_UPGRADE_START) == 1; },
+                       [&] { app.Post([&] { app.Headless()->AdvanceClock(10300); }); });
+    files.QueueAnswer(WriteFile(ModelFileName(), FirmwareBytes()));
+    dlg->LoadUpgradeFile();
+    g_EqFreq[1][2] = 4321;
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Upgrade failed!") == 1; }, 20s));
+    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    EXPECT_EQ(usb->ProductId(), standin::kProductUpgrade);
+    EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0) << "the upgrade-mode device was never read";
+    EXPECT_FALSE(dlg->Status().InStep());
+}
+
 }  // namespace
