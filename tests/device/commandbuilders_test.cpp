@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "device/link/sendtodevice.h"
 #include "device/model/channelmodel.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
@@ -178,6 +180,47 @@ TEST_F(CommandBuilderTest, NameIndexOutsideItsTableSendsNothing) {
     EXPECT_FALSE(device::SendModeName(-1));
     EXPECT_TRUE(TakeTcpPayloads().empty());
     g_RenameChannel = 0;
+}
+
+// A names request sends the names renamed here first; a rename the full transmit ring refused keeps its mark,
+// so the device's answer does not bring back the name it replaced.
+TEST_F(CommandBuilderTest, NamesRequestClearsOnlyTheMarksOfRenamesItQueued) {
+    const int renamed[] = {2, 5, 9};
+    for (int usb = 0; usb < 2; ++usb) {
+        SCOPED_TRACE(usb ? "usb" : "tcp");
+        g_UsbConnected = usb;
+        {
+            std::lock_guard lock(g_NameMutex);
+            for (int c : renamed) {
+                std::snprintf(g_ChannelNames[c], sizeof g_ChannelNames[c], "New%d", c);
+                g_ChannelNameChangedHere[c] = true;
+            }
+        }
+        // Room for two of the three renames and no request.
+        for (int i = 0; i < 47; ++i) {
+            const std::uint8_t p[] = {0x10, std::uint8_t(i)};
+            ASSERT_TRUE(device::SendToDevice(2, p)) << i;
+        }
+        EXPECT_FALSE(device::RequestNames());
+        const auto sent = usb ? TakeUsbPayloads() : TakeTcpPayloads();
+        ASSERT_EQ(sent.size(), 49u);
+        EXPECT_EQ(sent[47], Name(0x19, 2, "New2"));
+        EXPECT_EQ(sent[48], Name(0x19, 5, "New5"));
+        {
+            std::lock_guard lock(g_NameMutex);
+            EXPECT_FALSE(g_ChannelNameChangedHere[2]);
+            EXPECT_FALSE(g_ChannelNameChangedHere[5]);
+            EXPECT_TRUE(g_ChannelNameChangedHere[9]);
+        }
+        // With room, the kept rename goes out before the request and its mark goes.
+        EXPECT_TRUE(device::RequestNames());
+        const auto again = usb ? TakeUsbPayloads() : TakeTcpPayloads();
+        ASSERT_EQ(again.size(), 2u);
+        EXPECT_EQ(again[0], Name(0x19, 9, "New9"));
+        EXPECT_EQ(again[1], Bytes{0x1A});
+        std::lock_guard lock(g_NameMutex);
+        EXPECT_FALSE(g_ChannelNameChangedHere[9]);
+    }
 }
 
 }  // namespace

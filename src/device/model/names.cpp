@@ -16,9 +16,4 @@ void ResetNames() {
     std::memset(g_ChannelNameChangedHere, 0, sizeof g_ChannelNameChangedHere);
 }
 
-void ForgetLocalNameChanges() {
-    std::lock_guard lock(g_NameMutex);
-    std::memset(g_ChannelNameChangedHere, 0, sizeof g_ChannelNameChangedHere);
-}
-
 }  // namespace device

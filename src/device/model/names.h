@@ -14,14 +14,12 @@ extern char g_ChannelNames[kChannels][kNameLen + 1];
 extern char g_ModeNames[kModeSlots][kNameLen + 1];
 // Set where a channel's name is changed here (a rename, a loaded scene). The device answers a names request
 // with the names it held when asked, so that answer must not bring back the name a later change replaced:
-// a marked channel keeps its name. Asking for the names again clears the marks.
+// a marked channel keeps its name. Asking for the names again sends the marked names and clears their marks.
 extern bool g_ChannelNameChangedHere[kChannels];
 
 namespace device {
 
 // Clears both name tables (their start value).
 void ResetNames();
-// Clears the marks of names changed here, as a names request goes out. Takes g_NameMutex.
-void ForgetLocalNameChanges();
 
 }  // namespace device

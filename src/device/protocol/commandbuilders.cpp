@@ -78,13 +78,14 @@ bool SendAllChannelNames() {
 
 bool RequestNames() {
     {
+        // Before the request: a change made after it is marked and survives the answer. A name the full ring
+        // refused stays marked, so the answer does not bring the old one back.
         std::lock_guard lock(g_NameMutex);
         for (int c = 0; c < kChannels; ++c) {
-            if (g_ChannelNameChangedHere[c]) SendName(CMD_SET_CHANNEL_NAME, c, g_ChannelNames[c]);
+            if (g_ChannelNameChangedHere[c] && SendName(CMD_SET_CHANNEL_NAME, c, g_ChannelNames[c]))
+                g_ChannelNameChangedHere[c] = false;
         }
     }
-    // Before the request: a change made after it is marked and survives the answer.
-    ForgetLocalNameChanges();
     return Send({CMD_REQUEST_NAMES});
 }
 

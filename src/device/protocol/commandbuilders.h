@@ -15,7 +15,8 @@ bool RequestRoutingImage();         // 13
 bool SendChannelName();             // 19 g_RenameChannel name[20]
 bool SendAllChannelNames();         // 19 c name[20] for c = 0..11; true when all twelve were queued
 // 19 c name[20] for each channel renamed here since the names were last asked for, then 1A: a rename the
-// device never took (made with no device, say) is laid over what it reports, as the images' changes are.
+// device never took (made with no device, say) is laid over what it reports, as the images' changes are. A
+// rename the transmit ring refused keeps its mark.
 bool RequestNames();
 bool SendHlNoSignalMuteToggle();  // 1B 01 while the mute is off, 1B 00 while it is on
 bool SendSingleByteCommand(std::uint8_t code);
