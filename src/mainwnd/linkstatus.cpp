@@ -145,7 +145,10 @@ bool LinkStatus::PrepareClose() {
         // The push's own pace, without its timer, for at most a second: a silent device cannot hold the
         // close, since writes only wait for the link.
         const auto deadline = std::chrono::steady_clock::now() + kCloseFlush;
-        while (std::chrono::steady_clock::now() < deadline && LinkUp(m_Link)) {
+        // Only to the connection it is in step with: one that came up since the window last looked was not
+        // read.
+        while (std::chrono::steady_clock::now() < deadline && LinkUp(m_Link) &&
+               device::ConnectionCount() == m_Connection) {
             const device::SyncResult r = device::PushChanges();
             if (r.imagesInStep && g_StoreModeRequest.load() != 1 && m_Link.TransmitIdle()) break;
             std::this_thread::sleep_for(kCloseFlushStep);

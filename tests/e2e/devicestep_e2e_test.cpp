@@ -2,14 +2,17 @@
 // it read from that device. A read that gives up writes nothing; edits made meanwhile, with no device or
 // after a recall that gave up, reach the device after its next read; a device that answers again is read
 // again; a device swapped for another model gets its layout; closing sends what is pending or asks.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "device/link/readmerge.h"
 #include "device/model/channelmodel.h"
 #include "device/model/devicemodel.h"
 #include "device/model/eqmodel.h"
+#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/imagebytes.h"
 #include "dialogs/modeslotdialog.h"
@@ -380,4 +383,38 @@ TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
     }
     ui::SetUiLanguage(sys::kLangEnglish);
 }
+
+// A reconnection quicker than the window looks, just before a close: the close's flush writes nothing to the
+// connection it has not read, and the edit reaches the device only after that connection's read.
+TEST_F(DeviceStepE2e, TheCloseFlushWritesNothingToAConnectionNotReadYet) {
+    StartTcp();
+    Synchronise();
+    standin::Faults f;
+    f.disconnectAfter = 0;
+    stand->SetFaults(f);
+    stand->ClearLog();
+    // The UI loop does not run until the close: the window cannot see the new connection.
+    const unsigned connection = device::ConnectionCount();
+    g_EqFreq[1][2] = 4321;
+    device::SendStatusQuery();  // the device drops the connection on it, and the link connects again
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while ((device::ConnectionCount() == connection || dlg->Status().Link().TcpState() == 0) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
+    ASSERT_NE(device::ConnectionCount(), connection);
+    ASSERT_NE(dlg->Status().Link().TcpState(), 0);
+    EXPECT_TRUE(dlg->Status().PrepareClose());
+    EXPECT_TRUE(device::ChangesNotTaken()) << "nothing queued for the new connection";
+    // Only asked, the window stays open: the new connection is read, then written.
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) > 0; }));
+    const auto log = stand->Log();
+    const auto first = [&](std::uint8_t code) {
+        return std::find_if(log.begin(), log.end(), [code](const standin::Received& r) {
+            return !r.payload.empty() && r.payload[0] == code;
+        });
+    };
+    ASSERT_NE(first(CMD_READ_MODE), log.end());
+    EXPECT_LT(first(CMD_READ_MODE), first(CMD_WRITE_DEVICE_IMAGE));
+}
+
 }  // namespace
