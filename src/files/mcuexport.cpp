@@ -8,6 +8,7 @@
 #include "device/model/names.h"
 #include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
+#include "device/protocol/packedover.h"
 #include "device/protocol/routingimage.h"
 #include "files/numbertext.h"
 
@@ -107,20 +108,10 @@ ExportResult ExportNameFile(const std::string& chosenPath,
 }
 
 ExportResult ExportMcuImages(const std::string& chosenPath) {
-    std::array<std::uint8_t, EQ_USER_PARA_NUM> deviceImage{};
-    std::array<std::uint8_t, SAVE_PARA_2_END> routingImage{};
-    {
-        std::lock_guard lock(g_ImageMutex);
-        std::copy(std::begin(g_DeviceImage), std::end(g_DeviceImage), deviceImage.begin());
-    }
-    device::PackDeviceImage(deviceImage);
+    const auto deviceImage = device::PackedOver(g_DeviceImage, &device::PackDeviceImage);
     ExportResult result = WriteExportFile(chosenPath, BuildDeviceImageExportText(deviceImage));
     if (!result.ok) return result;
-    {
-        std::lock_guard lock(g_ImageMutex);
-        std::copy(std::begin(g_RoutingImage), std::end(g_RoutingImage), routingImage.begin());
-    }
-    device::PackRoutingImage(routingImage);
+    const auto routingImage = device::PackedOver(g_RoutingImage, &device::PackRoutingImage);
     return WriteExportFile(RoutingExportPath(chosenPath), BuildRoutingImageExportText(routingImage));
 }
 

@@ -7,6 +7,7 @@
 
 #include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
+#include "device/protocol/packedover.h"
 #include "device/protocol/routingimage.h"
 
 namespace device {
@@ -16,22 +17,12 @@ namespace {
 using DeviceBytes = std::array<std::uint8_t, EQ_USER_PARA_NUM>;
 using RoutingBytes = std::array<std::uint8_t, SAVE_PARA_2_END>;
 
-// The model packed over a copy of a base: bytes the console does not own stay the base's.
-template <typename Bytes, typename Span, std::size_t N>
-Bytes PackedOver(const std::uint8_t (&base)[N], void (*pack)(Span)) {
-    Bytes bytes;
-    {
-        std::lock_guard lock(g_ImageMutex);
-        std::copy(std::begin(base), std::end(base), bytes.begin());
-    }
-    pack(Span(bytes));
-    return bytes;
-}
+// The user's images: the model packed over a copy of the base.
 DeviceBytes PackedDeviceOverBase() {
-    return PackedOver<DeviceBytes>(g_DeviceImageBase, &PackDeviceImage);
+    return PackedOver(g_DeviceImageBase, &PackDeviceImage);
 }
 RoutingBytes PackedRoutingOverBase() {
-    return PackedOver<RoutingBytes>(g_RoutingImageBase, &PackRoutingImage);
+    return PackedOver(g_RoutingImageBase, &PackRoutingImage);
 }
 
 // Whether a field's bits differ between two images.
@@ -75,11 +66,9 @@ bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::ui
 }  // namespace
 
 void TakeModelAsBase() {
-    const DeviceBytes device = PackedDeviceOverBase();
-    const RoutingBytes routing = PackedRoutingOverBase();
     std::lock_guard lock(g_ImageMutex);
-    std::copy(device.begin(), device.end(), g_DeviceImageBase);
-    std::copy(routing.begin(), routing.end(), g_RoutingImageBase);
+    PackDeviceImage(g_DeviceImageBase);
+    PackRoutingImage(g_RoutingImageBase);
 }
 
 int MergeDeviceImageRead() {

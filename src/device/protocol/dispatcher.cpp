@@ -162,12 +162,12 @@ DispatchOutcome UpgradeBlockRequest(Link link, const std::uint8_t* p, int len) {
         ResetFirmware();
         if (link == Link::Tcp) ClearTcpUpgradeFrame();
         MarkUpgradeEnd();  // also after the console gave up: the device did upgrade
-    } else if (link == Link::Usb) {
-        MarkUpgradeBlockTaken();
-        SendUpgradeBlockUsb(p[1], p[2]);
     } else {
         MarkUpgradeBlockTaken();
-        if (PrepareUpgradeBlockTcp(p[1], p[2])) TcpTxReady().Set();
+        if (link == Link::Usb)
+            SendUpgradeBlockUsb(p[1], p[2]);
+        else if (PrepareUpgradeBlockTcp(p[1], p[2]))
+            TcpTxReady().Set();
     }
     return DispatchOutcome::Handled;
 }
