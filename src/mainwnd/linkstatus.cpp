@@ -134,6 +134,11 @@ void LinkStatus::SetInStep(bool inStep) {
         m_Host.Frame().KillTimer(TIMER_PUSH_CHANGES);
 }
 
+void LinkStatus::LeaveStepDisarmed() {
+    SetInStep(false);
+    m_ReadAgainArmed = false;
+}
+
 bool LinkStatus::OutOfStep() const {
     return !m_InStep && LinkUp(m_Link) && g_DeviceIdentified.load() == 1 && m_nLoadState != 0 &&
            device::GetPendingRead() == device::PendingRead::None && g_UpgradeRunning.load() == 0;
@@ -218,10 +223,7 @@ void LinkStatus::FollowConnection(bool linkUp) {
     if (device::GetPendingRead() != device::PendingRead::None) EndLoad();  // the link went during a read
     m_nLoadState = 0;
     // The next connection may be another device: nothing is written to it before it was read.
-    if (another) {
-        SetInStep(false);
-        m_ReadAgainArmed = false;
-    }
+    if (another) LeaveStepDisarmed();
 }
 
 void LinkStatus::OnRxTimeoutTick() {
@@ -234,13 +236,15 @@ void LinkStatus::OnRxTimeoutTick() {
 }
 
 void LinkStatus::StartConnectionRead() {
+    if (m_nLoadState == 0) ReadConnection();
+}
+
+void LinkStatus::ReadConnection() {
     ui::Window& window = m_Host.Frame();
-    if (m_nLoadState != 0 || !m_Identified || !LinkUp(m_Link)) return;
-    // The full read, once per connection (and once more for a device that answers after a give-up): no
-    // chunk is written while the images are read, nor before.
+    if (!m_Identified || !LinkUp(m_Link)) return;
+    // No chunk is written while the images are read, nor before.
     m_nLoadState = kLoadStarted;
-    SetInStep(false);
-    m_ReadAgainArmed = false;
+    LeaveStepDisarmed();
     g_Progress = 0;
     m_NamesRequested = false;
     device::StartFullRead();
@@ -250,8 +254,7 @@ void LinkStatus::StartConnectionRead() {
 }
 
 void LinkStatus::StartRecallRead(int slot) {
-    SetInStep(false);
-    m_ReadAgainArmed = false;
+    LeaveStepDisarmed();
     // What the user changed before asking is what the recall replaces; what is changed from now on is kept.
     device::TakeModelAsBase();
     g_CurrentModeSlot = slot;
@@ -274,11 +277,11 @@ void LinkStatus::OnLoadWatchdogTick() {
         device::ResendPendingRead();
     }
     if (ticks > kWatchdogGiveUp) {
-        // The console does not know what the device holds now (it may run the recall late): nothing is
-        // written to it, the edits are kept, and the first block it sends again starts a new full read.
+        // The console does not know what the device holds now (it may run the recall late): it stays out of
+        // step as since the read's start, the edits are kept, and the first block the device sends again
+        // starts a new full read.
         EndLoad();
         g_LoadWatchdogTicks = 0;
-        SetInStep(false);
         m_ReadAgainArmed = true;
         m_Host.Frame().MessageBox(res::LoadUiString(IDS_IMPORT_FAILED), g_MsgCaption, ui::MB_OK);
     }
@@ -333,8 +336,7 @@ void LinkStatus::OnDeviceAnsweredAgain() {
     // Only a device that is still there and read by nothing else.
     if (m_InStep || !LinkUp(m_Link) || device::GetPendingRead() != device::PendingRead::None) return;
     if (g_UpgradeRunning.load() == 1) return;
-    m_nLoadState = 0;
-    StartConnectionRead();
+    ReadConnection();
 }
 
 void LinkStatus::OnDeviceDisconnected() {

@@ -83,6 +83,9 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
   private:
     // The push runs exactly while in step.
     void SetInStep(bool inStep);
+    // A read starts, or the connection is another: out of step, and an image block from before asks for no
+    // new read.
+    void LeaveStepDisarmed();
     // UpgradeStep.
     void LeaveStepForUpgrade() override;
     void ResumeStepAfterUpgrade() override;
@@ -94,9 +97,10 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     // What the link is now: down, or a connection other than the one last seen (a reconnection quicker than
     // a poll tick): the last one's read, step and identification end with it.
     void FollowConnection(bool linkUp);
-    // The full read of a connection, once the device identified itself (and again after a give-up, for a
-    // device that answers again), with its progress dialog.
+    // The full read of a connection, once the device identified itself: once per connection.
     void StartConnectionRead();
+    // The full read itself, with its progress dialog; again after a give-up, for a device that answers again.
+    void ReadConnection();
     void OnPushChangesTick();
     void OnStatusTick();
     void OnLoadWatchdogTick();
