@@ -50,7 +50,8 @@ void FirmwareUpgrade::LoadUpgradeFile(bool acceptAnyModel) {
         case files::FirmwareLoadStatus::kLoaded:
             m_Step.LeaveStepForUpgrade();
             device::SendSingleByteCommand(CMD_ENTER_UPGRADE);
-            // Unless it is in its upgrade mode already, the device has 10 s to answer; then the push goes on.
+            // Unless it is in its upgrade mode already, the device has 10 s to answer; then the push goes on
+            // if the console was in step with this connection before.
             if (!m_ChoosingFile) m_AskedMs = window.App().Now();
             break;
         case files::FirmwareLoadStatus::kWrongName:

@@ -147,7 +147,7 @@ bool LinkStatus::OutOfStep() const {
 bool LinkStatus::PrepareClose() {
     if (!m_Link.Running()) return true;
     if (m_InStep) {
-        // The push's own pace, without its timer, for at most a second: a silent device cannot hold the
+        // The push every 5 ms, without its timer, for at most a second: a silent device cannot hold the
         // close, since writes only wait for the link.
         const auto deadline = std::chrono::steady_clock::now() + kCloseFlush;
         // Only to the connection it is in step with: one that came up since the window last looked was not
@@ -195,8 +195,8 @@ void LinkStatus::EndLoad() {
 void LinkStatus::OnPollTick() {
     ui::Window& window = m_Host.Frame();
     const bool linkUp = LinkUp(m_Link);
-    if (linkUp != m_PollFast) {
-        m_PollFast = linkUp;
+    if (linkUp != m_PollLinkUp) {
+        m_PollLinkUp = linkUp;
         window.SetTimer(TIMER_POLL, linkUp ? kPollMs : kIdlePollMs);
     }
     // The receive countdown's timer runs only while a frame is half received: the countdown is set per byte

@@ -120,10 +120,10 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     device::LinkConfig m_LinkConfig;
     StatusBar m_Bar;
     FirmwareUpgrade m_Upgrade;
-    int m_nLoadState = 0;  // 0: no full read in this connection, 8: started
+    int m_nLoadState = 0;  // 0: no full read started in this connection, 8: one was (a give-up keeps 8)
     std::string m_VersionText;
     bool m_NamesRequested = false;     // CMD_REQUEST_NAMES went out in this full read
-    bool m_PollFast = true;            // TIMER_POLL runs every 300 ms (a link is up) or every 100 ms
+    bool m_PollLinkUp = true;          // TIMER_POLL runs every 300 ms (a link is up), else every 100 ms
     bool m_RxTimerRunning = false;     // TIMER_RX_TIMEOUT runs while a frame is half received
     bool m_Identified = false;         // the device identified itself in this connection (UI thread)
     CDialogLogo* m_Chooser = nullptr;  // the model chooser while it runs

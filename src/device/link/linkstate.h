@@ -53,9 +53,9 @@ std::int64_t StoreAwaitedSinceMs();
 void MarkStoreSent();
 void MarkStoreAnswered();
 
-// Links come and go faster than the window looks: each that comes up (a TCP connection, a USB device
-// opened) counts one, so a reconnection between two looks is still seen. A transport calls BeginConnection
-// before it marks its link up: the new device has to identify itself again.
+// Links come and go faster than the window looks: each attempt at one (a TCP connect, failed ones too; a USB
+// device opened) counts one, so a reconnection between two looks is still seen. A transport calls
+// BeginConnection before it marks its link up: the new device has to identify itself again.
 void BeginConnection();
 unsigned ConnectionCount();
 
