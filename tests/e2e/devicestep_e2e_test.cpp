@@ -2,7 +2,6 @@
 // it read from that device. A read that gives up writes nothing; edits made meanwhile, with no device or
 // after a recall that gave up, reach the device after its next read; a device that answers again is read
 // again; a device swapped for another model gets its layout; closing sends what is pending or asks.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -397,24 +396,16 @@ TEST_F(DeviceStepE2e, TheCloseFlushWritesNothingToAConnectionNotReadYet) {
     const unsigned connection = device::ConnectionCount();
     g_EqFreq[1][2] = 4321;
     device::SendStatusQuery();  // the device drops the connection on it, and the link connects again
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while ((device::ConnectionCount() == connection || dlg->Status().Link().TcpState() == 0) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(2ms);
-    ASSERT_NE(device::ConnectionCount(), connection);
-    ASSERT_NE(dlg->Status().Link().TcpState(), 0);
+    ASSERT_TRUE(WaitFor([&] {
+        return device::ConnectionCount() != connection && dlg->Status().Link().TcpState() != 0;
+    })) << "the link connected again";
     EXPECT_TRUE(dlg->Status().PrepareClose());
     EXPECT_TRUE(device::ChangesNotTaken()) << "nothing queued for the new connection";
     // Only asked, the window stays open: the new connection is read, then written.
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) > 0; }));
-    const auto log = stand->Log();
-    const auto first = [&](std::uint8_t code) {
-        return std::find_if(log.begin(), log.end(), [code](const standin::Received& r) {
-            return !r.payload.empty() && r.payload[0] == code;
-        });
-    };
-    ASSERT_NE(first(CMD_READ_MODE), log.end());
-    EXPECT_LT(first(CMD_READ_MODE), first(CMD_WRITE_DEVICE_IMAGE));
+    const int read = LogIndex(CMD_READ_MODE);
+    ASSERT_GE(read, 0);
+    EXPECT_LT(read, LogIndex(CMD_WRITE_DEVICE_IMAGE));
 }
 
 }  // namespace

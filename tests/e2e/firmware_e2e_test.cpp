@@ -350,8 +350,7 @@ TEST_F(FirmwareWindowTest, AnUpgradeModeDeviceThatAsksForNoBlockIsNotWrittenAfte
     dlg->LoadUpgradeFile();
     g_EqFreq[1][2] = 4321;
     ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Upgrade failed!") == 1; }, 20s));
-    const int polls = stand->CountReceived(CMD_QUERY_STATUS);
-    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= polls + 3; }));
+    AwaitStatusPolls(3);
     EXPECT_EQ(usb->ProductId(), standin::kProductUpgrade);
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0) << "the upgrade-mode device was never read";
     EXPECT_FALSE(dlg->Status().InStep());
