@@ -1,8 +1,8 @@
 // An X server that goes away under the SDL backend: the program stops as on a quit signal, its main window
 // stopping and joining its workers, whether the loss shows while the loop waits or inside a call into Xlib
 // (whose fatal error would otherwise exit() under the running workers), also with input read before the loss
-// still queued. Each case runs in a child process with an X server of its own (Xvfb), which it kills; skipped
-// where Xvfb is missing.
+// still queued; a close that takes too long is cut short. Each case runs in a child process with an X server
+// of its own (Xvfb), which it kills; skipped where Xvfb is missing.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,11 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/backend/sdl.h"
 #include "platform/sys/event.h"
@@ -59,10 +61,11 @@ std::string StartXServer(pid_t& pid) {
     return number.empty() ? std::string() : ":" + number;
 }
 
-// The program's shape: a main window whose destruction stops and joins its worker.
+// The program's shape: a main window whose destruction stops and joins its worker, and then takes as long as
+// it is told (a close that waits on something else).
 class MainWindow : public Window {
   public:
-    explicit MainWindow(Application* app) : Window(app) {
+    MainWindow(Application* app, std::chrono::seconds close_takes) : Window(app), close_takes_(close_takes) {
         workers_.Start("worker", [this](std::stop_token stop) { idle_.Wait(stop); });
     }
 
@@ -71,9 +74,11 @@ class MainWindow : public Window {
         workers_.RequestStop();
         workers_.Join();
         std::fputs("worker joined\n", stderr);
+        std::this_thread::sleep_for(close_takes_);
     }
 
   private:
+    const std::chrono::seconds close_takes_;
     sys::Event idle_{sys::Event::Mode::kManualReset};
     sys::WorkerGroup workers_;
 };
@@ -83,6 +88,7 @@ enum class Where {
     kInAModalDialog,
     kInsideACall,
     kWithAWheelQueued,
+    kWhileWaitingWithASlowClose,
     kInsideACallWithNoThreads
 };
 
@@ -122,18 +128,20 @@ void KillServer(pid_t server) {
 }
 
 // Runs the case in this (child) process and ends it: exit code 0 when the loop quit with the main window
-// destroyed; the fatal error's path ends the process itself, with exit code 1.
+// destroyed; the fatal error's path, and a close that takes too long, end the process with exit code 1.
 [[noreturn]] void LoseTheDisplay(Where where) {
     pid_t server = 0;
     std::unique_ptr<SdlBackend> backend = OpenOnAServerOfItsOwn(server);
     SdlBackend* sdl = backend.get();
     Application app(std::move(backend));
-    MainWindow main(&app);
+    // Far longer than the 2 s a lost display leaves the program.
+    MainWindow main(&app, std::chrono::seconds(where == Where::kWhileWaitingWithASlowClose ? 30 : 0));
     if (!main.CreateTopLevel(gfx::RectFromSize(20, 20, 200, 100), "main", WS_VISIBLE)) std::_Exit(3);
     app.SetMainWindow(&main);
     app.RunUntilIdle();
     switch (where) {
         case Where::kWhileWaiting:
+        case Where::kWhileWaitingWithASlowClose:
             KillServer(server);
             break;
         case Where::kInAModalDialog: {
@@ -213,7 +221,8 @@ class SdlDisplayLoss : public ::testing::TestWithParam<Where> {
 };
 
 TEST_P(SdlDisplayLoss, TheProgramStopsWithItsWorkersJoined) {
-    const int code = GetParam() == Where::kInsideACall ? 1 : 0;
+    const int code =
+        GetParam() == Where::kInsideACall || GetParam() == Where::kWhileWaitingWithASlowClose ? 1 : 0;
     EXPECT_EXIT(LoseTheDisplay(GetParam()), testing::ExitedWithCode(code),
                 "lost the connection to the display :[0-9]+.*worker joined");
 }
@@ -233,7 +242,7 @@ TEST(SdlDisplayLossAtTheEnd, TheBackendGoingWithAWindowLeftCallsNoHost) {
 
 INSTANTIATE_TEST_SUITE_P(Where, SdlDisplayLoss,
                          ::testing::Values(Where::kWhileWaiting, Where::kInAModalDialog, Where::kInsideACall,
-                                           Where::kWithAWheelQueued),
+                                           Where::kWithAWheelQueued, Where::kWhileWaitingWithASlowClose),
                          [](const ::testing::TestParamInfo<Where>& info) {
                              switch (info.param) {
                                  case Where::kWhileWaiting:
@@ -244,6 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Where, SdlDisplayLoss,
                                      return "InsideACallIntoXlib";
                                  case Where::kWithAWheelQueued:
                                      return "WithAWheelEventQueued";
+                                 case Where::kWhileWaitingWithASlowClose:
+                                     return "WhileTheLoopWaitsWithACloseTooSlow";
                                  case Where::kInsideACallWithNoThreads:
                                      break;
                              }

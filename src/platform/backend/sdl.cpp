@@ -311,13 +311,9 @@ void SdlBackend::LoseDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: lost the connection to the display %s\n", program_invocation_short_name,
                  x11 ? x11 : "");
-    if (host_) host_->RequestQuit();
-}
-
-void SdlBackend::EndForLostDisplay() {
-    LoseDisplay();
-    // However long the window's handlers take, the process ends soon; the kernel drops the instance lock.
-    // Without a thread to bound that time (none can be made now), it ends at once.
+    // However long the close takes (the window's handlers, the link's last writes, joining its threads), the
+    // process ends soon; the kernel drops the instance lock. Without a thread to bound that time (none can be
+    // made now), it ends at once.
     try {
         std::thread([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -326,6 +322,11 @@ void SdlBackend::EndForLostDisplay() {
     } catch (...) {
         _exit(1);
     }
+    if (host_) host_->RequestQuit();
+}
+
+void SdlBackend::EndForLostDisplay() {
+    LoseDisplay();
     // Windows are the UI thread's. Xlib is called from no other thread once a window exists.
     if (host_ && host_->IsUiThread()) host_->DestroyMainWindowNow();
     _exit(1);

@@ -29,8 +29,8 @@ namespace ui {
 // does; a Wayland connection is not watched, and its loss is left to SDL. The wait sees the connection
 // hang up, and from then on the backend leaves the display alone (a call into Xlib would now meet its fatal
 // error) and asks the loop to quit. Where Xlib meets the broken connection first, inside a call, its error
-// handler cannot return: it destroys the main window at once (which stops the workers) and ends the process,
-// and is bounded in time either way.
+// handler cannot return: it destroys the main window at once (which stops the workers) and ends the process.
+// Either way a close that takes longer than 1.5 s is cut short: the process ends with exit code 1.
 class SdlBackend : public Backend {
   public:
     // Initialises SDL video on the desktop's display (SDL's x11 or wayland driver); null with a reason when
@@ -81,7 +81,8 @@ class SdlBackend : public Backend {
     // Reads the display into SDL's queue when it may hold something, and turns a quit signal into
     // RequestQuit.
     void PumpIfNeeded();
-    // From now on the display is left alone; says so on standard error and asks the program to quit.
+    // From now on the display is left alone; says so on standard error and asks the program to quit, which
+    // must end within 1.5 s.
     void LoseDisplay();
     // The window shows again what it showed before it was covered or unmapped.
     void Reexpose(NativeWindow& native);
