@@ -110,7 +110,8 @@ if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$" OR dsp_sanitized_debug)
   set(dsp_test_compile_options -O0 -g1)
 endif()
 
-# dsp_test_program(TARGET LABELS LIBS...): the settings a GoogleTest program shares with the others.
+# dsp_test_program(TARGET LABELS LIBS...): the settings a GoogleTest program shares with the others. The suites whose
+# name matches the caller's dsp_xvfb_suites (a pattern) also take the label xvfb.
 function(dsp_test_program target labels)
   if(NOT TARGET test_programs)
     add_custom_target(test_programs)  # every test program, without the other programs of the tree
@@ -142,6 +143,7 @@ function(dsp_test_program target labels)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
     string(CONCAT content "set(dsp_program [==[$<TARGET_FILE:${target}>]==])\n" "set(dsp_prefix ${prefix})\n"
            "set(dsp_labels \"${labels}\")\n" "set(dsp_environment \"${environment}\")\n"
+           "set(dsp_xvfb_suites [==[${dsp_xvfb_suites}]==])\n"
            "include([==[${CMAKE_SOURCE_DIR}/cmake/gtest_suites.cmake]==])\n")
     file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
