@@ -129,8 +129,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // We draw everything ourselves: a plain X framebuffer, no GL context behind the window surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // An input method's long composition arrives whole, not cut to SDL's fixed buffer.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // SDL would turn SIGTERM and SIGINT into a quit event only when it next reads the display; our handler
@@ -156,6 +154,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // We draw everything ourselves: on X11 a plain X framebuffer, no GL context behind the window surface.
+    // SDL's Wayland driver has no framebuffer of its own (the window would get no surface), so there SDL
+    // chooses. Read when the first window surface is made.
+    if (std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->wake_event_ = SDL_RegisterEvents(1);
     if (pipe2(b->wake_pipe_, O_NONBLOCK | O_CLOEXEC) != 0) b->wake_pipe_[0] = b->wake_pipe_[1] = -1;
