@@ -403,7 +403,7 @@ TEST_F(QuenbarAppTest, ARefusedDpiOverrideIsSaidOnceOnStandardError) {
     CQuenbarApp::Options options = MakeOptions("en_US.UTF-8");
     options.makeBackend = [](std::string*) {
         auto backend = std::make_unique<ui::HeadlessBackend>();
-        const ui::DpiChoice choice = ui::ChooseDpi({"DSP_CONSOLE_DPI", "1000", "Xft.dpi:\t120\n", {}});
+        const ui::DpiChoice choice = ui::ChooseDpi({"DSP_CONSOLE_DPI", "1000", "Xft.dpi:\t120\n"});
         backend->SetDpi(choice.dpi);
         backend->SetDpiRefusal(choice.refusal);
         return backend;

@@ -41,56 +41,49 @@ TEST(UiBackend, XftDpiIsReadFromTheResourceDatabase) {
     for (const auto& c : cases) EXPECT_EQ(XftDpiFromResources(c.resources), c.dpi) << c.resources;
 }
 
-// The desktop's DPI: Xft.dpi on X11 (96 without it), 96 x the output's scale on Wayland; the override, an
-// integer 72..480, wins. Any other override is refused in one line that names it and the DPI used instead.
+// The desktop's DPI: Xft.dpi on X11, 96 without it (and on Wayland, where the compositor scales); the
+// override, an integer 72..480, wins. Any other override is refused in one line that names it and the DPI
+// used instead.
 TEST(UiBackend, TheDpiIsTheDesktopsUnlessAValidOverrideIsSet) {
     const std::optional<std::string> unset;
     const struct {
         std::optional<std::string> override_value;
         std::optional<std::string> resources;
-        std::optional<double> scale;
         int dpi;
         bool refused;
     } cases[] = {
-        {unset, "Xft.dpi:\t144\n", {}, 144, false},
-        {unset, "Xft.dpi:\t108\n", {}, 108, false},  // the band is the application's business
-        {unset, "Xft.dpi:\t120.6\n", {}, 121, false},
-        {unset, "Xft.antialias:\t1\n", {}, 96, false},
-        {unset, "", {}, 96, false},
-        {unset, {}, {}, 96, false},  // neither X11 nor Wayland told anything
-        {unset, {}, 1.0, 96, false},
-        {unset, {}, 1.25, 120, false},
-        {unset, {}, 1.5, 144, false},
-        {unset, {}, 2.0, 192, false},
-        {unset, {}, 2.5, 240, false},
-        {unset, {}, 0.0, 96, false},
-        {std::string("120"), "Xft.dpi:\t144\n", {}, 120, false},
-        {std::string("72"), {}, 2.0, 72, false},
-        {std::string("480"), {}, {}, 480, false},
-        {std::string("240"), "Xft.dpi:\t96\n", {}, 240, false},
-        {std::string("abc"), "Xft.dpi:\t144\n", {}, 144, true},
-        {std::string("0"), {}, 1.5, 144, true},
-        {std::string("1000"), {}, {}, 96, true},
-        {std::string(""), "Xft.dpi:\t192\n", {}, 192, true},
-        {std::string("71"), {}, {}, 96, true},
-        {std::string("481"), {}, {}, 96, true},
-        {std::string("-96"), {}, {}, 96, true},
-        {std::string("+96"), {}, {}, 96, true},
-        {std::string(" 96"), {}, {}, 96, true},
-        {std::string("96 "), {}, {}, 96, true},
-        {std::string("96.0"), {}, {}, 96, true},
-        {std::string("0144"), {}, {}, 144, false},
-        {std::string("99999999999999999999"), {}, {}, 96, true},
-        {std::string("96x"), {}, {}, 96, true},
-        {std::string("1\n2"), {}, {}, 96, true},
+        {unset, "Xft.dpi:\t144\n", 144, false},
+        {unset, "Xft.dpi:\t108\n", 108, false},  // the band is the application's business
+        {unset, "Xft.dpi:\t120.6\n", 121, false},
+        {unset, "Xft.antialias:\t1\n", 96, false},
+        {unset, "", 96, false},
+        {unset, {}, 96, false},  // the display told nothing (Wayland)
+        {std::string("120"), "Xft.dpi:\t144\n", 120, false},
+        {std::string("72"), {}, 72, false},
+        {std::string("480"), {}, 480, false},
+        {std::string("240"), "Xft.dpi:\t96\n", 240, false},
+        {std::string("abc"), "Xft.dpi:\t144\n", 144, true},
+        {std::string("0"), "Xft.dpi:\t144\n", 144, true},
+        {std::string("1000"), {}, 96, true},
+        {std::string(""), "Xft.dpi:\t192\n", 192, true},
+        {std::string("71"), {}, 96, true},
+        {std::string("481"), {}, 96, true},
+        {std::string("-96"), {}, 96, true},
+        {std::string("+96"), {}, 96, true},
+        {std::string(" 96"), {}, 96, true},
+        {std::string("96 "), {}, 96, true},
+        {std::string("96.0"), {}, 96, true},
+        {std::string("0144"), {}, 144, false},
+        {std::string("99999999999999999999"), {}, 96, true},
+        {std::string("96x"), {}, 96, true},
+        {std::string("1\n2"), {}, 96, true},
     };
     for (const auto& c : cases) {
         const std::string what =
             (c.override_value ? "override \"" + *c.override_value + "\"" : "no override") + ", resources " +
-            (c.resources ? "\"" + *c.resources + "\"" : "none") + ", scale " +
-            (c.scale ? std::to_string(*c.scale) : "none");
+            (c.resources ? "\"" + *c.resources + "\"" : "none");
         SCOPED_TRACE(what);
-        const DpiChoice choice = ChooseDpi({"DSP_TEST_DPI", c.override_value, c.resources, c.scale});
+        const DpiChoice choice = ChooseDpi({"DSP_TEST_DPI", c.override_value, c.resources});
         EXPECT_EQ(choice.dpi, c.dpi);
         if (!c.refused) {
             EXPECT_EQ(choice.refusal, "");
@@ -103,7 +96,7 @@ TEST(UiBackend, TheDpiIsTheDesktopsUnlessAValidOverrideIsSet) {
         EXPECT_EQ(choice.refusal.find('\n'), std::string::npos) << "one line: " << choice.refusal;
     }
     EXPECT_EQ(
-        ChooseDpi({"DSP_TEST_DPI", std::string("abc"), "Xft.dpi:\t144\n", {}}).refusal,
+        ChooseDpi({"DSP_TEST_DPI", std::string("abc"), "Xft.dpi:\t144\n"}).refusal,
         "DSP_TEST_DPI=\"abc\" refused: it takes an integer from 72 to 480; the desktop's 144 DPI is used");
 }
 

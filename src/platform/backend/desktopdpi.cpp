@@ -68,11 +68,7 @@ DpiChoice ChooseDpi(const DpiSources& sources) {
     DpiChoice choice;
     const std::optional<double> xft =
         sources.x11_resources ? XftDpiFromResources(*sources.x11_resources) : std::nullopt;
-    if (xft) {
-        choice.dpi = Rounded(*xft);
-    } else if (sources.wayland_scale && *sources.wayland_scale > 0) {
-        choice.dpi = Rounded(96 * *sources.wayland_scale);
-    }
+    if (xft) choice.dpi = Rounded(*xft);
     if (!sources.override_value) return choice;
     if (const std::optional<int> dpi = DpiOverride(*sources.override_value)) {
         choice.dpi = *dpi;

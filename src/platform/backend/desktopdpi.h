@@ -3,10 +3,11 @@
 // functions of what was read, so a table tests it; only ReadDisplayDpi talks to the display.
 //
 // The desktop's DPI is its logical one, the one the other programs on it follow: on X11 Xft.dpi from the root
-// window's resource database (96 when it holds none), on Wayland 96 x the output's scale. The display's
-// physical DPI (its size in millimetres) is never used: many X servers report it wrongly, and a dense panel's
-// physical DPI is not what its desktop draws at. An override variable (an integer 72..480) wins; any other
-// value of it is refused with one line saying so.
+// window's resource database (96 when it holds none); on Wayland 96, as the compositor scales our windows by
+// the output's scale itself (96 x the scale would show every window twice as large at a scale of 2). The
+// display's physical DPI (its size in millimetres) is never used: many X servers report it wrongly, and a
+// dense panel's physical DPI is not what its desktop draws at. An override variable (an integer 72..480)
+// wins; any other value of it is refused with one line saying so.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,6 @@ struct DpiSources {
     std::string override_variable;              // the override's name (for the refusal's text)
     std::optional<std::string> override_value;  // its value when it is set, empty or not
     std::optional<std::string> x11_resources;   // X11: the root window's RESOURCE_MANAGER text
-    std::optional<double> wayland_scale;        // Wayland: the output's scale
 };
 
 struct DpiChoice {
@@ -34,14 +34,14 @@ struct DpiChoice {
 std::optional<double> XftDpiFromResources(std::string_view resources);
 // The override's value as a DPI: an integer 72..480, in digits only.
 std::optional<int> DpiOverride(std::string_view value);
-// The desktop's DPI: Xft.dpi, else 96 x the Wayland scale, else 96; the override instead when it is valid.
+// The desktop's DPI: Xft.dpi, else 96; the override instead when it is valid.
 DpiChoice ChooseDpi(const DpiSources& sources);
 
 // The override variable and its value from the environment (none when it is unset or no variable is named),
 // without a display's DPI.
 DpiSources DpiSourcesFromEnvironment(const std::string& override_variable);
-// What the display SDL's video runs on tells (Xft.dpi on x11, the output's scale on wayland), with the
-// override from the environment. SDL's video must be initialised.
+// What the display SDL's video runs on tells (Xft.dpi on x11; nothing on wayland), with the override from
+// the environment. SDL's video must be initialised.
 DpiSources ReadDisplayDpi(const std::string& override_variable);
 
 }  // namespace ui

@@ -2,8 +2,6 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
-#include <algorithm>
-
 #include "platform/backend/desktopdpi.h"
 
 namespace ui {
@@ -22,31 +20,15 @@ std::optional<std::string> RootResources() {
     return resources;
 }
 
-// SDL gives a scaled Wayland output its logical size as the desktop mode and adds its size in pixels as a
-// mode of its own, so the widest mode over the desktop's width is the output's scale (1 where SDL cannot
-// tell, as on a compositor without viewports).
-std::optional<double> WaylandScale() {
-    SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0) return std::nullopt;
-    int widest = desktop.w;
-    for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
-        SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(0, i, &mode) == 0) widest = std::max(widest, mode.w);
-    }
-    return static_cast<double>(widest) / desktop.w;
-}
-
 }  // namespace
 
 DpiSources ReadDisplayDpi(const std::string& override_variable) {
     DpiSources sources = DpiSourcesFromEnvironment(override_variable);
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
-    if (name == "x11") {
-        sources.x11_resources = RootResources();
-    } else if (name == "wayland") {
-        sources.wayland_scale = WaylandScale();
-    }
+    // On Wayland the compositor scales our windows by the output's scale (SDL gives their surfaces in the
+    // output's logical pixels): the console draws at 96 there.
+    if (name == "x11") sources.x11_resources = RootResources();
     return sources;
 }
 

@@ -26,11 +26,12 @@ namespace ui {
 // pixels that differ are copied over.
 //
 // On X11, a display that goes away (its server ended, the connection broke) ends the program as a quit signal
-// does; a Wayland connection is not watched, and its loss is left to SDL. The wait sees the connection
-// hang up, and from then on the backend leaves the display alone (a call into Xlib would now meet its fatal
-// error) and asks the loop to quit. Where Xlib meets the broken connection first, inside a call, its error
-// handler cannot return: it destroys the main window at once (which stops the workers) and ends the process.
-// Either way a close that takes longer than 1.5 s is cut short: the process ends with exit code 1.
+// does. The wait sees the connection hang up, and from then on the backend leaves the display alone (a call
+// into Xlib would now meet its fatal error) and asks the loop to quit. Where Xlib meets the broken connection
+// first, inside a call, its error handler cannot return: it destroys the main window at once (which stops the
+// workers) and ends the process. Either way a close that takes longer than 1.5 s is cut short: the process
+// ends with exit code 1. A Wayland connection is not watched: SDL's Wayland driver turns its loss into a quit
+// event, which closes the program as a quit signal does.
 class SdlBackend : public Backend {
   public:
     // Initialises SDL video on the desktop's display (SDL's x11 or wayland driver); null with a reason when

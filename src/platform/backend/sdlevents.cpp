@@ -166,7 +166,8 @@ void SdlBackend::Translate(const void* event) {
             return;
         }
         case SDL_QUIT:
-            // SIGTERM or SIGINT (a logout, a kill): end every open modal window, then close the main window.
+            // SDL's own quit (the last window closed by the desktop, a Wayland connection lost; signals are
+            // ours): end every open modal window, then close the main window.
             host_->RequestQuit();
             return;
         default:
