@@ -19,18 +19,12 @@ start_standin "$standin"
 start_program "$program"
 await_standin_log '^rx ' 10 || fail "the link did not come up within 10 s"
 
-kill -9 "$xvfb"
-wait "$xvfb" 2>/dev/null || true
+kill_display "$xvfb" "X server"
 xvfb=""
-start=$(date +%s%N)
-await_exit 10 || fail "still running 10 s after its X server was killed"
-took_ms=$((($(date +%s%N) - start) / 1000000))
 [ "$rc" = 1 ] || fail "exit code $rc after the display went, expected 1"
 grep -q "^dsp-console: lost the connection to the display $DISPLAY\$" "$program_stderr" ||
     fail "standard error: $(cat "$program_stderr")"
-lock=$XDG_RUNTIME_DIR/dsp-console-_$DSP_XVFB_DISPLAY.lock
-[ -e "$lock" ] || fail "no instance lock at $lock"
-flock -n "$lock" true || fail "the instance lock $lock is still held"
+lock_released "$XDG_RUNTIME_DIR/dsp-console-_$DSP_XVFB_DISPLAY.lock"
 
 # The next start on that display runs; SIGTERM ends it (a modal progress dialog may still be open).
 start_xvfb

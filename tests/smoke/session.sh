@@ -34,11 +34,13 @@ fail() {
 }
 
 # start_xvfb: our own X server, on display $DSP_XVFB_DISPLAY when set, else on a number it picks itself
-# (-displayfd), so parallel runs never collide. -noreset: by default the server resets when its last client
-# leaves, and a client that connects meanwhile is refused (SDL then takes its offscreen driver).
+# (-displayfd), so parallel runs never collide; its screen is $xvfb_screen when the sourcing script sets it.
+# -noreset: by default the server resets when its last client leaves, and a client that connects meanwhile is
+# refused (SDL then takes its offscreen driver).
 start_xvfb() {
+    local screen=${xvfb_screen:-2600x1400x24}
     if [ -n "${DSP_XVFB_DISPLAY:-}" ]; then
-        Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 2600x1400x24 -dpi 96 -nolisten tcp -noreset 2>/dev/null &
+        Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset 2>/dev/null &
         xvfb=$!
         echo "$DSP_XVFB_DISPLAY" >"$XDG_RUNTIME_DIR/display"
         for _ in $(seq 1 100); do
@@ -46,7 +48,7 @@ start_xvfb() {
             sleep 0.1
         done
     else
-        Xvfb -displayfd 3 -screen 0 2600x1400x24 -dpi 96 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" \
+        Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" \
             2>/dev/null &
         xvfb=$!
         for _ in $(seq 1 100); do
@@ -140,6 +142,23 @@ await_exit() {
     rc=$?
     set -e
     pid=""
+}
+
+# kill_display PID WHAT: kills PID (the program's X server or compositor, named WHAT) and waits until the program
+# ends by itself, within 10 s; its exit code then in $rc, the time it took in $took_ms.
+kill_display() {
+    local start
+    kill -9 "$1"
+    wait "$1" 2>/dev/null || true
+    start=$(date +%s%N)
+    await_exit 10 || fail "still running 10 s after its $2 was killed"
+    took_ms=$((($(date +%s%N) - start) / 1000000))
+}
+
+# lock_released LOCK: the instance lock LOCK was made, and no process holds it.
+lock_released() {
+    [ -e "$1" ] || fail "no instance lock at $1"
+    flock -n "$1" true || fail "the instance lock $1 is still held"
 }
 
 # close_program: Alt+F4 with the pointer over the window (which has the focus without a window manager); the
