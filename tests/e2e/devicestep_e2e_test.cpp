@@ -170,20 +170,19 @@ INSTANTIATE_TEST_SUITE_P(Read, SilentReadE2e,
 TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
     standin::Faults f;
     f.pauseOnCode = GetParam();
-    // Silent on the names, the device has answered the routing read before: nothing waits to give up.
-    const bool names = GetParam() == CMD_REQUEST_NAMES;
-    StartTunedWithGiveUp(1, f, [&] {
-        return stand->Paused() && (!names || (g_Progress.load() == 1000 &&
-                                              device::GetPendingRead() == device::PendingRead::None));
-    });
-    ASSERT_TRUE(RunUntil([&] { return gaveUp; }));
-    if (!names) {
-        ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Import failed") == 1; }));
-        EXPECT_FALSE(dlg->Status().InStep());
-        EXPECT_TRUE(dlg->Status().OutOfStep());
-        ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
-        EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), res::LoadUiString(IDS_OUT_OF_STEP));
+    // The names are asked right after the routing image: the device stops on them while it still sends that
+    // image, so the routing read does not complete.
+    if (GetParam() == CMD_REQUEST_NAMES) {
+        f.cutAnswerCode = CMD_REQUEST_ROUTING_IMAGE;
+        f.cutAnswerAfter = 3;
     }
+    StartTunedWithGiveUp(1, f, [&] { return stand->Paused(); });
+    ASSERT_TRUE(RunUntil([&] { return gaveUp; }));
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Import failed") == 1; }));
+    EXPECT_FALSE(dlg->Status().InStep());
+    EXPECT_TRUE(dlg->Status().OutOfStep());
+    ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
+    EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), "Not in step with the device: edits are kept");
     AwaitStatusPolls(3);  // 600 ms and more: time for the push to write, were it to
     EXPECT_EQ(Writes(), 0);
 
