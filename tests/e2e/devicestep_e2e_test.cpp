@@ -14,6 +14,7 @@
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/imagebytes.h"
+#include "dialogs/dialogdelaycale.h"
 #include "dialogs/modeslotdialog.h"
 #include "editing/modeloutputs.h"
 #include "mainwnd/linkstrings.h"
@@ -295,12 +296,30 @@ TEST_F(DeviceStepE2e, ASwappedDeviceOfAnotherModelGetsItsLayout) {
     server = std::make_unique<standin::StandInTcpServer>(*first);
     ASSERT_TRUE(server->Start("127.0.0.1", 0));
     MakeWindow({nullptr, "127.0.0.1", server->Port()});
+    // The window as each read's device image reaches it, before it shows the values: the model it is laid
+    // out for, and whether CH12 is there.
+    std::vector<std::pair<int, bool>> atImage;
+    dlg->beforeMessage = [&](ui::UINT message) {
+        if (message == WM_DEVICE_IMAGE_LOADED)
+            atImage.emplace_back(dlg->Host().ShownModel(),
+                                 dlg->GetDlgItem(g_MuteButtonIds[11])->IsWindowVisible());
+    };
+    // The delay calculator's rows, opened from the window.
+    int calculatorRows = -1;
+    Observe([&](ui::Window& w) {
+        auto* calculator = dynamic_cast<CDialogDelayCale*>(&w);
+        if (!calculator) return;
+        calculatorRows = 0;
+        for (int id : kDelayCaleEditIds) calculatorRows += calculator->GetDlgItem(id)->IsWindowVisible();
+        calculator->PostMessage(ui::WM_CLOSE);
+    });
     for (int i = 0; i < 3; ++i) {
         standin::DeviceStandIn& device = *devices[i];
         const int model = i == 1 ? twelve : eight;
         SCOPED_TRACE(model);
         if (i > 0) {
             device.ClearLog();
+            atImage.clear();
             server->SwapDevice(device);
         }
         ASSERT_TRUE(RunUntil([&] {
@@ -309,7 +328,17 @@ TEST_F(DeviceStepE2e, ASwappedDeviceOfAnotherModelGetsItsLayout) {
         EXPECT_EQ(g_DeviceModel, model);
         EXPECT_EQ(dlg->GetDlgItem(g_MuteButtonIds[11])->IsWindowVisible(), model == twelve);
         EXPECT_EQ(dlg->GetDlgItem(g_MuteButtonIds[7])->IsWindowVisible(), true);
+        if (i > 0) {
+            ASSERT_EQ(atImage.size(), 1u);
+            EXPECT_EQ(atImage[0].first, model) << "laid out before the read's values show";
+            EXPECT_EQ(atImage[0].second, model == twelve);
+        }
+        calculatorRows = -1;
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_DELAY_CALC, ui::BN_CLICKED));
+        EXPECT_EQ(calculatorRows, editing::ModelOutputs(model));
     }
+    dlg->beforeMessage = {};
+    Observe({});
     stand = std::move(first);
 }
 

@@ -64,6 +64,12 @@ class StartedDlg : public CQuenbarDlg {
         return true;
     }
     int pollTicks = 0;  // the link's poll timer, which fires with the link up or down
+    // Sees each message before the window handles it.
+    std::function<void(ui::UINT)> beforeMessage;
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override {
+        if (beforeMessage) beforeMessage(message);
+        return CQuenbarDlg::WindowProc(message, wParam, lParam);
+    }
 
   protected:
     void OnTimer(ui::UINT_PTR id) override {
