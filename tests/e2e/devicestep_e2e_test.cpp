@@ -387,6 +387,11 @@ TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
         stand->Pause();
         Recall(1);
         GiveUp();
+        // The bottom bar says so, in the UI language.
+        ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
+        EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), c.lang == sys::kLangChinese
+                                                            ? "未与设备同步：修改已保留"
+                                                            : "Not in step with the device: edits are kept");
         if (c.edit) ClickPhase(1);
         if (c.deviceGone) {
             server->Stop();
