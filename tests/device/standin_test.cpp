@@ -192,6 +192,47 @@ TEST(StandIn, PauseHoldsAnswersUntilResumed) {
     EXPECT_EQ(Payloads(Ask(d, {CMD_QUERY_STATUS, kStatusSubCode})).size(), 2u);
 }
 
+// A cut answer sends its first messages and the rest just before the next answer; when the device pauses on
+// the next command, the rest waits for the resume, ahead of the answers held. Only one answer is cut, and a
+// restart forgets the rest.
+TEST(StandIn, ACutAnswerEndsBeforeTheNextOne) {
+    DeviceStandIn d;
+    standin::Faults f;
+    f.cutAnswerCode = CMD_REQUEST_ROUTING_IMAGE;
+    f.cutAnswerAfter = 3;
+    d.SetFaults(f);
+    const auto blocks = [](const std::vector<std::vector<std::uint8_t>>& out, std::size_t from,
+                           std::size_t n) {
+        std::vector<int> b;
+        for (std::size_t i = from; i < from + n && i < out.size(); ++i)
+            b.push_back(out[i][0] == RSP_ROUTING_IMAGE_BLOCK ? out[i][1] : -1);
+        return b;
+    };
+    EXPECT_EQ(blocks(Payloads(Ask(d, {CMD_REQUEST_ROUTING_IMAGE})), 0, 8), (std::vector<int>{0, 1, 2}));
+    const auto next = Payloads(Ask(d, {CMD_QUERY_STATUS, kStatusSubCode}));
+    ASSERT_EQ(next.size(), 7u);
+    EXPECT_EQ(blocks(next, 0, 5), (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(next[5][0], RSP_STATUS);
+    EXPECT_EQ(Payloads(Ask(d, {CMD_REQUEST_ROUTING_IMAGE})).size(), 8u) << "one answer cut";
+
+    f.pauseOnCode = CMD_REQUEST_NAMES;
+    d.SetFaults(f);
+    EXPECT_EQ(Payloads(Ask(d, {CMD_REQUEST_ROUTING_IMAGE})).size(), 3u);
+    EXPECT_TRUE(Ask(d, {CMD_REQUEST_NAMES}).messages.empty());
+    EXPECT_TRUE(d.TakeHeldAnswers().messages.empty());
+    d.Resume();
+    const auto late = Payloads(d.TakeHeldAnswers());
+    ASSERT_EQ(late.size(), 5u + 20u);
+    EXPECT_EQ(blocks(late, 0, 5), (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(late[5][0], RSP_MODE_NAME);
+
+    d.SetFaults(f);
+    EXPECT_EQ(Payloads(Ask(d, {CMD_REQUEST_ROUTING_IMAGE})).size(), 3u);
+    Ask(d, {CMD_REQUEST_NAMES});
+    d.Resume(false);
+    EXPECT_EQ(Payloads(Ask(d, {CMD_QUERY_STATUS, kStatusSubCode})).size(), 2u);
+}
+
 TEST(StandIn, WithoutUpgradeModeTheRequestIsIgnored) {
     DeviceStandIn d;
     standin::Faults f;

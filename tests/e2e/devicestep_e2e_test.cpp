@@ -14,6 +14,7 @@
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/imagebytes.h"
+#include "dialogs/dialogdelaycale.h"
 #include "dialogs/modeslotdialog.h"
 #include "editing/modeloutputs.h"
 #include "mainwnd/linkstrings.h"
@@ -170,20 +171,19 @@ INSTANTIATE_TEST_SUITE_P(Read, SilentReadE2e,
 TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
     standin::Faults f;
     f.pauseOnCode = GetParam();
-    // Silent on the names, the device has answered the routing read before: nothing waits to give up.
-    const bool names = GetParam() == CMD_REQUEST_NAMES;
-    StartTunedWithGiveUp(1, f, [&] {
-        return stand->Paused() && (!names || (g_Progress.load() == 1000 &&
-                                              device::GetPendingRead() == device::PendingRead::None));
-    });
-    ASSERT_TRUE(RunUntil([&] { return gaveUp; }));
-    if (!names) {
-        ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Import failed") == 1; }));
-        EXPECT_FALSE(dlg->Status().InStep());
-        EXPECT_TRUE(dlg->Status().OutOfStep());
-        ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
-        EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), res::LoadUiString(IDS_OUT_OF_STEP));
+    // The names are asked right after the routing image: the device stops on them while it still sends that
+    // image, so the routing read does not complete.
+    if (GetParam() == CMD_REQUEST_NAMES) {
+        f.cutAnswerCode = CMD_REQUEST_ROUTING_IMAGE;
+        f.cutAnswerAfter = 3;
     }
+    StartTunedWithGiveUp(1, f, [&] { return stand->Paused(); });
+    ASSERT_TRUE(RunUntil([&] { return gaveUp; }));
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Import failed") == 1; }));
+    EXPECT_FALSE(dlg->Status().InStep());
+    EXPECT_TRUE(dlg->Status().OutOfStep());
+    ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
+    EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), "Not in step with the device: edits are kept");
     AwaitStatusPolls(3);  // 600 ms and more: time for the push to write, were it to
     EXPECT_EQ(Writes(), 0);
 
@@ -296,12 +296,30 @@ TEST_F(DeviceStepE2e, ASwappedDeviceOfAnotherModelGetsItsLayout) {
     server = std::make_unique<standin::StandInTcpServer>(*first);
     ASSERT_TRUE(server->Start("127.0.0.1", 0));
     MakeWindow({nullptr, "127.0.0.1", server->Port()});
+    // The window as each read's device image reaches it, before it shows the values: the model it is laid
+    // out for, and whether CH12 is there.
+    std::vector<std::pair<int, bool>> atImage;
+    dlg->beforeMessage = [&](ui::UINT message) {
+        if (message == WM_DEVICE_IMAGE_LOADED)
+            atImage.emplace_back(dlg->Host().ShownModel(),
+                                 dlg->GetDlgItem(g_MuteButtonIds[11])->IsWindowVisible());
+    };
+    // The delay calculator's rows, opened from the window.
+    int calculatorRows = -1;
+    Observe([&](ui::Window& w) {
+        auto* calculator = dynamic_cast<CDialogDelayCale*>(&w);
+        if (!calculator) return;
+        calculatorRows = 0;
+        for (int id : kDelayCaleEditIds) calculatorRows += calculator->GetDlgItem(id)->IsWindowVisible();
+        calculator->PostMessage(ui::WM_CLOSE);
+    });
     for (int i = 0; i < 3; ++i) {
         standin::DeviceStandIn& device = *devices[i];
         const int model = i == 1 ? twelve : eight;
         SCOPED_TRACE(model);
         if (i > 0) {
             device.ClearLog();
+            atImage.clear();
             server->SwapDevice(device);
         }
         ASSERT_TRUE(RunUntil([&] {
@@ -310,7 +328,17 @@ TEST_F(DeviceStepE2e, ASwappedDeviceOfAnotherModelGetsItsLayout) {
         EXPECT_EQ(g_DeviceModel, model);
         EXPECT_EQ(dlg->GetDlgItem(g_MuteButtonIds[11])->IsWindowVisible(), model == twelve);
         EXPECT_EQ(dlg->GetDlgItem(g_MuteButtonIds[7])->IsWindowVisible(), true);
+        if (i > 0) {
+            ASSERT_EQ(atImage.size(), 1u);
+            EXPECT_EQ(atImage[0].first, model) << "laid out before the read's values show";
+            EXPECT_EQ(atImage[0].second, model == twelve);
+        }
+        calculatorRows = -1;
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_DELAY_CALC, ui::BN_CLICKED));
+        EXPECT_EQ(calculatorRows, editing::ModelOutputs(model));
     }
+    dlg->beforeMessage = {};
+    Observe({});
     stand = std::move(first);
 }
 
@@ -359,6 +387,11 @@ TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
         stand->Pause();
         Recall(1);
         GiveUp();
+        // The bottom bar says so, in the UI language.
+        ASSERT_TRUE(RunUntil([&] { return StepTextShown(); }));
+        EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), c.lang == sys::kLangChinese
+                                                            ? "未与设备同步：修改已保留"
+                                                            : "Not in step with the device: edits are kept");
         if (c.edit) ClickPhase(1);
         if (c.deviceGone) {
             server->Stop();

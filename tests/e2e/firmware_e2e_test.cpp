@@ -173,6 +173,7 @@ TEST_F(FirmwareWindowTest, AnAcceptedFileTheDeviceNeverTakesUpGivesUpAndTheEdits
     g_EqFreq[1][2] = 4321;
     app.Headless()->AdvanceClock(10000);
     EXPECT_TRUE(boxes.Boxes().empty());
+    AwaitStatusPolls(0);  // what the window queued in those 10 s has reached the device; the clock stands
     EXPECT_EQ(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), 0) << "no push while the device may switch";
     app.Headless()->AdvanceClock(300);
     EXPECT_EQ(BoxesSaying("Upgrade failed!"), 1);

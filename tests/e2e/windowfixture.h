@@ -22,11 +22,13 @@
 #include "device-stand-in/usbplayer.h"
 #include "device/link/linkstate.h"
 #include "device/link/rings.h"
+#include "device/link/sendtodevice.h"
 #include "device/model/channelmodel.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
 #include "device/protocol/blocktracker.h"
+#include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
 #include "device/protocol/upgradeblocks.h"
@@ -62,6 +64,12 @@ class StartedDlg : public CQuenbarDlg {
         return true;
     }
     int pollTicks = 0;  // the link's poll timer, which fires with the link up or down
+    // Sees each message before the window handles it.
+    std::function<void(ui::UINT)> beforeMessage;
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override {
+        if (beforeMessage) beforeMessage(message);
+        return CQuenbarDlg::WindowProc(message, wParam, lParam);
+    }
 
   protected:
     void OnTimer(ui::UINT_PTR id) override {
@@ -139,12 +147,28 @@ class WindowE2eTest : public ::testing::Test {
         });
         return !late;
     }
-    // Runs the window until the device has taken n more status queries (one every 300 ms while the link is
-    // up): whatever the window queued before the last of them has reached the device. A loaded run takes
-    // longer, rather than looking for less time.
+    // Runs the window until the device has taken n status queries that the window queued after this call (one
+    // every 300 ms while the link is up), and so everything queued before the last of them: the device takes
+    // commands in the order they were queued. A loaded run takes longer, rather than looking for less time.
+    // Counting the device's queries alone would not do: those queued before the call, as in a jump of the
+    // clock, may still be on their way. A query of the test's own, with a byte no query of the window has,
+    // marks the call's place in the device's log; it is queued once the link has sent all it had, so the
+    // ring has room for it. n 0: everything queued before the call has reached the device.
     void AwaitStatusPolls(int n) {
-        const int before = stand->CountReceived(CMD_QUERY_STATUS);
-        ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_QUERY_STATUS) >= before + n; }));
+        const std::vector<std::uint8_t> mark = {CMD_QUERY_STATUS, kStatusSubCode, ++marksQueued};
+        ASSERT_TRUE(WaitFor([&] { return dlg->Link().TransmitIdle(); }));
+        ASSERT_TRUE(device::SendToDevice(std::uint8_t(mark.size()), mark.data()));
+        ASSERT_TRUE(RunUntil([&] {
+            // The window's queries after the newest copy of the mark; -1 before it.
+            int after = -1;
+            for (const standin::Received& r : stand->Log()) {
+                if (r.payload == mark)
+                    after = 0;
+                else if (after >= 0 && r.payload.size() == 2 && r.payload[0] == CMD_QUERY_STATUS)
+                    ++after;
+            }
+            return after >= n;
+        }));
     }
     // With no link there are no status queries: runs the window until its poll timer (every 100 ms then) has
     // fired n more times.
@@ -260,6 +284,7 @@ class WindowE2eTest : public ::testing::Test {
     bool confirmChooser = false;          // the user picks the preselected model at once
     bool awaitIdentification = false;     // the start-up's chooser is left to close by itself
     bool startingUp = false;
+    std::uint8_t marksQueued = 0;  // by AwaitStatusPolls
     hid::LoopbackBackend hid;
     std::unique_ptr<standin::DeviceStandIn> stand;
     std::unique_ptr<standin::StandInTcpServer> server;

@@ -123,7 +123,7 @@ Outcome DeviceStandIn::Handle(Via via, const std::uint8_t* p, int len) {
     if (len < 1) return {};
     log_.Add(via, p, len);
     if (faults_.pauseOnCode == p[0] && ++pauseCueSeen_ == faults_.pauseOnNth) paused_ = true;
-    if (!paused_ && held_.empty()) return Answer(via, p, len);
+    if (!paused_ && held_.empty()) return Respond(via, p, len);
     held_.push_back({via, std::vector<std::uint8_t>(p, p + len)});
     return paused_ ? Outcome{} : AnswerHeld();
 }
@@ -136,7 +136,10 @@ void DeviceStandIn::Pause() {
 void DeviceStandIn::Resume(bool answerHeld) {
     std::lock_guard lock(mutex_);
     paused_ = false;
-    if (!answerHeld) held_.clear();
+    if (!answerHeld) {
+        held_.clear();
+        answerRest_.clear();
+    }
 }
 
 bool DeviceStandIn::Paused() const {
@@ -152,13 +155,29 @@ Outcome DeviceStandIn::TakeHeldAnswers() {
 Outcome DeviceStandIn::AnswerHeld() {
     Outcome all;
     for (const Held& h : held_) {
-        Outcome one = Answer(h.via, h.payload.data(), int(h.payload.size()));
+        Outcome one = Respond(h.via, h.payload.data(), int(h.payload.size()));
         for (Message& m : one.messages) all.messages.push_back(std::move(m));
         all.disconnect = all.disconnect || one.disconnect;
         if (one.restart != Outcome::Restart::None) all.restart = one.restart;
     }
     held_.clear();
     return all;
+}
+
+Outcome DeviceStandIn::Respond(Via via, const std::uint8_t* p, int len) {
+    Outcome out = Answer(via, p, len);
+    std::vector<Message> rest = std::move(answerRest_);
+    answerRest_.clear();
+    if (p[0] == faults_.cutAnswerCode) {
+        faults_.cutAnswerCode = -1;
+        const auto cut =
+            out.messages.begin() + std::clamp(faults_.cutAnswerAfter, 0, int(out.messages.size()));
+        answerRest_.assign(std::make_move_iterator(cut), std::make_move_iterator(out.messages.end()));
+        out.messages.erase(cut, out.messages.end());
+    }
+    out.messages.insert(out.messages.begin(), std::make_move_iterator(rest.begin()),
+                        std::make_move_iterator(rest.end()));
+    return out;
 }
 
 Outcome DeviceStandIn::Answer(Via via, const std::uint8_t* p, int len) {

@@ -37,6 +37,12 @@ struct Faults {
     // The answer to a names request (the names as they were when asked) goes out only after the next
     // channel rename is taken: a slow answer that crosses a rename.
     bool namesAnswerAfterRename = false;
+    // The answer to the next command coded cutAnswerCode (-1: none) stops after cutAnswerAfter messages; the
+    // rest goes out just before the answer to the next command answered, as from a device still sending when
+    // that command arrives. Paused on that command (pauseOnCode), the device holds the rest with it: stopped
+    // in the middle of an answer, so the read it answers does not complete until the device goes on.
+    int cutAnswerCode = -1;
+    int cutAnswerAfter = 0;
 };
 
 // One message for the console: the payload and whether its sum is spoiled.
@@ -125,7 +131,10 @@ class DeviceStandIn {
         std::vector<std::uint8_t> payload;
     };
 
-    // Answers one command (logged already); the caller holds the lock.
+    // Answers one command (logged already): the rest of a cut answer first, then its own answer, cut when
+    // the faults say so. The caller holds the lock.
+    Outcome Respond(Via via, const std::uint8_t* p, int len);
+    // The device's whole answer to one command.
     Outcome Answer(Via via, const std::uint8_t* p, int len);
     // Answers the held commands in order; the caller holds the lock.
     Outcome AnswerHeld();
@@ -149,7 +158,8 @@ class DeviceStandIn {
     int saveSlot_ = 0;
     std::uint8_t flags_ = 0;
     Faults faults_;
-    std::vector<Message> heldNames_;  // a names answer waiting for a rename
+    std::vector<Message> heldNames_;   // a names answer waiting for a rename
+    std::vector<Message> answerRest_;  // what a cut answer has still to send
     bool paused_ = false;
     int pauseCueSeen_ = 0;    // commands coded faults_.pauseOnCode taken so far
     std::vector<Held> held_;  // commands taken while paused, not answered yet
