@@ -1,5 +1,6 @@
 #include "controls/mycombobox.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/res/dpi.h"
@@ -17,6 +18,8 @@ constexpr int kIconSize = 16;
 constexpr int kIconX = 5;
 constexpr int kTextAfterIcon = 26;
 constexpr int kFaceMargin = 2;  // at 96 DPI
+// The face's font shrinks to no less than this share of the item font, in percent.
+constexpr int kFaceFloorPercent = 85;
 constexpr std::size_t kFaceChars = 31;
 
 }  // namespace
@@ -95,10 +98,12 @@ gfx::Font CMyComboBox::FaceFont() {
         }
         return true;
     };
-    // The same face, smaller by a pixel at a time; a height keeps its sign (an em or a cell height).
+    // The same face, smaller by a pixel at a time down to the floor; a height keeps its sign (an em or a cell
+    // height). An item that does not fit even there is narrowed to its room as it is drawn.
     gfx::Font font = itemFont_;
     const int sign = font.height < 0 ? -1 : 1;
-    while (std::abs(font.height) > 1 && !fits(font)) font.height -= sign;
+    const int floor = std::max(1, (std::abs(font.height) * kFaceFloorPercent + 99) / 100);
+    while (std::abs(font.height) > floor && !fits(font)) font.height -= sign;
     faceFont_ = font;
     faceFontWidth_ = width;
     return font;

@@ -3,12 +3,12 @@
 // face (a dark field with the selected item's icon and text in the item's colour, and a drop arrow from two
 // PNG images, or the system's arrow when either is missing) and keeps a record per item (icon, text,
 // colour). The face's text ends a margin before the arrow box: where an item's text is too long for that
-// room, the face draws every item at the largest smaller size of the item font at which all fit, so a
-// filter type is read whole, unsqueezed, and keeps its size as the choice changes. The arrow box scales
-// with the DPI. A list item that is too long for its row is narrowed to it. Where the template makes the list
-// owner-drawn it also draws the items, 400 x 30 each, with a rounded highlight behind the one under the
-// pointer; it learns which one that is at the list's colour step and then redraws only the item left and the
-// item entered.
+// room, the face draws every item at the largest smaller size of the item font at which all fit, but never
+// below 85 % of it (an item that needs less is narrowed to its room there), so a filter type is read whole
+// and keeps its size as the choice changes. The arrow box scales with the DPI. A list item that is too long
+// for its row is narrowed to it. Where the template makes the list owner-drawn it also draws the items,
+// 400 x 30 each, with a rounded highlight behind the one under the pointer; it learns which one that is at
+// the list's colour step and then redraws only the item left and the item entered.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -26,6 +26,7 @@ CSaveChannelName::CSaveChannelName(int channel, const char* name, ui::Window* pa
       currentName_(name ? sys::GbkFieldToUtf8(name, kNameLen).text : std::string()),
       currentEdit_(app),
       newEdit_(app) {
+    SetTitleItem(IDC_CHANNEL_NAME_TITLE);
     BindItem(IDC_NAME_EDIT, currentEdit_);
     BindItem(IDC_NEW_NAME_EDIT, newEdit_);
 }
@@ -40,9 +41,8 @@ bool CSaveChannelName::OnInitDialog() {
     SetFrameFont({IDC_CHANNEL_NAME_CURRENT_LABEL, IDC_CHANNEL_NAME_NEW_LABEL}, 12);
     SetDlgItemText(IDC_CHANNEL_NAME_CURRENT_LABEL, res::LoadUiString(dialogs::IDS_CURRENT_NAME));
     SetDlgItemText(IDC_CHANNEL_NAME_NEW_LABEL, res::LoadUiString(dialogs::IDS_NEW_NAME));
-    const std::string title = res::LoadUiString(TitleStringId(channel_));
-    SetWindowText(title);  // no caption bar shows it
-    currentEdit_.SetWindowText(currentName_.empty() ? title : currentName_);
+    currentEdit_.SetWindowText(currentName_.empty() ? res::LoadUiString(TitleStringId(channel_))
+                                                    : currentName_);
     newEdit_.SetFocus();
     return false;
 }

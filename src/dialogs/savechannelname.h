@@ -1,7 +1,7 @@
 #pragma once
 // The channel name dialog (template 427): shows an output channel's current name (its title "CH1".."CH12"
 // when the name is empty) and takes a new one in 1238, where the focus starts. The opener stores the new name
-// after IDOK.
+// after IDOK. Its window title is its title strip's, as every side dialog's.
 #include <string>
 
 #include "device/model/names.h"

@@ -71,8 +71,7 @@ void AddTopBar(Builder& b) {
     b.Add(IDC_CLOSE, ItemKind::kOwnerDrawButton, Px(1210, 2, 46, 30), kPush);
 }
 
-// The graph with the overlay column at its left, and the crossover controls in the column beside it. The
-// type and slope lists span from their captions to the overlay column: "Butterworth" needs the room.
+// The graph with the overlay column at its left, and the crossover controls in the column beside it.
 void AddGraphAndCrossover(Builder& b) {
     b.Add(IDC_SPECTRUM, ItemKind::kCustom, Px(150, 44, 1000, 216), res::kNotify);
     for (int c = 0; c < kChannels; ++c)
@@ -91,14 +90,21 @@ void AddGraphAndCrossover(Builder& b) {
         {IDC_CAPTION_LOW_PASS, IDC_CAPTION_LP_TYPE, IDC_COMBO_LP_TYPE, IDC_CAPTION_LP_FREQ, IDC_EDIT_HIGH_CUT,
          IDC_CAPTION_LP_SLOPE, IDC_COMBO_LP_SLOPE, 150, "Low_Pass", "低  通", "频率："},
     };
+    // Each list starts where its caption ends and reaches the overlay column. The English type list starts
+    // earlier, after the narrower "Type:", so that "Butterworth" fits whole at the list's font at 96 DPI.
+    const int typeCaption = en ? 28 : 37, slopeCaption = 37, listRight = 131;
     for (const Block& k : blocks) {
         b.Add(k.caption, ItemKind::kStatic, Px(14, k.y, 100, 16), 0, en ? k.en : k.zh);
-        b.Add(k.typeCaption, ItemKind::kStatic, Px(14, k.y + 20, 38, 16), 0, en ? "Type:" : "类型：");
-        b.Add(k.type, ItemKind::kCombo, Px(52, k.y + 18, 78, 21), kCombo);
+        b.Add(k.typeCaption, ItemKind::kStatic, Px(14, k.y + 20, typeCaption, 16), 0,
+              en ? "Type:" : "类型：");
+        b.Add(k.type, ItemKind::kCombo, Px(14 + typeCaption, k.y + 18, listRight - 14 - typeCaption, 21),
+              kCombo);
         b.Add(k.freqCaption, ItemKind::kStatic, Px(14, k.y + 44, 40, 16), 0, en ? "Freq:" : k.freqZh);
         b.Add(k.freq, ItemKind::kEdit, Px(56, k.y + 44, 70, 16), kEdit);
-        b.Add(k.slopeCaption, ItemKind::kStatic, Px(14, k.y + 66, 38, 16), 0, en ? "Slope:" : "斜率：");
-        b.Add(k.slope, ItemKind::kCombo, Px(52, k.y + 64, 78, 21), kCombo);
+        b.Add(k.slopeCaption, ItemKind::kStatic, Px(14, k.y + 66, slopeCaption, 16), 0,
+              en ? "Slope:" : "斜率：");
+        b.Add(k.slope, ItemKind::kCombo, Px(14 + slopeCaption, k.y + 64, listRight - 14 - slopeCaption, 21),
+              kCombo);
     }
 }
 

@@ -1,6 +1,7 @@
 // The skinned slider and the owner-drawn combo box on the headless backend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/backend/headless.h"
 #include "platform/gfx/drawntext.h"
 #include "platform/res/pngimages.h"
+#include "platform/textfit.h"
 #include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/controls/listbox.h"
 #include "platform/ui/core/application.h"
@@ -351,62 +353,91 @@ TEST_F(ComboTest, AMissingArrowImageGivesTheSystemArrow) {
 }
 
 // The face's text ends a margin before the arrow box, whose width scales with the DPI. An item too long for
-// that room is drawn whole at the largest smaller size of the item font that fits, never narrowed, and the
-// face keeps that size for every item; a list whose items fit keeps the item font. At 96 and at 192 DPI the
-// long item's ink (red) stays a margin left of the box, and one size larger it would not.
-TEST_F(ComboTest, ALongItemIsDrawnSmallerAMarginBeforeTheArrowBox) {
+// that room is drawn whole at the largest smaller size of the item font at which every item fits, and the
+// face keeps that size for every item; but never below the narrowing limit's share of the item font: an item
+// that does not fit there either is narrowed to its room at that size. At 96 and at 192 DPI, in a room that
+// holds "Butterworth" at the item font, at that floor only, and not even there, its ink (red) stays a margin
+// left of the box.
+TEST_F(ComboTest, ALongItemIsDrawnSmallerDownToAFloorAMarginBeforeTheArrowBox) {
+    gfx::Bitmap probe(1, 1);
+    gfx::Canvas measure(probe);
+    const auto width = [&](const gfx::Font& f) { return measure.MeasureText("Butterworth", f).cx; };
     for (int dpi : {96, 192}) {
-        SCOPED_TRACE(dpi);
         hl.SetDpi(dpi);
-        CMyComboBox face(&app);
-        face.Create(&top, 1301, gfx::RectFromSize(20, 60, 70 * dpi / 96, 20 * dpi / 96));
-        face.SetTextFont(-12 * dpi / 96, "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
-        face.AddItem("Butterworth", 0, gfx::Rgb(255, 0, 0));
-        face.AddItem("Bessel", 0, gfx::Rgb(255, 0, 0));
-        face.SetCurSel(0);
+        const gfx::Font itemFont{"宋体", -12 * dpi / 96, 400};
+        const int floor = static_cast<int>(std::ceil(textfit::kMinCondense * 12 * dpi / 96));
+        const gfx::Font floorFont{itemFont.face, -floor, itemFont.weight};
         // A clear arrow of the band's width, so the text would show where it ran under the arrow.
         const gfx::Bitmap clear(22 * dpi / 96, 20 * dpi / 96);
         res::ProgramImages().Add(9910 + dpi, clear.EncodePng());
-        face.SetArrowImages(9910 + dpi, 9910 + dpi);
-        const int box = face.GetClientRect().right - face.ArrowWidth();
-        EXPECT_EQ(face.ArrowWidth(), 22 * dpi / 96);
-        EXPECT_EQ(face.FaceMargin(), 2 * dpi / 96);
+        const int arrow = 22 * dpi / 96, margin = 2 * dpi / 96, textLeft = 5;
         CMyComboBox plain(&app);
-        EXPECT_EQ(plain.ArrowWidth(), 22 * dpi / 96);
-        top.Invalidate();
-        hl.RunPending();
-        gfx::DrawnTextLog log;
-        const gfx::Bitmap shot = top.Render();
-        int inkRight = 0;
-        for (int y = 0; y < face.GetClientRect().Height(); ++y) {
-            for (int x = 0; x < face.GetClientRect().Width(); ++x) {
-                const gfx::Point p = top.ScreenToClient(face.ClientToScreen({x, y}));
-                const gfx::Color c = shot.PixelAt(p.x, p.y);
-                if (c.r > 150 && c.g < 100) inkRight = std::max(inkRight, x + 1);
+        EXPECT_EQ(plain.ArrowWidth(), arrow) << dpi << " DPI";
+        enum Room { kItemFont, kFloorOnly, kBelowFloor };
+        const struct {
+            Room room;
+            const char* what;
+            int textRoom;
+        } cases[] = {
+            {kItemFont, "the item font's", width(itemFont)},
+            {kFloorOnly, "the floor's", width(floorFont)},
+            {kBelowFloor, "less than the floor's", width(floorFont) - 3 * dpi / 96},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, a room of " + c.what + " " +
+                         std::to_string(c.textRoom));
+            CMyComboBox face(&app);
+            face.Create(&top, 1301,
+                        gfx::RectFromSize(20, 60, textLeft + c.textRoom + margin + arrow, 20 * dpi / 96));
+            face.SetTextFont(itemFont.height, itemFont.face, gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
+            face.AddItem("Butterworth", 0, gfx::Rgb(255, 0, 0));
+            face.AddItem("Bessel", 0, gfx::Rgb(255, 0, 0));
+            face.SetCurSel(0);
+            face.SetArrowImages(9910 + dpi, 9910 + dpi);
+            ASSERT_EQ(face.ArrowWidth(), arrow);
+            ASSERT_EQ(face.FaceMargin(), margin);
+            const int box = face.GetClientRect().right - arrow;
+            top.Invalidate();
+            hl.RunPending();
+            gfx::DrawnTextLog log;
+            const gfx::Bitmap shot = top.Render();
+            int inkRight = 0;
+            for (int y = 0; y < face.GetClientRect().Height(); ++y) {
+                for (int x = 0; x < face.GetClientRect().Width(); ++x) {
+                    const gfx::Point p = top.ScreenToClient(face.ClientToScreen({x, y}));
+                    const gfx::Color colour = shot.PixelAt(p.x, p.y);
+                    if (colour.r > 150 && colour.g < 100) inkRight = std::max(inkRight, x + 1);
+                }
+            }
+            EXPECT_LE(inkRight, box - margin) << "the text reaches the arrow box's divider";
+            const auto drawn = std::find_if(log.Texts().begin(), log.Texts().end(),
+                                            [](const gfx::DrawnText& t) { return t.text == "Butterworth"; });
+            ASSERT_NE(drawn, log.Texts().end());
+            // The text's rectangle starts where the face puts the text, in the face's client coordinates.
+            ASSERT_EQ(drawn->clip.left - top.ScreenToClient(face.ClientToScreen({0, 0})).x, textLeft);
+            const gfx::Font font = face.FaceFont();
+            EXPECT_EQ(font.face, itemFont.face);
+            EXPECT_GE(-font.height, floor) << "drawn below the floor";
+            switch (c.room) {
+                case kItemFont:
+                    EXPECT_EQ(font.height, itemFont.height);
+                    EXPECT_EQ(drawn->condense, 1.0) << "narrowed";
+                    break;
+                case kFloorOnly: {
+                    EXPECT_LT(-font.height, -itemFont.height);
+                    EXPECT_EQ(drawn->condense, 1.0) << "narrowed";
+                    const gfx::Font larger{font.face, font.height - 1, font.weight};
+                    EXPECT_GT(width(larger), c.textRoom) << "one size larger would fit";
+                    face.SetCurSel(1);
+                    EXPECT_EQ(face.FaceFont(), font) << "every item at the face's one size";
+                    break;
+                }
+                case kBelowFloor:
+                    EXPECT_EQ(font.height, floorFont.height);
+                    EXPECT_LT(drawn->condense, 1.0) << "not narrowed to its room at the floor";
+                    break;
             }
         }
-        EXPECT_LE(inkRight, box - face.FaceMargin()) << "the text reaches the arrow box's divider";
-        const auto drawn = std::find_if(log.Texts().begin(), log.Texts().end(),
-                                        [](const gfx::DrawnText& t) { return t.text == "Butterworth"; });
-        ASSERT_NE(drawn, log.Texts().end());
-        EXPECT_EQ(drawn->condense, 1.0) << "narrowed";
-        const gfx::Font font = face.FaceFont();
-        EXPECT_EQ(font.face, "宋体");
-        EXPECT_LT(-font.height, -face.ItemFont().height);
-        gfx::Bitmap probe(1, 1);
-        gfx::Canvas measure(probe);
-        const gfx::Font larger{font.face, font.height - 1, font.weight};
-        // The text's rectangle starts where the face puts the text, in the face's client coordinates.
-        const int textLeft = drawn->clip.left - top.ScreenToClient(face.ClientToScreen({0, 0})).x;
-        EXPECT_GT(textLeft + measure.MeasureText("Butterworth", larger).cx, box - face.FaceMargin())
-            << "one size larger would fit";
-        face.SetCurSel(1);
-        EXPECT_EQ(face.FaceFont(), font) << "every item at the face's one size";
-        CMyComboBox fits(&app);
-        fits.Create(&top, 1302, gfx::RectFromSize(20, 100, 70 * dpi / 96, 20 * dpi / 96));
-        fits.SetTextFont(-12 * dpi / 96, "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
-        fits.AddItem("OFF", 0, gfx::Rgb(255, 0, 0));
-        EXPECT_EQ(fits.FaceFont(), fits.ItemFont());
     }
 }
 

@@ -71,9 +71,7 @@ TEST_F(SideDialogsTest, TheChannelNameShowsTheTitleForAnEmptyNameAndTakesTheNewO
         int channel;
         const char* stored;
         std::string current;
-        std::string title;
-    } cases[] = {
-        {6, "", "CH7", "CH7"}, {0, "Left", "Left", "CH1"}, {11, "", "CH12", "CH12"}, {12, "", "CH1", "CH1"}};
+    } cases[] = {{6, "", "CH7"}, {0, "Left", "Left"}, {11, "", "CH12"}, {12, "", "CH1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
         char name[kNameLen + 1] = {};
@@ -81,7 +79,7 @@ TEST_F(SideDialogsTest, TheChannelNameShowsTheTitleForAnEmptyNameAndTakesTheNewO
         CSaveChannelName d(c.channel, name, nullptr, &app);
         OnModal([&](ui::Dialog& w) {
             EXPECT_EQ(w.GetDlgItemText(IDC_NAME_EDIT), c.current);
-            EXPECT_EQ(w.GetWindowText(), c.title);
+            EXPECT_EQ(w.GetWindowText(), "Save Channel Name") << "the window's title is its title strip's";
             EXPECT_EQ(app.GetFocus(), &d.NewNameEdit());
             hl.Type("Sub L");
             hl.KeyPress(ui::VK_RETURN);

@@ -279,13 +279,25 @@ TEST(QuenbarTemplate, BothLanguagesHoldTheSameControls) {
     const std::set<int> stateDiffers = {IDC_PICTURE_TCP, IDC_SAVE_DSP, IDC_SAVE_PC,
                                         IDC_LOAD_DSP,    IDC_LOAD_PC,  IDC_UPGRADE};
     const std::set<int> filterCaptions(g_FilterCaptionIds.begin(), g_FilterCaptionIds.end());
+    // The type lists start after their captions, which are narrower in English: the same row, and the lists
+    // the same right edge.
+    const std::set<int> typeCaptions = {IDC_CAPTION_HP_TYPE, IDC_CAPTION_LP_TYPE};
+    const std::set<int> typeLists = {IDC_COMBO_HP_TYPE, IDC_COMBO_LP_TYPE};
     for (size_t i = 0; i < en.items.size(); ++i) {
         const DialogItem& a = en.items[i];
         const DialogItem& b = zh.items[i];
         SCOPED_TRACE(a.id);
         EXPECT_EQ(a.id, b.id) << "same order, so the same z-order and tab order";
         EXPECT_EQ(a.kind, b.kind);
-        EXPECT_EQ(a.rect, b.rect);
+        if (typeCaptions.count(a.id)) {
+            EXPECT_EQ(a.rect, (gfx::Rect{b.rect.left, b.rect.top, a.rect.right, b.rect.bottom}));
+            EXPECT_LT(a.rect.right, b.rect.right);
+        } else if (typeLists.count(a.id)) {
+            EXPECT_EQ(a.rect, (gfx::Rect{a.rect.left, b.rect.top, b.rect.right, b.rect.bottom}));
+            EXPECT_LT(a.rect.left, b.rect.left);
+        } else {
+            EXPECT_EQ(a.rect, b.rect);
+        }
         if (!stateDiffers.count(a.id)) {
             EXPECT_EQ(a.style, b.style);
         }

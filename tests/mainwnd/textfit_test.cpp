@@ -65,9 +65,10 @@ TEST_F(MainWindowTextFit, EveryCaptionFitsItsBoxInBothLanguages) {
     }
 }
 
-// Each item of the four filter lists, chosen, is drawn on the list's face whole: not narrowed, and ending at
-// least the face's margin before the arrow box, at every band and in both languages ("Butterworth" and
-// "巴特沃斯" were squeezed against the box's divider).
+// Each item of the four filter lists, chosen, is drawn on the list's face whole: at the list's own font (the
+// face may draw smaller only for a box too narrow, which these are not), not narrowed, and ending at least
+// the face's margin before the arrow box, at every band and in both languages ("Butterworth" and "巴特沃斯"
+// were squeezed against the box's divider, then drawn smaller).
 TEST_F(MainWindowTextFit, TheFilterListsShowEachItemWholeBeforeTheirArrow) {
     for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
         for (int dpi : {96, 120, 144, 168, 192}) {
@@ -79,6 +80,7 @@ TEST_F(MainWindowTextFit, TheFilterListsShowEachItemWholeBeforeTheirArrow) {
                     auto* list = dynamic_cast<controls::CMyComboBox*>(dlg.GetDlgItem(id));
                     ASSERT_NE(list, nullptr) << id;
                     const int room = list->GetClientRect().right - list->ArrowWidth() - list->FaceMargin();
+                    EXPECT_EQ(list->FaceFont().height, list->ItemFont().height) << id << " draws smaller";
                     for (int i = 0; i < list->GetCount(); ++i) {
                         list->SetCurSel(i);
                         gfx::DrawnTextLog log;

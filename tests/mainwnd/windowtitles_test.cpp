@@ -121,7 +121,7 @@ TEST_P(WindowTitles, EveryTopLevelWindowHasOne) {
         {"file open", zh ? "打开" : "Open"},
         {"file save", zh ? "保存" : "Save"},
         {"about", zh ? "关于" : "About"},
-        {"channel name", "CH1"},  // its window text (no caption bar shows it)
+        {"channel name", zh ? "保存通道名称" : "Save Channel Name"},
         {"message box", zh ? "提示" : "Alert"},
     };
     for (const std::string& name : order) {

@@ -26,6 +26,7 @@
 #include "platform/ui/core/window.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "sanitized.h"
+#include "xserver.h"
 
 namespace ui {
 namespace {
@@ -40,25 +41,7 @@ bool OnPath(const std::string& program) {
 
 // Xvfb on a display number it picks itself; the display's name, or empty when it did not start.
 std::string StartXServer(pid_t& pid) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 1);
-        dup2(null, 2);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    return number.empty() ? std::string() : ":" + number;
+    return xserver::Start(pid, {"-screen", "0", "640x480x24", "-nolisten", "tcp"});
 }
 
 // The program's shape: a main window whose destruction stops and joins its worker, and then takes as long as

@@ -1,6 +1,6 @@
 // What the SDL backend tells the desktop about a window (the portal's parent is its X window) and what it
-// reads of the desktop (the work area, the DPI). It needs a display (the smoke label runs it under Xvfb);
-// without one, or on Wayland, it is skipped.
+// reads of the desktop (the work area, the DPI). It needs a display (the smoke label runs it under Xvfb), and
+// the DPI case Xvfb itself for a server of its own; without them, or on Wayland, it is skipped.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,12 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/window.h"
 #include "platform/ui/dialogs/fileportal.h"
 #include "scopedenv.h"
+#include "xserver.h"
 
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include <SDL.h>
@@ -53,51 +55,115 @@ TEST(SdlWindow, ThePortalsParentIsTheOwnersXWindow) {
     EXPECT_EQ(PortalParent(app, &child), expected);
 }
 
-// The work area is the display's usable part: on a bare X server (no panels) the whole screen, and a point
-// off every display still gets the first display's.
-TEST(SdlWindow, TheWorkAreaIsTheDisplaysUsableBounds) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
-    if (!backend) GTEST_SKIP() << error;
-    SDL_Rect usable;
-    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-    const gfx::Rect expected = gfx::RectFromSize(usable.x, usable.y, usable.w, usable.h);
-    EXPECT_EQ(backend->WorkArea({usable.x + 10, usable.y + 10}), expected);
-    EXPECT_EQ(backend->WorkArea({-100000, -100000}), expected);
-    EXPECT_FALSE(expected.IsEmpty());
-}
-
-// Sets the root window's resource database (nullptr: none) for the life of the object, as xrdb does.
-class ScopedRootResources {
+// Sets a property of the root window (a null value deletes it) for the life of the object, as xrdb sets the
+// resources and a window manager the work area, and then puts back what was there.
+class ScopedRootProperty {
   public:
-    ScopedRootResources(Display* x, const char* resources) : x_(x) {
-        if (const char* old = XResourceManagerString(x)) old_ = old;
-        Set(resources);
+    // value: `items` bytes for format 8, longs for format 32 (as Xlib takes 32-bit items).
+    ScopedRootProperty(Display* x, Atom property, Atom type, int format, const void* value, int items)
+        : x_(x), property_(property) {
+        Atom old_type = 0;
+        int old_format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* old = nullptr;
+        if (XGetWindowProperty(x, DefaultRootWindow(x), property, 0, 1 << 24, False, AnyPropertyType,
+                               &old_type, &old_format, &count, &after, &old) == Success &&
+            old_type != 0 && old) {
+            const std::size_t size = count * (old_format == 32 ? sizeof(long) : old_format == 16 ? 2 : 1);
+            old_ = Value{old_type, old_format, std::vector<unsigned char>(old, old + size),
+                         static_cast<int>(count)};
+        }
+        if (old) XFree(old);
+        Set(type, format, value, items);
     }
-    ~ScopedRootResources() { Set(old_ ? old_->c_str() : nullptr); }
+    ~ScopedRootProperty() {
+        if (old_)
+            Set(old_->type, old_->format, old_->bytes.data(), old_->items);
+        else
+            Set(0, 0, nullptr, 0);
+    }
+    ScopedRootProperty(const ScopedRootProperty&) = delete;
+    ScopedRootProperty& operator=(const ScopedRootProperty&) = delete;
 
   private:
-    void Set(const char* resources) {
+    struct Value {
+        Atom type;
+        int format;
+        std::vector<unsigned char> bytes;
+        int items;
+    };
+    void Set(Atom type, int format, const void* value, int items) {
         const ::Window root = DefaultRootWindow(x_);
-        if (resources)
-            XChangeProperty(x_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(resources),
-                            static_cast<int>(strlen(resources)));
+        if (value)
+            XChangeProperty(x_, root, property_, type, format, PropModeReplace,
+                            static_cast<const unsigned char*>(value), items);
         else
-            XDeleteProperty(x_, root, XA_RESOURCE_MANAGER);
+            XDeleteProperty(x_, root, property_);
         XSync(x_, False);
     }
     Display* x_;
-    std::optional<std::string> old_;
+    Atom property_;
+    std::optional<Value> old_;
 };
 
-// On X11 the DPI is the desktop's Xft.dpi as the root window holds it when the backend opens (never the
-// X server's physical DPI, which Xvfb's -dpi sets); without one, 96; a valid override wins.
+using XConnection = std::unique_ptr<Display, int (*)(Display*)>;
+
+XConnection OpenX() {
+    return XConnection(XOpenDisplay(nullptr), &XCloseDisplay);
+}
+
+// The work area is the usable part of the display under a point (the first display's for a point off every
+// display): the screen less the desktop's panels, as the window manager publishes what they leave free on the
+// root window (_NET_WORKAREA: x, y, width, height), which SDL reads without a window manager of its own. On a
+// bare X server, the whole screen.
+TEST(SdlWindow, TheWorkAreaLeavesOutTheDesktopsPanels) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const XConnection x = OpenX();
+    if (!x) GTEST_SKIP() << "cannot open the display";
+    const int w = DisplayWidth(x.get(), DefaultScreen(x.get())),
+              h = DisplayHeight(x.get(), DefaultScreen(x.get()));
+    const struct {
+        const char* what;
+        std::vector<long> workarea;  // empty: none published
+        gfx::Rect expected;
+    } cases[] = {
+        {"no panel", {}, gfx::RectFromSize(0, 0, w, h)},
+        {"a 48-pixel panel at the bottom", {0, 0, w, h - 48}, gfx::RectFromSize(0, 0, w, h - 48)},
+        {"a 64-pixel panel at the left", {64, 0, w - 64, h}, gfx::RectFromSize(64, 0, w - 64, h)},
+        {"panels at the top and the right",
+         {0, 32, w - 40, h - 32},
+         gfx::RectFromSize(0, 32, w - 40, h - 32)},
+    };
+    const Atom workarea = XInternAtom(x.get(), "_NET_WORKAREA", False);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedRootProperty published(x.get(), workarea, XA_CARDINAL, 32,
+                                           c.workarea.empty() ? nullptr : c.workarea.data(),
+                                           static_cast<int>(c.workarea.size()));
+        std::string error;
+        std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
+        if (!backend) GTEST_SKIP() << error;
+        if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "not on X11";
+        EXPECT_EQ(backend->WorkArea({w / 2, h / 2}), c.expected);
+        EXPECT_EQ(backend->WorkArea({-100000, -100000}), c.expected);
+    }
+}
+
+// On X11 the DPI is the desktop's Xft.dpi as the root window holds it when the backend opens; without one,
+// 96; a valid override wins. Never the X server's physical DPI: the case runs on an X server of its own whose
+// physical DPI, 200, is none of these, and which SDL reports where no Xft.dpi is set (Xvfb's RandR output has
+// no size in millimetres, so SDL is made to ask the core protocol, as a real monitor's size would let it).
 TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    const std::unique_ptr<Display, int (*)(Display*)> x(XOpenDisplay(nullptr), &XCloseDisplay);
+    const xserver::Scoped server(
+        {"-screen", "0", "1280x1024x24", "-dpi", "200", "-nolisten", "tcp", "-noreset"});
+    if (!server.Started()) GTEST_SKIP() << "no X server of its own (Xvfb)";
+    const ScopedEnv coreSize("SDL_VIDEO_X11_XRANDR", "0");
+    const XConnection x = OpenX();
     if (!x) GTEST_SKIP() << "cannot open the display";
+    const int screen = DefaultScreen(x.get());
+    ASSERT_NEAR(DisplayWidth(x.get(), screen) * 25.4 / DisplayWidthMM(x.get(), screen), 200, 2)
+        << "the server's physical DPI";
     const struct {
         const char* resources;
         const char* override_value;
@@ -113,7 +179,8 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.resources ? c.resources : "(none)") + ", override " +
                      (c.override_value ? c.override_value : "(unset)"));
-        ScopedRootResources resources(x.get(), c.resources);
+        const ScopedRootProperty resources(x.get(), XA_RESOURCE_MANAGER, XA_STRING, 8, c.resources,
+                                           c.resources ? static_cast<int>(strlen(c.resources)) : 0);
         std::string error;
         std::unique_ptr<SdlBackend> backend = [&] {
             ScopedEnv dpiOverride("SDL_WINDOW_TEST_DPI", c.override_value);
@@ -121,6 +188,12 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
         }();
         if (!backend) GTEST_SKIP() << error;
         if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "not on X11";
+        if (!c.resources || !std::strstr(c.resources, "Xft.dpi")) {
+            // Where the desktop sets no Xft.dpi, SDL tells the physical DPI.
+            float physical = 0;
+            ASSERT_EQ(SDL_GetDisplayDPI(0, nullptr, &physical, nullptr), 0) << SDL_GetError();
+            EXPECT_NEAR(physical, 200, 2);
+        }
         EXPECT_EQ(backend->Dpi(), c.dpi);
         EXPECT_EQ(backend->DpiRefusal().empty(),
                   std::string(c.override_value ? c.override_value : "") != "abc");

@@ -50,6 +50,35 @@ run_refused stray "run: unknown argument: stray"
 run_refused --device "run: --device needs HOST:PORT"
 run_refused --device= "run: unknown argument: --device="
 
+# scripts/run starts the console in the folder it is called from (its file dialogs open there), both when it runs
+# the console on an address given and beside the stand-in. Its copy runs in a checkout of stubs, so nothing is
+# installed or built: install-deps and cmake do nothing, and the console notes the folder it runs in.
+checkout=$(mktemp -d)
+trap 'rm -rf "$bin" "$checkout"' EXIT
+mkdir -p "$checkout/scripts" "$checkout/stubs" "$checkout/build/src/app" "$checkout/build/tools/device-stand-in" \
+    "$checkout/caller"
+cp "$run" "$checkout/scripts/run"
+printf '#!/bin/sh\nexit 0\n' >"$checkout/scripts/install-deps"
+printf '#!/bin/sh\nexit 0\n' >"$checkout/stubs/cmake"
+printf '#!/bin/sh\n{ pwd -P; echo "$@"; } >"$DSP_RUN_NOTE"\n' >"$checkout/build/src/app/dsp-console"
+chmod +x "$checkout/scripts/install-deps" "$checkout/stubs/cmake" "$checkout/build/src/app/dsp-console"
+ln -s "$(cd "$(dirname "$standin")" && pwd)/$(basename "$standin")" \
+    "$checkout/build/tools/device-stand-in/device-stand-in"
+caller=$(cd "$checkout/caller" && pwd -P)
+for args in "--device 127.0.0.1:9" ""; do
+    note=$checkout/note
+    rm -f "$note"
+    # shellcheck disable=SC2086 # the arguments are words
+    (cd "$caller" && DSP_RUN_NOTE=$note TMPDIR=$checkout PATH=$checkout/stubs:$PATH DSP_CONSOLE_DEVICE= \
+        "$checkout/scripts/run" $args >/dev/null) || fail "scripts/run '$args' exited with $?"
+    [ -s "$note" ] || fail "scripts/run '$args' did not start the console"
+    folder=$(head -n 1 "$note")
+    [ "$folder" = "$caller" ] || fail "scripts/run '$args' started the console in $folder, not in $caller"
+    if [ -n "$args" ]; then
+        [ "$(sed -n 2p "$note")" = "$args" ] || fail "scripts/run '$args' gave the console: $(sed -n 2p "$note")"
+    fi
+done
+
 # Every script prints its whole header for --help (the header's last words are looked for), and refuses an
 # unknown option in one line with exit code 2.
 scripts=$(dirname "$run")
