@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 
 #include "device/protocol/deviceimage.h"
@@ -52,13 +53,12 @@ int Merge(const ImageFields& fields, const std::uint8_t* user, std::uint8_t* ima
     return laid;
 }
 
-// A value the user changed since the last read that the device is not known to hold. Values past `size`
-// (a short image's) are never sent, so never taken.
-bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base,
-              const std::uint8_t* shadow, int size) {
+// A value the user changed that the device is not known to hold. Values past `size` (a short image's) are
+// never sent, so never taken.
+bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base, int size) {
     for (const ImageField& f : fields) {
         if (f.parts[f.count - 1].offset >= size) continue;
-        if (Differs(f, user, base) && Differs(f, user, shadow)) return true;
+        if (Differs(f, user, base)) return true;
     }
     return false;
 }
@@ -69,6 +69,13 @@ void TakeModelAsBase() {
     std::lock_guard lock(g_ImageMutex);
     PackDeviceImage(g_DeviceImageBase);
     PackRoutingImage(g_RoutingImageBase);
+}
+
+void TakeShadowsAsBase() {
+    const int size = GetDeviceImageSize();
+    std::lock_guard lock(g_ImageMutex);
+    std::copy_n(g_DeviceImageShadow, size, g_DeviceImageBase);
+    std::copy(std::begin(g_RoutingImageShadow), std::end(g_RoutingImageShadow), g_RoutingImageBase);
 }
 
 int MergeDeviceImageRead() {
@@ -91,9 +98,8 @@ bool ChangesNotTaken() {
     const RoutingBytes routing = PackedRoutingOverBase();
     const int size = GetDeviceImageSize();
     std::lock_guard lock(g_ImageMutex);
-    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, g_DeviceImageShadow, size) ||
-           NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, g_RoutingImageShadow,
-                    SAVE_PARA_2_END);
+    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, size) ||
+           NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, SAVE_PARA_2_END);
 }
 
 }  // namespace device

@@ -42,6 +42,10 @@ bool UsbTransport::WriteIdle() const {
     return g_UsbTxRing.Empty() && !holding_.load();
 }
 
+unsigned UsbTransport::Dropped() const {
+    return heldDropped_.load() + g_UsbTxRing.DroppingDrains();
+}
+
 bool UsbTransport::MayScan() const {
     return g_UsbConnected.load() == 0 && tcpState_() == 0 && !unknownReported_;
 }
@@ -163,6 +167,7 @@ void UsbTransport::WriteThread(std::stop_token stop) {
     sys::Pacer pacer(kWritePacing);  // one report per 5 ms
     while (!stop.stop_requested()) {
         if (g_UsbTxRing.DrainPending()) {
+            if (pending) ++heldDropped_;  // counted while still marked as held
             pending.reset();
             g_UsbTxRing.TakeDrainRequest();
         }
