@@ -206,6 +206,32 @@ TEST_F(ReadMergeTest, WhatThePushHandedIsTheBaseAndStaysOffTheNextDevice) {
     for (int i : {size, EQ_USER_PARA_NUM - 1}) EXPECT_EQ(int(taken[i]), int(base[i])) << i;
 }
 
+// A change of the console's own (a model's routing chosen by hand) is no change of the user's: the next
+// read keeps the device's values there, while what the user changed before it still goes over the read,
+// a flag of the user's beside the changed ones in the same mask included.
+TEST_F(ReadMergeTest, AConsoleChangeGoesIntoTheBaseAndTheUsersChangesStay) {
+    FillDistinctModel();
+    FillDistinctRouting();
+    const Bytes device = Packed(), routing = PackedRouting();
+    Receive(device, routing);
+    device::TakeModelAsBase();
+    g_PhaseMask ^= 0x2;        // the user's: CH2's phase
+    g_RoutingMask[0] ^= 0x20;  // and input 6 of CH1
+    device::RunConsoleChange([] {
+        g_RoutingMask[0] ^= 0x3;  // inputs 1 and 2 of CH1
+        g_RoutingMask[2] = 0x541;
+    });
+    EXPECT_TRUE(device::ChangesNotTaken());
+
+    const Laid laid = ReadAndMerge(device, routing);  // the same device, read again
+    EXPECT_EQ(laid.device, 1);
+    EXPECT_EQ(laid.routing, 1);
+    EXPECT_EQ(Image()[13], device[13] ^ 0x80);
+    Bytes expected = routing;
+    expected[2] ^= 0x20;
+    EXPECT_EQ(Routing(), expected);
+}
+
 // Changes not taken: a value the user changed that the device is not known to hold. A chunk the push
 // queued counts only once it was handed (the base took the shadows).
 TEST_F(ReadMergeTest, ChangesNotTakenAreTheUsersValuesTheBaseLacks) {

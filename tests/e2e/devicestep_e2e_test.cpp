@@ -489,4 +489,27 @@ TEST_F(DeviceStepE2e, AnEditAfterTheConnectionsReadGaveUpReachesTheDeviceAlone) 
     ExpectOnly(tuned, DeviceImages(*stand), edits.main, edits.routing);
 }
 
+// The model chooser, back after a USB removal and confirmed, takes its model's routing as the console's own,
+// not what the user changed: an edit the device that went never took reaches the next device after its read,
+// and nothing else of it changes, the chooser's routing neither.
+TEST_F(DeviceStepE2e, AnEditNotTakenOutlivesTheChooserAfterAUsbRemoval) {
+    stand = std::make_unique<standin::DeviceStandIn>();
+    Tune(*stand, 5);
+    usb = std::make_unique<standin::StandInUsb>(*stand, hid);
+    usb->Plug();
+    MakeWindow({&hid, "", 0});
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    const Images before = DeviceImages(*stand);
+    confirmChooser = true;
+    usb->Unplug();
+    ClickPhase(1);  // CH2's phase: header byte 13, bit 7
+    ASSERT_TRUE(RunUntil([&] { return choosersShown.load() == 1; }));
+    usb->Plug();
+    const std::uint8_t phase = before.main[13] ^ 0x80;
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && stand->MainImage()[13] == phase; }));
+    AwaitStatusPolls(2);
+    ExpectOnly(before, DeviceImages(*stand), {{13, phase}});
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <mutex>
@@ -63,6 +64,16 @@ bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::ui
     return false;
 }
 
+// The bits that differ between `before` and `after` take their `after` value in the base.
+template <std::size_t N>
+void TakeChangedBits(const std::array<std::uint8_t, N>& before, const std::array<std::uint8_t, N>& after,
+                     std::uint8_t (&base)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::uint8_t changed = before[i] ^ after[i];
+        base[i] = std::uint8_t((base[i] & ~changed) | (after[i] & changed));
+    }
+}
+
 }  // namespace
 
 void TakeModelAsBase() {
@@ -76,6 +87,17 @@ void TakeShadowsAsBase() {
     std::lock_guard lock(g_ImageMutex);
     std::copy_n(g_DeviceImageShadow, size, g_DeviceImageBase);
     std::copy(std::begin(g_RoutingImageShadow), std::end(g_RoutingImageShadow), g_RoutingImageBase);
+}
+
+void RunConsoleChange(const std::function<void()>& change) {
+    const DeviceBytes deviceBefore = PackedDeviceOverBase();
+    const RoutingBytes routingBefore = PackedRoutingOverBase();
+    change();
+    const DeviceBytes deviceAfter = PackedDeviceOverBase();
+    const RoutingBytes routingAfter = PackedRoutingOverBase();
+    std::lock_guard lock(g_ImageMutex);
+    TakeChangedBits(deviceBefore, deviceAfter, g_DeviceImageBase);
+    TakeChangedBits(routingBefore, routingAfter, g_RoutingImageBase);
 }
 
 int MergeDeviceImageRead() {
