@@ -239,4 +239,27 @@ TEST_F(LinkE2eTest, AnUpgradeModeOpenKeepsWhatWasQueued) {
     EXPECT_EQ(target.upgradeRequests, 1);
 }
 
+// What was queued for a USB device that is removed, or held for it, never reaches the next device, not even
+// one in its upgrade mode, whose open keeps the rings; the drop is counted. What is queued after the removal
+// does reach it.
+TEST_F(LinkE2eTest, WhatWasQueuedForARemovedUsbDeviceNeverReachesTheNext) {
+    StartUsb();
+    Identify();
+    const unsigned dropped = link.DroppedWrites();
+    // More than the device takes before it is pulled out: one report per 5 ms.
+    const std::uint8_t reset[] = {CMD_FACTORY_RESET};
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(device::QueueUsbReport(1, reset));
+    usb->Unplug();
+    ASSERT_TRUE(WaitFor([&] { return target.removals.load() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return link.TransmitIdle(); }));
+    EXPECT_GT(link.DroppedWrites(), dropped);
+    stand->ClearLog();
+    usb->Plug(standin::kProductUpgrade);
+    ASSERT_TRUE(WaitFor([&] { return target.upgradeRequests.load() == 1; }));
+    const std::uint8_t start[] = {CMD_UPGRADE_START};
+    ASSERT_TRUE(device::QueueUsbReport(1, start));
+    ASSERT_TRUE(WaitFor([&] { return stand->CountReceived(CMD_UPGRADE_START) == 1; }));
+    EXPECT_EQ(stand->CountReceived(CMD_FACTORY_RESET), 0);
+}
+
 }  // namespace

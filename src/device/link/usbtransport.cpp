@@ -68,11 +68,13 @@ void UsbTransport::DiscoveryThread(std::stop_token stop) {
     }
 }
 
-bool UsbTransport::WaitForDrains(std::stop_token stop) {
+bool UsbTransport::WaitForDrains(std::stop_token stop, bool received) {
     g_UsbTxRing.RequestDrain();
-    g_UsbRxRing.RequestDrain();
     UsbTxReady().Set();
-    UsbRxReady().Set();
+    if (received) {
+        g_UsbRxRing.RequestDrain();
+        UsbRxReady().Set();
+    }
     for (int i = 0; i < 1000; ++i) {
         if (!g_UsbTxRing.DrainPending() && !g_UsbRxRing.DrainPending()) return true;
         if (!sys::SleepFor(1ms, stop)) return false;
@@ -102,7 +104,7 @@ bool UsbTransport::Scan(std::stop_token stop) {
         }
         const bool normal = info.product_id == USB_PID_NORMAL;
         // A normal-mode device starts with empty rings; the consumers drain them before the link is up.
-        if (normal && !WaitForDrains(stop)) return false;
+        if (normal && !WaitForDrains(stop, true)) return false;
         {
             std::lock_guard lock(deviceMutex_);
             device_ = std::move(opened);
@@ -126,13 +128,16 @@ bool UsbTransport::Scan(std::stop_token stop) {
     return false;
 }
 
-void UsbTransport::Removed() {
+void UsbTransport::Removed(std::stop_token stop) {
     // The handle goes before the link is marked down: discovery opens a new device only after that.
     {
         std::lock_guard lock(deviceMutex_);
         device_.reset();
     }
     g_UsbConnected = 0;
+    // What was queued or held for the device that went never reaches the next one, which may be another (an
+    // upgrade-mode open keeps the rings). Discovery looks again only once the drop is done.
+    WaitForDrains(stop, false);
     LinkDown().Set();
     g_Progress = kProgressDone;
     g_DeviceIdentified = 0;
@@ -149,7 +154,7 @@ void UsbTransport::ReadThread(std::stop_token stop) {
         hid::Report report;
         const hid::ReadResult result = device_->Read(report, kReadTimeout);
         if (result == hid::ReadResult::kGone) {
-            Removed();
+            Removed(stop);
             continue;
         }
         if (result != hid::ReadResult::kReport) continue;

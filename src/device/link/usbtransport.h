@@ -49,8 +49,10 @@ class UsbTransport {
     bool MayScan() const;
     // One pass over the present devices; true when one was opened.
     bool Scan(std::stop_token stop);
-    bool WaitForDrains(std::stop_token stop);
-    void Removed();
+    // Has the write thread drop what it holds and what is queued, and with `received` the dispatch thread
+    // what was received; waits (at most a second) until both did. False when they did not.
+    bool WaitForDrains(std::stop_token stop, bool received);
+    void Removed(std::stop_token stop);
 
     hid::Backend& backend_;
     LinkListener& listener_;
