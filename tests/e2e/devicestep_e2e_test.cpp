@@ -190,12 +190,15 @@ TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
     AwaitStatusPolls(3);  // 600 ms and more: time for the push to write, were it to
     EXPECT_EQ(Writes(), 0);
 
+    const int reads = stand->CountReceived(CMD_READ_MODE);
     stand->Resume();
     ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !StepTextShown(); }));
     AwaitStatusPolls(2);
     EXPECT_EQ(Writes(), 0);
     ExpectOnly(tuned, DeviceImages(*stand));
     ExpectScreenShows(tuned);
+    // The device answers every read it held, block after block: one new full read after the give-up.
+    EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), reads + 1);
 }
 
 // A device that answers its status but never a read: the read is asked four times (at 0, 1, 2 and 3 s),
