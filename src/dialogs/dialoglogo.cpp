@@ -85,12 +85,13 @@ void CDialogLogo::DeviceIdentified() {
 }
 
 void CDialogLogo::Accept() {
-    const int model = ModelOfOption(option_);
-    if (model != 0) g_DeviceModel = model;
+    // The model and its own routing are the console's, no change of the user's to lay over a device; what the
+    // user changed before (after a USB removal, say) stays a change, for the next device.
+    device::RunConsoleChange([model = ModelOfOption(option_)] {
+        if (model != 0) g_DeviceModel = model;
+        editing::ApplyModelRouting();
+    });
     g_ModelChosenManually = 1;
-    editing::ApplyModelRouting();
-    // The model's own routing is the console's start value, no change of the user's to lay over a device.
-    device::TakeModelAsBase();
     EndDialog(ui::IDOK);
 }
 

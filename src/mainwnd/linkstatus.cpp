@@ -127,11 +127,34 @@ bool LinkStatus::OnLinkMessage(ui::UINT message) {
 }
 
 void LinkStatus::SetInStep(bool inStep) {
+    // What the device took before the step ends (a lost link, a firmware transfer) is no change of the
+    // user's.
+    if (!inStep) TakeHandedAsBase();
     m_InStep = inStep;
     if (inStep)
         m_Host.Frame().SetTimer(TIMER_PUSH_CHANGES, kPushMs);
     else
         m_Host.Frame().KillTimer(TIMER_PUSH_CHANGES);
+}
+
+device::SyncResult LinkStatus::Push() {
+    const unsigned dropped = m_Link.DroppedWrites();
+    const device::SyncResult r = device::PushChanges();
+    if ((r.deviceChunkSent || r.routingChunkSent) && !m_PushedSinceBase) {
+        m_PushedSinceBase = true;
+        m_DroppedBeforePush = dropped;
+    }
+    return r;
+}
+
+void LinkStatus::TakeHandedAsBase() {
+    // Only the push moves the shadows while in step.
+    if (!m_InStep || !m_PushedSinceBase || !m_Link.TransmitIdle()) return;
+    // Every chunk pushed since has left the queue: written, or dropped with a lost link. With no drop
+    // meanwhile the device took them all, even if it went since; otherwise they stay the user's changes,
+    // laid over the next read.
+    m_PushedSinceBase = false;
+    if (m_Link.DroppedWrites() == m_DroppedBeforePush) device::TakeShadowsAsBase();
 }
 
 void LinkStatus::LeaveStepDisarmed() {
@@ -154,10 +177,11 @@ bool LinkStatus::PrepareClose() {
         // read.
         while (std::chrono::steady_clock::now() < deadline && LinkUp(m_Link) &&
                device::ConnectionCount() == m_Connection) {
-            const device::SyncResult r = device::PushChanges();
+            const device::SyncResult r = Push();
             if (r.imagesInStep && g_StoreModeRequest.load() != 1 && m_Link.TransmitIdle()) break;
             std::this_thread::sleep_for(kCloseFlushStep);
         }
+        TakeHandedAsBase();
         return true;
     }
     // With no device the window closes as it always did; a device that is there but was not read since the
@@ -264,7 +288,9 @@ void LinkStatus::StartRecallRead(int slot) {
 
 void LinkStatus::OnPushChangesTick() {
     FollowConnection(LinkUp(m_Link));
-    if (m_InStep) device::PushChanges();
+    if (!m_InStep) return;
+    Push();
+    TakeHandedAsBase();
 }
 
 void LinkStatus::OnLoadWatchdogTick() {
@@ -374,6 +400,7 @@ void LinkStatus::OnRoutingImageLoaded() {
     m_Host.RedrawLinkButtons();
     // Both images are read: the push sends the user's changes from here.
     m_StepBeforeUpgrade.reset();
+    m_PushedSinceBase = false;  // the base is what was read
     SetInStep(true);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "device/link/devicelink.h"
+#include "device/link/diffsync.h"
 #include "device/link/linklistener.h"
 #include "device/protocol/dispatcher.h"
 #include "dialogs/dialoglogo.h"
@@ -83,6 +84,11 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
   private:
     // The push runs exactly while in step.
     void SetInStep(bool inStep);
+    // One push of the changes, in step; notes whether it queued a chunk.
+    device::SyncResult Push();
+    // In step, once every chunk pushed since the base last took the shadows was written to the device: the
+    // base takes them again (device/link/readmerge.h).
+    void TakeHandedAsBase();
     // A read starts, or the connection is another: out of step, and an image block from before asks for no
     // new read.
     void LeaveStepDisarmed();
@@ -128,8 +134,10 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     bool m_Identified = false;         // the device identified itself in this connection (UI thread)
     CDialogLogo* m_Chooser = nullptr;  // the model chooser while it runs
     bool m_InStep = false;
-    bool m_LinkWasUp = false;   // as FollowConnection last found it
-    unsigned m_Connection = 0;  // device::ConnectionCount() as FollowConnection last found it
+    bool m_PushedSinceBase = false;    // a chunk was queued since the base last took the shadows
+    unsigned m_DroppedBeforePush = 0;  // m_Link.DroppedWrites() before the first of those chunks
+    bool m_LinkWasUp = false;          // as FollowConnection last found it
+    unsigned m_Connection = 0;         // device::ConnectionCount() as FollowConnection last found it
     // While a firmware transfer holds the console out of step: the connection it was in step with before
     // (device::ConnectionCount()), if it was. Only that connection is in step again when the transfer ends.
     std::optional<unsigned> m_StepBeforeUpgrade;

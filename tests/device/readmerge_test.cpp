@@ -51,6 +51,18 @@ class ReadMergeTest : public ModelTest {
         std::memcpy(g_RoutingImage, routing.data(), routing.size());
         std::memcpy(g_RoutingImageShadow, routing.data(), routing.size());
     }
+    // A read of `main` and `routing` completes: the merge, then the unpack into the model. How many values
+    // of each image were laid over.
+    struct Laid {
+        int device, routing;
+    };
+    static Laid ReadAndMerge(const Bytes& main, const Bytes& routing) {
+        Receive(main, routing);
+        const Laid laid{device::MergeDeviceImageRead(), device::MergeRoutingImageRead()};
+        device::UnpackDeviceImage();
+        device::UnpackRoutingImage();
+        return laid;
+    }
     static Bytes Packed() {
         Bytes b(EQ_USER_PARA_NUM);
         device::PackDeviceImage(device::DeviceImageBytes(b.data(), EQ_USER_PARA_NUM));
@@ -112,11 +124,9 @@ TEST_F(ReadMergeTest, TheUsersValuesGoOverTheReadAndNothingElse) {
     g_EqGain[2][5] = 169;
     g_RoutingMask[0] ^= 0x20;
 
-    Receive(deviceB, routingB);
-    EXPECT_EQ(device::MergeDeviceImageRead(), 2);
-    EXPECT_EQ(device::MergeRoutingImageRead(), 1);
-    device::UnpackDeviceImage();
-    device::UnpackRoutingImage();
+    const Laid laid = ReadAndMerge(deviceB, routingB);
+    EXPECT_EQ(laid.device, 2);
+    EXPECT_EQ(laid.routing, 1);
 
     std::vector<int> changed;
     const Bytes merged = Image();
@@ -140,8 +150,91 @@ TEST_F(ReadMergeTest, TheUsersValuesGoOverTheReadAndNothingElse) {
     EXPECT_EQ(Bytes(g_DeviceImageShadow, g_DeviceImageShadow + EQ_USER_PARA_NUM), deviceB);
 }
 
-// Changes not taken: a value changed since the read that the device is not known to hold.
-TEST_F(ReadMergeTest, ChangesNotTakenAreTheUsersValuesTheShadowLacks) {
+// What the push handed to the device is the base: device B, read next, keeps its own values there, while a
+// value queued but not handed (the shadow holds it, the base does not) or not pushed at all is the user's
+// and goes over B. The short image's bytes past its size are never sent: the base keeps its own there.
+TEST_F(ReadMergeTest, WhatThePushHandedIsTheBaseAndStaysOffTheNextDevice) {
+    FillDistinctModel();
+    FillDistinctRouting();
+    const Bytes deviceA = Packed(), routingA = PackedRouting();
+    Receive(deviceA, routingA);
+    device::TakeModelAsBase();  // as read from A
+    const auto pushAll = [] {
+        const Bytes main = Packed(), routing = PackedRouting();
+        std::lock_guard lock(g_ImageMutex);
+        std::memcpy(g_DeviceImageShadow, main.data(), main.size());
+        std::memcpy(g_RoutingImageShadow, routing.data(), routing.size());
+    };
+    // Pushed and handed: CH2's phase and input 6 of CH1.
+    g_PhaseMask ^= 0x2;
+    g_RoutingMask[0] ^= 0x20;
+    pushAll();
+    device::TakeShadowsAsBase();
+    // Pushed, and dropped with the link: band 6 of CH3 (168 on A); never pushed: the master.
+    g_EqGain[2][5] = 169;
+    pushAll();
+    g_MasterVolume = 12;
+
+    // Device B holds CH2's phase and CH1's input 6 as A held them before it took the user's, and another
+    // gain on CH1.
+    Bytes deviceB = deviceA;
+    const Bytes& routingB = routingA;
+    deviceB[12] ^= 0x01;
+    const Laid laid = ReadAndMerge(deviceB, routingB);
+    EXPECT_EQ(laid.device, 2);
+    EXPECT_EQ(laid.routing, 0);
+    const Bytes merged = Image();
+    EXPECT_EQ(merged[12], deviceB[12]);
+    EXPECT_EQ(merged[13], deviceB[13]);
+    EXPECT_EQ(Routing(), routingB);
+    EXPECT_EQ(g_MasterVolume, 12);
+    EXPECT_EQ(g_EqGain[2][5], 169);
+
+    // The short image: the bytes past its size keep the base's.
+    g_DeviceModel = 1;
+    g_FirmwareDate = 190101;
+    const int size = device::GetDeviceImageSize();
+    ASSERT_LT(size, EQ_USER_PARA_NUM);
+    const Bytes base = Base();
+    {
+        std::lock_guard lock(g_ImageMutex);
+        for (int i = 0; i < EQ_USER_PARA_NUM; ++i) g_DeviceImageShadow[i] = std::uint8_t(base[i] ^ 0xFF);
+    }
+    device::TakeShadowsAsBase();
+    const Bytes taken = Base();
+    for (int i : {0, size - 1}) EXPECT_EQ(int(taken[i]), base[i] ^ 0xFF) << i;
+    for (int i : {size, EQ_USER_PARA_NUM - 1}) EXPECT_EQ(int(taken[i]), int(base[i])) << i;
+}
+
+// A change of the console's own (a model's routing chosen by hand) is no change of the user's: the next
+// read keeps the device's values there, while what the user changed before it still goes over the read,
+// a flag of the user's beside the changed ones in the same mask included.
+TEST_F(ReadMergeTest, AConsoleChangeGoesIntoTheBaseAndTheUsersChangesStay) {
+    FillDistinctModel();
+    FillDistinctRouting();
+    const Bytes device = Packed(), routing = PackedRouting();
+    Receive(device, routing);
+    device::TakeModelAsBase();
+    g_PhaseMask ^= 0x2;        // the user's: CH2's phase
+    g_RoutingMask[0] ^= 0x20;  // and input 6 of CH1
+    device::RunConsoleChange([] {
+        g_RoutingMask[0] ^= 0x3;  // inputs 1 and 2 of CH1
+        g_RoutingMask[2] = 0x541;
+    });
+    EXPECT_TRUE(device::ChangesNotTaken());
+
+    const Laid laid = ReadAndMerge(device, routing);  // the same device, read again
+    EXPECT_EQ(laid.device, 1);
+    EXPECT_EQ(laid.routing, 1);
+    EXPECT_EQ(Image()[13], device[13] ^ 0x80);
+    Bytes expected = routing;
+    expected[2] ^= 0x20;
+    EXPECT_EQ(Routing(), expected);
+}
+
+// Changes not taken: a value the user changed that the device is not known to hold. A chunk the push
+// queued counts only once it was handed (the base took the shadows).
+TEST_F(ReadMergeTest, ChangesNotTakenAreTheUsersValuesTheBaseLacks) {
     FillDistinctModel();
     FillDistinctRouting();
     const Bytes device = Packed(), routing = PackedRouting();
@@ -149,12 +242,14 @@ TEST_F(ReadMergeTest, ChangesNotTakenAreTheUsersValuesTheShadowLacks) {
     device::TakeModelAsBase();
     EXPECT_FALSE(device::ChangesNotTaken());
 
-    g_EqGain[7][30] ^= 1;  // taken by the device: the push copied it into the shadow
+    g_EqGain[7][30] ^= 1;  // pushed: the shadow holds it
     {
         const Bytes sent = Packed();
         std::lock_guard lock(g_ImageMutex);
         std::memcpy(g_DeviceImageShadow, sent.data(), sent.size());
     }
+    EXPECT_TRUE(device::ChangesNotTaken());
+    device::TakeShadowsAsBase();  // and handed
     EXPECT_FALSE(device::ChangesNotTaken());
     g_LinkGroupMask[3] ^= 0x4;  // not taken
     EXPECT_TRUE(device::ChangesNotTaken());

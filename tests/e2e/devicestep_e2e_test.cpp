@@ -2,9 +2,11 @@
 // it read from that device. A read that gives up writes nothing; edits made meanwhile, with no device or
 // after a recall that gave up, reach the device after its next read; a device that answers again is read
 // again; a device swapped for another model gets its layout; closing sends what is pending or asks.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "device/link/readmerge.h"
@@ -14,6 +16,7 @@
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/imagebytes.h"
+#include "device/protocol/routingimage.h"
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/modeslotdialog.h"
 #include "editing/modeloutputs.h"
@@ -187,12 +190,15 @@ TEST_P(SilentReadE2e, ChangesNoByteOfTheDeviceAndReadsItWhenItAnswers) {
     AwaitStatusPolls(3);  // 600 ms and more: time for the push to write, were it to
     EXPECT_EQ(Writes(), 0);
 
+    const int reads = stand->CountReceived(CMD_READ_MODE);
     stand->Resume();
     ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !StepTextShown(); }));
     AwaitStatusPolls(2);
     EXPECT_EQ(Writes(), 0);
     ExpectOnly(tuned, DeviceImages(*stand));
     ExpectScreenShows(tuned);
+    // The device answers every read it held, block after block: one new full read after the give-up.
+    EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), reads + 1);
 }
 
 // A device that answers its status but never a read: the read is asked four times (at 0, 1, 2 and 3 s),
@@ -439,6 +445,74 @@ TEST_F(DeviceStepE2e, TheCloseFlushWritesNothingToAConnectionNotReadYet) {
     const int read = LogIndex(CMD_READ_MODE);
     ASSERT_GE(read, 0);
     EXPECT_LT(read, LogIndex(CMD_WRITE_DEVICE_IMAGE));
+}
+
+// An edit the first device took while in step is its own: another device that connects next on the same
+// address keeps every byte.
+TEST_F(DeviceStepE2e, AnEditTheFirstDeviceTookIsNotLaidOverTheNext) {
+    StartTunedTcp(4);
+    const std::uint16_t port = server->Port();
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    ClickPhase(1);
+    ASSERT_TRUE(RunUntil([&] { return stand->MainImage()[13] != tuned.main[13] && ScreenIsDevice(); }));
+    server->Stop();
+    ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0 && !dlg->Status().InStep(); }));
+    auto second = std::make_unique<standin::DeviceStandIn>();
+    Tune(*second, 6);
+    const Images before = DeviceImages(*second);
+    server = std::make_unique<standin::StandInTcpServer>(*second);
+    ASSERT_TRUE(server->Start("127.0.0.1", port));
+    stand.swap(second);
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    AwaitStatusPolls(3);
+    ExpectOnly(before, DeviceImages(*stand));
+}
+
+// An edit made after the connection's read gave up reaches the device once it answers and is read, and
+// nothing else of it changes.
+TEST_F(DeviceStepE2e, AnEditAfterTheConnectionsReadGaveUpReachesTheDeviceAlone) {
+    standin::Faults f;
+    f.pauseOnCode = CMD_READ_MODE;
+    StartTunedWithGiveUp(1, f, [&] { return stand->Paused(); });
+    ASSERT_TRUE(RunUntil([&] { return gaveUp && BoxesSaying("Import failed") == 1; }));
+    Images shown{std::vector<std::uint8_t>(EQ_USER_PARA_NUM), std::vector<std::uint8_t>(SAVE_PARA_2_END)};
+    device::PackDeviceImage();
+    device::PackRoutingImage();
+    {
+        std::lock_guard lock(g_ImageMutex);
+        std::copy(g_DeviceImage, g_DeviceImage + EQ_USER_PARA_NUM, shown.main.begin());
+        std::copy(g_RoutingImage, g_RoutingImage + SAVE_PARA_2_END, shown.routing.begin());
+    }
+    const Edits edits = ClickPhaseAndMatrix(shown, tuned);
+    AwaitStatusPolls(3);
+    stand->Resume();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && stand->MainImage()[13] == edits.main.at(13); }));
+    AwaitStatusPolls(2);
+    ExpectOnly(tuned, DeviceImages(*stand), edits.main, edits.routing);
+}
+
+// The model chooser, back after a USB removal and confirmed, takes its model's routing as the console's own,
+// not what the user changed: an edit the device that went never took reaches the next device after its read,
+// and nothing else of it changes, the chooser's routing neither.
+TEST_F(DeviceStepE2e, AnEditNotTakenOutlivesTheChooserAfterAUsbRemoval) {
+    stand = std::make_unique<standin::DeviceStandIn>();
+    Tune(*stand, 5);
+    usb = std::make_unique<standin::StandInUsb>(*stand, hid);
+    usb->Plug();
+    MakeWindow({&hid, "", 0});
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    const Images before = DeviceImages(*stand);
+    confirmChooser = true;
+    usb->Unplug();
+    ClickPhase(1);  // CH2's phase: header byte 13, bit 7
+    ASSERT_TRUE(RunUntil([&] { return choosersShown.load() == 1; }));
+    usb->Plug();
+    const std::uint8_t phase = before.main[13] ^ 0x80;
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && stand->MainImage()[13] == phase; }));
+    AwaitStatusPolls(2);
+    ExpectOnly(before, DeviceImages(*stand), {{13, phase}});
 }
 
 }  // namespace

@@ -52,23 +52,29 @@ TEST_P(BothLinks, ChunkWritesReachTheStandIn) {
         g_DeviceImage[3000] ^= 0x5A;
         g_RoutingImage[404] ^= 0x33;
     }
+    const unsigned dropped = link.DroppedWrites();
     ASSERT_TRUE(device::SendDeviceImageChunk(2967, 56));
     ASSERT_TRUE(device::SendRoutingImageChunk(392, 13));
     ASSERT_TRUE(WaitFor(
         [&] { return stand->MainImage() == ConsoleImage() && stand->RoutingImage() == ConsoleRouting(); }));
+    EXPECT_EQ(link.DroppedWrites(), dropped) << "written, not dropped";
 }
 
 // What the console queues while no TCP connection stands was meant for the link that went: the next
-// connection, which may be another device, never receives it.
+// connection, which may be another device, never receives it. The drop is counted by the time the transmit
+// side is idle.
 TEST_F(LinkE2eTest, WhatIsQueuedWithNoConnectionNeverReachesTheNext) {
     StartTcp();
     Identify();
     const std::uint16_t port = server->Port();
     server->Stop();
     ASSERT_TRUE(WaitFor([&] { return link.TcpState() == 0; }));
+    const unsigned dropped = link.DroppedWrites();
     device::SendDeviceImageChunk(0, 55);
     device::SendRoutingImageChunk(0, 56);
     device::SendSingleByteCommand(CMD_FACTORY_RESET);
+    ASSERT_TRUE(WaitFor([&] { return link.TransmitIdle(); }));
+    EXPECT_GT(link.DroppedWrites(), dropped);
     stand->ClearLog();
     server = std::make_unique<standin::StandInTcpServer>(*stand);
     ASSERT_TRUE(server->Start("127.0.0.1", port));
@@ -231,6 +237,29 @@ TEST_F(LinkE2eTest, AnUpgradeModeOpenKeepsWhatWasQueued) {
     usb->Plug(standin::kProductUpgrade);
     ASSERT_TRUE(WaitFor([&] { return stand->CountReceived(CMD_UPGRADE_START) == 1; }));
     EXPECT_EQ(target.upgradeRequests, 1);
+}
+
+// What was queued for a USB device that is removed, or held for it, never reaches the next device, not even
+// one in its upgrade mode, whose open keeps the rings; the drop is counted. What is queued after the removal
+// does reach it.
+TEST_F(LinkE2eTest, WhatWasQueuedForARemovedUsbDeviceNeverReachesTheNext) {
+    StartUsb();
+    Identify();
+    const unsigned dropped = link.DroppedWrites();
+    // More than the device takes before it is pulled out: one report per 5 ms.
+    const std::uint8_t reset[] = {CMD_FACTORY_RESET};
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(device::QueueUsbReport(1, reset));
+    usb->Unplug();
+    ASSERT_TRUE(WaitFor([&] { return target.removals.load() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return link.TransmitIdle(); }));
+    EXPECT_GT(link.DroppedWrites(), dropped);
+    stand->ClearLog();
+    usb->Plug(standin::kProductUpgrade);
+    ASSERT_TRUE(WaitFor([&] { return target.upgradeRequests.load() == 1; }));
+    const std::uint8_t start[] = {CMD_UPGRADE_START};
+    ASSERT_TRUE(device::QueueUsbReport(1, start));
+    ASSERT_TRUE(WaitFor([&] { return stand->CountReceived(CMD_UPGRADE_START) == 1; }));
+    EXPECT_EQ(stand->CountReceived(CMD_FACTORY_RESET), 0);
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ bool DeviceLink::TransmitIdle() const {
     return (!tcp_ || tcp_->SendIdle()) && (!usb_ || usb_->WriteIdle());
 }
 
+unsigned DeviceLink::DroppedWrites() const {
+    return (tcp_ ? tcp_->Dropped() : 0) + (usb_ ? usb_->Dropped() : 0);
+}
+
 void DeviceLink::Start(const LinkConfig& config, LinkClock clock) {
     Stop();
     group_ = std::make_unique<sys::WorkerGroup>();

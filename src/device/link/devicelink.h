@@ -44,6 +44,10 @@ class DeviceLink {
     void DropTcp();
     // Every command queued for the device has been written to the link (true when the link is not running).
     bool TransmitIdle() const;
+    // Grows whenever commands queued for the device are dropped unwritten (a lost link drops what was queued
+    // for it): once the transmit side is idle with the count unchanged since a command was queued, the
+    // command was written.
+    unsigned DroppedWrites() const;
     // The TCP receive side's byte countdown; it outlives every run of the link.
     RxCountdown& ReceiveCountdown() { return rxCountdown_; }
 

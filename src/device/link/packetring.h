@@ -53,8 +53,15 @@ class PacketRing {
         return PopWith([&](const Slot& slot) { out = slot; });
     }
 
-    // Consumer: drops every entry queued so far.
-    void Drain() { read_.store(write_.load(std::memory_order_acquire), std::memory_order_release); }
+    // Consumer: drops every entry queued so far. A drain that drops any is counted before they leave, so
+    // whoever finds the ring empty finds the count.
+    void Drain() {
+        const int w = write_.load(std::memory_order_acquire);
+        if (read_.load(std::memory_order_relaxed) != w) drains_.fetch_add(1);
+        read_.store(w, std::memory_order_release);
+    }
+    // Any thread: how many drains dropped entries so far.
+    unsigned DroppingDrains() const { return drains_.load(); }
     // Any thread: asks the consumer to drain before it takes its next entry.
     void RequestDrain() { drainRequested_.store(true, std::memory_order_release); }
     bool DrainPending() const { return drainRequested_.load(std::memory_order_acquire); }
@@ -77,6 +84,7 @@ class PacketRing {
     std::atomic<int> write_{0};
     std::atomic<int> read_{0};
     std::atomic<bool> drainRequested_{false};
+    std::atomic<unsigned> drains_{0};
     [[no_unique_address]] std::conditional_t<kSharedProducer, std::mutex, NoLock> producer_;
 };
 

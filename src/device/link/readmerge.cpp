@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 
 #include "device/protocol/deviceimage.h"
@@ -52,15 +54,24 @@ int Merge(const ImageFields& fields, const std::uint8_t* user, std::uint8_t* ima
     return laid;
 }
 
-// A value the user changed since the last read that the device is not known to hold. Values past `size`
-// (a short image's) are never sent, so never taken.
-bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base,
-              const std::uint8_t* shadow, int size) {
+// A value the user changed that the device is not known to hold. Values past `size` (a short image's) are
+// never sent, so never taken.
+bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base, int size) {
     for (const ImageField& f : fields) {
         if (f.parts[f.count - 1].offset >= size) continue;
-        if (Differs(f, user, base) && Differs(f, user, shadow)) return true;
+        if (Differs(f, user, base)) return true;
     }
     return false;
+}
+
+// The bits that differ between `before` and `after` take their `after` value in the base.
+template <std::size_t N>
+void TakeChangedBits(const std::array<std::uint8_t, N>& before, const std::array<std::uint8_t, N>& after,
+                     std::uint8_t (&base)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::uint8_t changed = before[i] ^ after[i];
+        base[i] = std::uint8_t((base[i] & ~changed) | (after[i] & changed));
+    }
 }
 
 }  // namespace
@@ -69,6 +80,24 @@ void TakeModelAsBase() {
     std::lock_guard lock(g_ImageMutex);
     PackDeviceImage(g_DeviceImageBase);
     PackRoutingImage(g_RoutingImageBase);
+}
+
+void TakeShadowsAsBase() {
+    const int size = GetDeviceImageSize();
+    std::lock_guard lock(g_ImageMutex);
+    std::copy_n(g_DeviceImageShadow, size, g_DeviceImageBase);
+    std::copy(std::begin(g_RoutingImageShadow), std::end(g_RoutingImageShadow), g_RoutingImageBase);
+}
+
+void RunConsoleChange(const std::function<void()>& change) {
+    const DeviceBytes deviceBefore = PackedDeviceOverBase();
+    const RoutingBytes routingBefore = PackedRoutingOverBase();
+    change();
+    const DeviceBytes deviceAfter = PackedDeviceOverBase();
+    const RoutingBytes routingAfter = PackedRoutingOverBase();
+    std::lock_guard lock(g_ImageMutex);
+    TakeChangedBits(deviceBefore, deviceAfter, g_DeviceImageBase);
+    TakeChangedBits(routingBefore, routingAfter, g_RoutingImageBase);
 }
 
 int MergeDeviceImageRead() {
@@ -91,9 +120,8 @@ bool ChangesNotTaken() {
     const RoutingBytes routing = PackedRoutingOverBase();
     const int size = GetDeviceImageSize();
     std::lock_guard lock(g_ImageMutex);
-    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, g_DeviceImageShadow, size) ||
-           NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, g_RoutingImageShadow,
-                    SAVE_PARA_2_END);
+    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, size) ||
+           NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, SAVE_PARA_2_END);
 }
 
 }  // namespace device

@@ -26,6 +26,10 @@ TcpTransport::~TcpTransport() {
     client_.SetState(0);
 }
 
+unsigned TcpTransport::Dropped() const {
+    return sendsFailed_.load() + g_TcpTxRing.DroppingDrains();
+}
+
 bool TcpTransport::SendIdle() const {
     // The ring first: a frame taken from it is marked as being sent before it leaves the ring.
     return g_TcpTxRing.Empty() && !TcpUpgradeFramePending() && !sending_.load();
@@ -142,8 +146,8 @@ void TcpTransport::SendThread(std::stop_token stop) {
         if (TakeTcpUpgradeFrame(upgrade)) {
             Send(upgrade.bytes, sizeof upgrade.bytes);  // the firmware frame goes before the ring
         } else if (g_TcpTxRing.Pop(frame)) {
-            if (frame.length > 0)
-                Send(frame.bytes, std::size_t(frame.length));  // on an error the frame is lost
+            // On an error the frame is lost, and counted so before the send ends.
+            if (frame.length > 0 && !Send(frame.bytes, std::size_t(frame.length))) ++sendsFailed_;
         }
         sending_ = false;
         pacer.Done();

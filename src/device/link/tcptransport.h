@@ -31,6 +31,9 @@ class TcpTransport {
     CTcpClient& Client() { return client_; }
     // Nothing queued or taken is still to be sent (any thread).
     bool SendIdle() const;
+    // Counts the times queued frames were dropped unsent: a frame lost to a failed send, a ring drained
+    // with no connection (any thread).
+    unsigned Dropped() const;
 
   private:
     void ConnectThread(std::stop_token stop);
@@ -45,6 +48,7 @@ class TcpTransport {
     std::atomic<unsigned> connection_{0};  // counts connections, so the parser starts clean
     // The send thread holds a frame taken from its ring and not yet sent; set before the ring is looked at.
     std::atomic<bool> sending_{false};
+    std::atomic<unsigned> sendsFailed_{0};
 };
 
 }  // namespace device

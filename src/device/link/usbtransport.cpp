@@ -42,6 +42,10 @@ bool UsbTransport::WriteIdle() const {
     return g_UsbTxRing.Empty() && !holding_.load();
 }
 
+unsigned UsbTransport::Dropped() const {
+    return heldDropped_.load() + g_UsbTxRing.DroppingDrains();
+}
+
 bool UsbTransport::MayScan() const {
     return g_UsbConnected.load() == 0 && tcpState_() == 0 && !unknownReported_;
 }
@@ -64,11 +68,13 @@ void UsbTransport::DiscoveryThread(std::stop_token stop) {
     }
 }
 
-bool UsbTransport::WaitForDrains(std::stop_token stop) {
+bool UsbTransport::WaitForDrains(std::stop_token stop, bool received) {
     g_UsbTxRing.RequestDrain();
-    g_UsbRxRing.RequestDrain();
     UsbTxReady().Set();
-    UsbRxReady().Set();
+    if (received) {
+        g_UsbRxRing.RequestDrain();
+        UsbRxReady().Set();
+    }
     for (int i = 0; i < 1000; ++i) {
         if (!g_UsbTxRing.DrainPending() && !g_UsbRxRing.DrainPending()) return true;
         if (!sys::SleepFor(1ms, stop)) return false;
@@ -98,7 +104,7 @@ bool UsbTransport::Scan(std::stop_token stop) {
         }
         const bool normal = info.product_id == USB_PID_NORMAL;
         // A normal-mode device starts with empty rings; the consumers drain them before the link is up.
-        if (normal && !WaitForDrains(stop)) return false;
+        if (normal && !WaitForDrains(stop, true)) return false;
         {
             std::lock_guard lock(deviceMutex_);
             device_ = std::move(opened);
@@ -122,13 +128,16 @@ bool UsbTransport::Scan(std::stop_token stop) {
     return false;
 }
 
-void UsbTransport::Removed() {
+void UsbTransport::Removed(std::stop_token stop) {
     // The handle goes before the link is marked down: discovery opens a new device only after that.
     {
         std::lock_guard lock(deviceMutex_);
         device_.reset();
     }
     g_UsbConnected = 0;
+    // What was queued or held for the device that went never reaches the next one, which may be another (an
+    // upgrade-mode open keeps the rings). Discovery looks again only once the drop is done.
+    WaitForDrains(stop, false);
     LinkDown().Set();
     g_Progress = kProgressDone;
     g_DeviceIdentified = 0;
@@ -145,7 +154,7 @@ void UsbTransport::ReadThread(std::stop_token stop) {
         hid::Report report;
         const hid::ReadResult result = device_->Read(report, kReadTimeout);
         if (result == hid::ReadResult::kGone) {
-            Removed();
+            Removed(stop);
             continue;
         }
         if (result != hid::ReadResult::kReport) continue;
@@ -163,6 +172,7 @@ void UsbTransport::WriteThread(std::stop_token stop) {
     sys::Pacer pacer(kWritePacing);  // one report per 5 ms
     while (!stop.stop_requested()) {
         if (g_UsbTxRing.DrainPending()) {
+            if (pending) ++heldDropped_;  // counted while still marked as held
             pending.reset();
             g_UsbTxRing.TakeDrainRequest();
         }

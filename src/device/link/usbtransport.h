@@ -37,6 +37,9 @@ class UsbTransport {
     void Start(sys::WorkerGroup& group);
     // Nothing queued or taken is still to be written (any thread).
     bool WriteIdle() const;
+    // Counts the times queued reports were dropped unwritten: a report held for a device that went, a ring
+    // drained (any thread).
+    unsigned Dropped() const;
 
   private:
     void DiscoveryThread(std::stop_token stop);
@@ -46,8 +49,10 @@ class UsbTransport {
     bool MayScan() const;
     // One pass over the present devices; true when one was opened.
     bool Scan(std::stop_token stop);
-    bool WaitForDrains(std::stop_token stop);
-    void Removed();
+    // Has the write thread drop what it holds and what is queued, and with `received` the dispatch thread
+    // what was received; waits (at most a second) until both did. False when they did not.
+    bool WaitForDrains(std::stop_token stop, bool received);
+    void Removed(std::stop_token stop);
 
     hid::Backend& backend_;
     LinkListener& listener_;
@@ -58,6 +63,7 @@ class UsbTransport {
     // The write thread holds a report taken from its ring and not yet written. Set before the ring is
     // looked at, so whoever finds the ring empty finds this set while a report is on its way.
     std::atomic<bool> holding_{false};
+    std::atomic<unsigned> heldDropped_{0};
     // Devices whose open was refused and that are still present (discovery thread only): each is reported
     // once, and again only after it left and came back.
     std::vector<hid::DeviceInfo> refused_;
