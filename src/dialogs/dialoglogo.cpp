@@ -1,10 +1,8 @@
 #include "dialogs/dialoglogo.h"
 
-#include "device/link/readmerge.h"
 #include "device/model/status.h"
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
-#include "editing/modelrouting.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
@@ -85,13 +83,8 @@ void CDialogLogo::DeviceIdentified() {
 }
 
 void CDialogLogo::Accept() {
-    // The model and its own routing are the console's, no change of the user's to lay over a device; what the
-    // user changed before (after a USB removal, say) stays a change, for the next device.
-    device::RunConsoleChange([model = ModelOfOption(option_)] {
-        if (model != 0) g_DeviceModel = model;
-        editing::ApplyModelRouting();
-    });
-    g_ModelChosenManually = 1;
+    // The window applies the choice (LinkStatus::RunChooser): the model's routing is the console's own.
+    chosen_ = ModelOfOption(option_);
     EndDialog(ui::IDOK);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The start-up model chooser (template 556, Chinese only), sized to its band's background. Two of its eleven
 // options show; a click on a mark or its label chooses it (a double click on 1760 too). Confirming (the Enter
-// button, OK or the Enter key) sets g_DeviceModel from the chosen option (2 when untouched), marks the model
-// as chosen by hand and loads that model's default routing. A device that identifies itself ends it, changing
-// nothing: its owner tells it (DeviceIdentified), and one identified before it opened ends it as soon as it
-// shows. Closing it closes the main window, and with it the program.
+// button, OK or the Enter key) chooses the model of the chosen option (2 when untouched); the window then
+// sets g_DeviceModel, marks the model as chosen by hand and loads that model's default routing. A device
+// that identifies itself ends it, choosing nothing: its owner tells it (DeviceIdentified), and one
+// identified before it opened ends it as soon as it shows. Closing it closes the main window, and with it
+// the program.
+#include <optional>
+
 #include "dialogs/sideframe.h"
 #include "dialogs/sideids.h"
 
@@ -15,6 +18,8 @@ class CDialogLogo : public dialogs::CSideDialog {
     // The model an option stands for, 0 for none.
     static int ModelOfOption(int option);
     int ChosenOption() const { return option_; }
+    // The model the user confirmed (0: an option that stands for none); none unless confirmed.
+    std::optional<int> ChosenModel() const { return chosen_; }
     // A device identified itself (its model is in g_DeviceModel): the chooser ends now, or once it shows.
     void DeviceIdentified();
 
@@ -28,4 +33,5 @@ class CDialogLogo : public dialogs::CSideDialog {
     void Choose(int option);
     int option_ = 2;
     bool identified_ = false;
+    std::optional<int> chosen_;
 };

@@ -1,5 +1,6 @@
 #include "files/modename.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "device/model/names.h"
@@ -7,10 +8,19 @@
 
 namespace files {
 
+device::ModeNameField ModeNameField(std::string_view utf8Name) {
+    char field[kNameLen + 1] = {};
+    sys::Utf8ToGbkField(utf8Name, field, kNameLen, /*terminate=*/false);
+    device::ModeNameField name{};
+    std::copy_n(field, kNameLen, name.begin());
+    return name;
+}
+
 bool StoreModeName(int slot, std::string_view utf8Name) {
     if (slot < 0 || slot >= kModeSlots) return false;
+    const device::ModeNameField name = ModeNameField(utf8Name);
     std::lock_guard lock(g_NameMutex);
-    sys::Utf8ToGbkField(utf8Name, g_ModeNames[slot], kNameLen, /*terminate=*/false);
+    std::copy(name.begin(), name.end(), g_ModeNames[slot]);
     g_ModeNames[slot][kNameLen] = 0;
     return true;
 }

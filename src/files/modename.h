@@ -3,12 +3,17 @@
 
 #include <string_view>
 
+#include "device/model/names.h"
+
 namespace files {
 
-// Stores the name typed for a slot into g_ModeNames[slot]: the row is zero-filled, then the name is written
-// in GBK. A name that fills all 20 bytes keeps no terminator (the device needs none); one that does not fit
-// is cut before the first character that does not fit whole. False, with nothing changed, for a slot outside
-// 0..7.
+// A name typed for a slot, as the device keeps it: zero-filled, then the name in GBK. A name that fills all
+// 20 bytes keeps no terminator (the device needs none); one that does not fit is cut before the first
+// character that does not fit whole.
+device::ModeNameField ModeNameField(std::string_view utf8Name);
+
+// Stores the name typed for a slot into g_ModeNames[slot], as ModeNameField makes it. False, with nothing
+// changed, for a slot outside 0..7.
 bool StoreModeName(int slot, std::string_view utf8Name);
 
 }  // namespace files

@@ -106,7 +106,7 @@ void FirmwareUpgrade::EndAborted(bool blockTaken) {
     g_Progress = kProgressDone;
     device::ClearTcpUpgradeFrame();
     m_FailureShown = true;
-    if (!blockTaken) m_Step.ResumeStepAfterUpgrade();
+    m_Step.EndUpgradeHold(blockTaken);
     m_Host.Frame().App().PostMessageBox(res::LoadUiString(IDS_UPGRADE_FAILED), g_MsgCaption, ui::MB_OK);
 }
 

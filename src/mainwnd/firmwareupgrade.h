@@ -16,9 +16,10 @@ class UpgradeStep {
   public:
     // The device is asked into its upgrade mode, or is in it: nothing more is pushed to it.
     virtual void LeaveStepForUpgrade() = 0;
-    // The transfer ended before the device took a block: it never left its settings, so the console is in
-    // step again if it was before, with the same connection.
-    virtual void ResumeStepAfterUpgrade() = 0;
+    // The transfer ended without the device's end. Before the device took a block it never left its
+    // settings, so the console is in step again if it was before, with the same connection; after, only its
+    // next read brings it back.
+    virtual void EndUpgradeHold(bool blockTaken) = 0;
 
   protected:
     ~UpgradeStep() = default;

@@ -4,11 +4,10 @@
 // handles what the link reports. The dispatch threads reach it through DispatchTarget and LinkListener: every
 // call that must finish on the UI thread is a send to the window, every notice a post; the window hands the
 // messages back to OnLinkMessage.
-#include <atomic>
-#include <optional>
 #include <string>
 
 #include "device/link/devicelink.h"
+#include "device/link/devicestep.h"
 #include "device/link/diffsync.h"
 #include "device/link/linklistener.h"
 #include "device/protocol/dispatcher.h"
@@ -24,9 +23,8 @@ class WindowHost;
 // A link is up: the USB device is open or a TCP connection stands.
 bool LinkUp(const device::DeviceLink& link);
 
-// In step: the console's full read of this connection completed, and no read, recall or firmware transfer
-// runs since. Only then does the push write changes to the device; out of step they are kept and laid over
-// what the next completed read brings (device/link/readmerge.h).
+// The step with the device (device/link/devicestep.h) decides what is written to it; this keeps the timers,
+// the dialogs and the bar, and tells the step what happens.
 class LinkStatus : public device::DispatchTarget, public device::LinkListener, private UpgradeStep {
   public:
     explicit LinkStatus(WindowHost& host);
@@ -34,6 +32,9 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     // The link timers' periods: TIMER_POLL while a link is up (one status query each), and TIMER_STATUS.
     static constexpr unsigned kPollMs = 300;
     static constexpr unsigned kStatusMs = 300;
+    // The load watchdog's period, and the ticks without a block after which it gives a read up.
+    static constexpr unsigned kWatchdogMs = 100;
+    static constexpr int kWatchdogGiveUp = 70;
 
     // Where the link looks for the device; set before the window starts.
     void SetLinkConfig(const device::LinkConfig& config) { m_LinkConfig = config; }
@@ -49,13 +50,17 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     // A scene recall from the device: stops the difference sync and reads the slot's images, watched like
     // the full read but without the progress dialog.
     void StartRecallRead(int slot);
-    int LoadState() const { return m_nLoadState; }
-    bool InStep() const { return m_InStep; }
+    // 8 once a full read started in this connection (a give-up keeps it), else 0.
+    int LoadState() const { return m_Step.ConnectionReadStarted() ? 8 : 0; }
+    bool InStep() const { return m_Step.PushOn(); }
     // A device is connected and identified but the console is not in step with it, and no read or transfer
     // is under way to bring it back: edits are kept, not sent.
     bool OutOfStep() const;
-    // Before the window closes: in step, sends what is still pending (at most 1 s); out of step with a
-    // connected device that has not taken every change, asks the user. False: the window stays open.
+    const device::DeviceStep& Step() const { return m_Step; }
+    // Before the window closes: in step, sends what is still pending and waits for the device to answer for
+    // it (at most 1 s together). Then, with a connected device that has not taken every change, asks the
+    // user; a quit (SIGTERM, SIGINT, a lost display) asks nobody and says on standard error how many values
+    // the device has not taken. False: the window stays open.
     bool PrepareClose();
     const std::string& VersionText() const { return m_VersionText; }
     StatusBar& Bar() { return m_Bar; }
@@ -82,19 +87,18 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     void UnaskedImageBlock() override;
 
   private:
-    // The push runs exactly while in step.
-    void SetInStep(bool inStep);
-    // One push of the changes, in step; notes whether it queued a chunk.
+    // The push runs exactly while in step: its timer follows the step.
+    void ShowStep();
+    // One push of the changes, in step; tells the step of a chunk it queued.
     device::SyncResult Push();
-    // In step, once every chunk pushed since the base last took the shadows was written to the device: the
-    // base takes them again (device/link/readmerge.h).
-    void TakeHandedAsBase();
-    // A read starts, or the connection is another: out of step, and an image block from before asks for no
-    // new read.
-    void LeaveStepDisarmed();
+    // The device's answers so far prove it took what the push handed it: the shadows become the base.
+    void TakeProvenAsBase();
+    // Before a read of the device's settings starts: a store not sent yet never will be, and says so; what
+    // was proven is taken.
+    void BeforeRead();
     // UpgradeStep.
     void LeaveStepForUpgrade() override;
-    void ResumeStepAfterUpgrade() override;
+    void EndUpgradeHold(bool blockTaken) override;
     // The device answers again after a give-up: one new full read.
     void OnDeviceAnsweredAgain();
     // Timer cases.
@@ -114,6 +118,9 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     // The status tick's watch over a store waiting for the device's answer: it ends, and says so, when the
     // device stays silent.
     void WatchStore();
+    void SaveFailed();
+    // The close's push, within its second: everything sent and answered for, or the time is up.
+    void FlushBeforeClose();
 
     // Message handlers.
     void OnDeviceIdentified();
@@ -126,23 +133,14 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     device::LinkConfig m_LinkConfig;
     StatusBar m_Bar;
     FirmwareUpgrade m_Upgrade;
-    int m_nLoadState = 0;  // 0: no full read started in this connection, 8: one was (a give-up keeps 8)
+    device::DeviceStep m_Step;
     std::string m_VersionText;
     bool m_NamesRequested = false;     // CMD_REQUEST_NAMES went out in this full read
     bool m_PollLinkUp = true;          // TIMER_POLL runs every 300 ms (a link is up), else every 100 ms
     bool m_RxTimerRunning = false;     // TIMER_RX_TIMEOUT runs while a frame is half received
-    bool m_Identified = false;         // the device identified itself in this connection (UI thread)
+    bool m_PushTimerOn = false;        // TIMER_PUSH_CHANGES runs (in step)
+    bool m_AskingToClose = false;      // the close's question is open
     CDialogLogo* m_Chooser = nullptr;  // the model chooser while it runs
-    bool m_InStep = false;
-    bool m_PushedSinceBase = false;    // a chunk was queued since the base last took the shadows
-    unsigned m_DroppedBeforePush = 0;  // m_Link.DroppedWrites() before the first of those chunks
-    bool m_LinkWasUp = false;          // as FollowConnection last found it
-    unsigned m_Connection = 0;         // device::ConnectionCount() as FollowConnection last found it
-    // While a firmware transfer holds the console out of step: the connection it was in step with before
-    // (device::ConnectionCount()), if it was. Only that connection is in step again when the transfer ends.
-    std::optional<unsigned> m_StepBeforeUpgrade;
-    // Armed when a read gives up: the first image block the device sends after it asks for a new full read.
-    std::atomic<bool> m_ReadAgainArmed{false};
 };
 
 }  // namespace mainwnd

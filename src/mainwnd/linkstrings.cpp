@@ -20,6 +20,9 @@ void RegisterLinkStrings() {
         {IDS_OUT_OF_STEP, "Not in step with the device: edits are kept", "未与设备同步：修改已保留"},
         {IDS_CLOSE_UNTAKEN, "The device has not taken your latest changes. Close anyway?",
          "设备尚未接收您最近的修改。仍要关闭吗？"},
+        {IDS_DEVICE_SILENT, "The device does not answer: edits are kept", "设备无响应：修改已保留"},
+        {IDS_STORE_NOT_IN_STEP, "Not in step with the device: the scene was not saved",
+         "未与设备同步：场景未保存"},
         {IDS_USB_ACCESS_DENIED,
          "The DSP is plugged in over USB, but this user may not open it (%1).\n"
          "Install the udev rule from the console's packaging folder, then plug the DSP in again:\n"

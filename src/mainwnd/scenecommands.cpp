@@ -74,21 +74,17 @@ int CurrentSlot() {
     return slot >= 0 && slot < kModeSlots ? slot : 0;
 }
 
-// The save dialog of a scene slot; on OK the chosen slot becomes the one in use and its name is stored.
-// Returns the slot, or -1 when cancelled.
-int ChooseSlotAndName(ui::Application& app) {
+// The save dialog of a scene slot. Returns the slot, or -1 when cancelled; `typed` takes the name typed.
+int ChooseSlotAndName(ui::Application& app, std::string& typed) {
     int slot = 0;
-    std::string name;
     {
         const ModeNamesCopy copy;
         CSaveModeToDsp dialog(CurrentSlot(), copy.names, nullptr, &app);
         if (dialog.DoModal() != ui::IDOK) return -1;
         slot = dialog.GetSlot();
-        dialog.GetName(name);
+        dialog.GetName(typed);
     }
     if (slot < 0 || slot >= kModeSlots) return -1;
-    g_CurrentModeSlot = slot;
-    files::StoreModeName(slot, name);
     return slot;
 }
 
@@ -119,12 +115,22 @@ SceneCommands::SceneCommands(WindowHost& host, LinkStatus& link) : m_Host(host),
 
 void SceneCommands::SaveModeToDsp() {
     ui::Window& window = m_Host.Frame();
-    if (!m_Host.CheckBeforeSave()) return;
-    const int slot = ChooseSlotAndName(window.App());
-    if (slot < 0) return;
-    // Both commands carry the slot chosen: a status reply in between cannot move either.
-    device::SendModeName(slot);
-    device::RequestStore(slot);
+    // A store is whole or not at all: only a device in step with the screen stores the scene on it, under
+    // its new name. Asked again after the dialog, which the link may have outlasted.
+    const auto refused = [&] {
+        if (m_Link.InStep()) return false;
+        window.MessageBox(res::LoadUiString(IDS_STORE_NOT_IN_STEP), g_MsgCaption,
+                          ui::MB_OK | ui::MB_ICONWARNING);
+        return true;
+    };
+    if (refused() || !m_Host.CheckBeforeSave()) return;
+    std::string name;
+    const int slot = ChooseSlotAndName(window.App(), name);
+    if (slot < 0 || refused()) return;
+    g_CurrentModeSlot = slot;
+    // The name and the store go out together after what is pending, with the slot chosen: a status reply in
+    // between cannot move either.
+    device::RequestStore(slot, files::ModeNameField(name));
 }
 
 void SceneCommands::ImportModeFromDsp() {
@@ -235,8 +241,12 @@ void SceneCommands::OnExportMcuParams() {
                           ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    const int slot = ChooseSlotAndName(window.App());
+    std::string name;
+    const int slot = ChooseSlotAndName(window.App(), name);
     if (slot < 0) return;
+    // The chosen slot becomes the one in use, named as typed.
+    g_CurrentModeSlot = slot;
+    files::StoreModeName(slot, name);
     const files::ExportResult nameFile = files::ExportModeNameFile(path, slot);
     if (!nameFile.ok) {
         window.MessageBox(dialogs::FileErrorText(nameFile.error, nameFile.refusal, true), g_MsgCaption,

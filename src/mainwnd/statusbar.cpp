@@ -61,8 +61,8 @@ void StatusBar::ShowChanges() {
 }
 
 // The link pictures only tell that a device is there; this tells the user that edits do not reach it.
-void StatusBar::ShowStepText(bool out) {
-    if (out == m_OutOfStepShown) return;
+void StatusBar::ShowStepText(device::StepBar bar) {
+    if (bar == m_StepBarShown) return;
     if (!m_StepText) {
         // Made the first time it shows, in the bar's font, where the template keeps its two hidden slot
         // texts, so the window's template stays as it is.
@@ -73,9 +73,11 @@ void StatusBar::ShowStepText(bool out) {
         m_StepText = std::move(text);
     }
     // Noted once the text is there: a text that could not be made is tried again on the next tick.
-    m_OutOfStepShown = out;
-    if (out) m_StepText->SetWindowText(res::LoadUiString(IDS_OUT_OF_STEP));
-    m_StepText->ShowWindow(out ? ui::SW_SHOW : ui::SW_HIDE);
+    m_StepBarShown = bar;
+    if (bar != device::StepBar::None)
+        m_StepText->SetWindowText(
+            res::LoadUiString(bar == device::StepBar::DeviceSilent ? IDS_DEVICE_SILENT : IDS_OUT_OF_STEP));
+    m_StepText->ShowWindow(bar != device::StepBar::None ? ui::SW_SHOW : ui::SW_HIDE);
     m_Host.InvalidateControl(IDC_STATIC_STEP);
 }
 

@@ -3,6 +3,7 @@
 // upgrade text. The start-up draws them once; the status tick shows what changed since.
 #include <memory>
 
+#include "device/link/devicestep.h"
 #include "platform/ui/controls/static.h"
 
 namespace device {
@@ -22,8 +23,9 @@ class StatusBar {
     void ShowChanges();
     // The status tick's last part: "updating" while a transfer runs, then "updated" for a while.
     void ShowUpgradeText();
-    // The out-of-step text shows while a device is there that edits do not reach (LinkStatus::OutOfStep).
-    void ShowStepText(bool outOfStep);
+    // The step's text: out of step with a device that is there, or a device in step that does not answer
+    // while it has not taken every change (device::DeviceStep::Bar).
+    void ShowStepText(device::StepBar bar);
 
     void UpdateSourceText();
     void UpdateCurrentModeText();
@@ -47,7 +49,7 @@ class StatusBar {
     int m_UpgradeTextHold = 0;
     int m_TcpPictureShown = 0;
     int m_UsbPictureShown = 0;
-    bool m_OutOfStepShown = false;
+    device::StepBar m_StepBarShown = device::StepBar::None;
     std::unique_ptr<ui::Static> m_StepText;  // IDC_STATIC_STEP, made when first shown
 };
 

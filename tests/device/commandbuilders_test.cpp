@@ -78,14 +78,6 @@ TEST_F(CommandBuilderTest, PayloadOfEveryBuilder) {
          [] { g_FirmwareChecksum = 0xA7; },
          [] { return device::SendUpgradeChecksum(); },
          {0xFE, 0xA7}},
-        {"mode name: the store's slot, not the one a status reply set",
-         [] {
-             g_CurrentModeSlot = 5;
-             std::lock_guard lock(g_NameMutex);
-             std::strcpy(g_ModeNames[2], "Rock");
-             std::strcpy(g_ModeNames[5], "Jazz");
-         },
-         [] { return device::SendModeName(2); }, Name(0x12, 2, "Rock")},
         {"channel name",
          [] {
              g_RenameChannel = 11;
@@ -176,8 +168,6 @@ TEST_F(CommandBuilderTest, AllChannelNamesGoOutInChannelOrder) {
 TEST_F(CommandBuilderTest, NameIndexOutsideItsTableSendsNothing) {
     g_RenameChannel = 12;
     EXPECT_FALSE(device::SendChannelName());
-    EXPECT_FALSE(device::SendModeName(8));
-    EXPECT_FALSE(device::SendModeName(-1));
     EXPECT_TRUE(TakeTcpPayloads().empty());
     g_RenameChannel = 0;
 }

@@ -67,7 +67,7 @@ TEST_F(DiffSyncTest, RoutingChunkAndStepState) {
     Change(g_RoutingImage, 404);
     Change(g_DeviceImage, 100);
     auto r = device::SyncChangedChunks();
-    EXPECT_TRUE(r.deviceChunkSent && r.routingChunkSent && r.imagesInStep);
+    EXPECT_TRUE(r.deviceChunkSent && r.routingChunkSent && r.imagesMatchShadows);
     EXPECT_EQ(Sent(CMD_WRITE_ROUTING_IMAGE), (std::vector<std::pair<int, int>>{{392, 13}}));
     EXPECT_FALSE(device::SyncChangedChunks().deviceChunkSent);
 }
@@ -85,7 +85,8 @@ TEST_F(DiffSyncTest, AFullRingKeepsTheChunkForTheNextTick) {
 }
 
 // The push tick packs both images from the model (the delays and the overlay mask among it), one changed
-// chunk of each goes, and a requested store goes in the tick that leaves nothing to send, after the chunks.
+// chunk of each goes, and a requested store, with its name, goes in the tick that leaves nothing to send,
+// after the chunks.
 TEST_F(DiffSyncTest, APushTickPacksWhatChangedAndStoresOnlyOnceInStep) {
     device::ResetChannelModel();
     device::ResetEqModel();
@@ -96,7 +97,7 @@ TEST_F(DiffSyncTest, APushTickPacksWhatChangedAndStoresOnlyOnceInStep) {
         std::memcpy(g_DeviceImageShadow, g_DeviceImage, sizeof g_DeviceImage);
         std::memcpy(g_RoutingImageShadow, g_RoutingImage, sizeof g_RoutingImage);
     }
-    device::RequestStore(3);
+    device::RequestStore(3, device::ModeNameField{'T', 'h', 'r', 'e', 'e'});
     g_ChannelDelay[0] = 100;   // in the header's chunk
     g_ChannelDelay[11] = 200;  // in CH12's record, a later chunk
     g_OverlayMask = 1 << 4;
@@ -106,11 +107,11 @@ TEST_F(DiffSyncTest, APushTickPacksWhatChangedAndStoresOnlyOnceInStep) {
         return out;
     };
     device::SyncResult r = device::PushChanges();
-    EXPECT_TRUE(r.deviceChunkSent && r.routingChunkSent && !r.imagesInStep);
+    EXPECT_TRUE(r.deviceChunkSent && r.routingChunkSent && !r.imagesMatchShadows);
     EXPECT_EQ(codes(), (std::vector<int>{CMD_WRITE_DEVICE_IMAGE, CMD_WRITE_ROUTING_IMAGE}));
     r = device::PushChanges();
-    EXPECT_TRUE(r.deviceChunkSent && !r.routingChunkSent && r.imagesInStep);
-    EXPECT_EQ(codes(), (std::vector<int>{CMD_WRITE_DEVICE_IMAGE, CMD_STORE_MODE}));
+    EXPECT_TRUE(r.deviceChunkSent && !r.routingChunkSent && r.imagesMatchShadows);
+    EXPECT_EQ(codes(), (std::vector<int>{CMD_WRITE_DEVICE_IMAGE, CMD_SET_MODE_NAME, CMD_STORE_MODE}));
     EXPECT_FALSE(device::PushChanges().deviceChunkSent);
     EXPECT_TRUE(codes().empty()) << "the store went once";
 }

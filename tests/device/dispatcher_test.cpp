@@ -4,6 +4,7 @@
 #include <string>
 
 #include "device/link/readrequests.h"
+#include "device/link/sendtodevice.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
@@ -407,6 +408,50 @@ TEST_F(UpgradeConversationTest, TcpBlocksGoToTheFrame) {
     EXPECT_EQ(Tcp({RSP_UPGRADE_BLOCK_REQUEST, 0, 0}), DispatchOutcome::Handled);
     EXPECT_EQ(TakeTcpPayloads()[0][0], CMD_UPGRADE_CHECKSUM);
     EXPECT_EQ(Tcp({RSP_UPGRADE_BLOCK_REQUEST, 0xFF}), DispatchOutcome::Short);
+}
+
+}  // namespace
+
+namespace {
+
+// What proves the device took a command: the status queries queued on a connection and the device's answers
+// to them, both counted per connection. Only a status query counts, on either link, whoever queues it; a
+// ring without room queues and counts nothing; another connection starts both at 0.
+TEST_P(DispatchLinkTest, StatusQueriesAndAnswersAreCountedPerConnection) {
+    g_UsbConnected = GetParam() == Link::Usb ? 1 : 0;
+    device::BeginConnection();
+    const unsigned first = device::ConnectionCount();
+    EXPECT_EQ(device::StatusQueriesQueued(first), 0u);
+    ASSERT_TRUE(device::SendStatusQuery());
+    ASSERT_TRUE(device::RequestRoutingImage());  // not a query
+    const std::uint8_t marked[] = {CMD_QUERY_STATUS, kStatusSubCode, 7};
+    ASSERT_TRUE(device::SendToDevice(sizeof marked, marked));  // a query with a byte more is one too
+    const std::uint8_t other[] = {CMD_QUERY_STATUS, 0x12};
+    ASSERT_TRUE(device::SendToDevice(sizeof other, other));
+    EXPECT_EQ(device::StatusQueriesQueued(first), 2u);
+    while (device::SendStatusQuery()) {
+    }
+    const unsigned full = device::StatusQueriesQueued(first);
+    EXPECT_FALSE(device::SendStatusQuery());
+    EXPECT_EQ(device::StatusQueriesQueued(first), full) << "a full ring counts nothing";
+
+    device::SetLinkClock([] { return std::int64_t{777}; });
+    EXPECT_EQ(device::LastStatusAnswerMs(), -1);
+    const auto reply = StatusReply(20, 0, 0, "08C_V1221130AB", 1, 0);
+    EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
+    EXPECT_EQ(Send(GetParam(), StatusReply(18, 0, 0, "08C_V1221130AB", 1, 0)), DispatchOutcome::Short);
+    EXPECT_EQ(device::StatusAnswers(first), 1u) << "a reply skipped answers nothing";
+    EXPECT_EQ(device::LastStatusAnswerMs(), 777);
+
+    device::BeginConnection();
+    const unsigned second = device::ConnectionCount();
+    EXPECT_EQ(device::StatusAnswers(second), 0u);
+    EXPECT_EQ(device::StatusQueriesQueued(second), 0u);
+    EXPECT_EQ(device::StatusAnswers(first), 0u) << "no count is read for another connection";
+    EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
+    EXPECT_EQ(device::StatusAnswers(second), 1u);
+    device::SetLinkClock(nullptr);
+    g_UsbConnected = 0;
 }
 
 }  // namespace

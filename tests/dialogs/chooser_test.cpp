@@ -24,7 +24,7 @@ class ChooserTest : public SideDialogTest {
     }
 };
 
-TEST_F(ChooserTest, ConfirmingSetsTheChosenModelByHand) {
+TEST_F(ChooserTest, ConfirmingChoosesTheOptionsModel) {
     struct Case {
         const char* name;
         std::function<void(ui::HeadlessBackend&, ui::Dialog&)> choose;
@@ -45,8 +45,8 @@ TEST_F(ChooserTest, ConfirmingSetsTheChosenModelByHand) {
         CDialogLogo chooser(&app);
         OnModal([&](ui::Dialog& w) { c.choose(hl, w); });
         EXPECT_EQ(chooser.DoModal(), ui::IDOK);
-        EXPECT_EQ(g_DeviceModel.load(), c.model);
-        EXPECT_EQ(g_ModelChosenManually.load(), 1);
+        EXPECT_EQ(chooser.ChosenModel(), c.model);
+        EXPECT_EQ(g_DeviceModel.load(), 1) << "the window applies it";
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(ChooserTest, AnIdentifyingDeviceClosesItWithoutAManualChoice) {
     });
     EXPECT_EQ(chooser.DoModal(), ui::IDOK);
     EXPECT_EQ(g_DeviceModel.load(), 9);
-    EXPECT_EQ(g_ModelChosenManually.load(), 0);
+    EXPECT_EQ(chooser.ChosenModel(), std::nullopt);
     for (bool told : {true, false}) {
         SCOPED_TRACE(told ? "told before" : "identified before");
         CDialogLogo again(&app);
@@ -107,7 +107,7 @@ TEST_F(ChooserTest, AnIdentifyingDeviceClosesItWithoutAManualChoice) {
         EXPECT_EQ(again.DoModal(), ui::IDOK);
         EXPECT_EQ(app.Now(), opened);
         EXPECT_EQ(shown, 1);
-        EXPECT_EQ(g_ModelChosenManually.load(), 0);
+        EXPECT_EQ(again.ChosenModel(), std::nullopt);
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(ChooserTest, ClosingItClosesTheMainWindow) {
         OnModal([&](ui::Dialog& w) { c.close(hl, w); });
         EXPECT_EQ(chooser.DoModal(), ui::IDCANCEL);
         EXPECT_EQ(main.Of(ui::WM_CLOSE).size(), 1u);
-        EXPECT_EQ(g_ModelChosenManually.load(), 0);
+        EXPECT_EQ(chooser.ChosenModel(), std::nullopt);
     }
 }
 

@@ -101,9 +101,7 @@ class DeviceStepE2e : public WindowE2eTest {
         Tune(*stand, seed);
         tuned = DeviceImages(*stand);
         if (beforeWindow) beforeWindow();
-        server = std::make_unique<standin::StandInTcpServer>(*stand);
-        ASSERT_TRUE(server->Start("127.0.0.1", 0));
-        MakeWindow({nullptr, "127.0.0.1", server->Port()});
+        Serve(false);
     }
     Images tuned;
     // A tuned device over TCP that plays `faults`; once ready() holds, the clock jumps past the read's
@@ -423,7 +421,8 @@ TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
 }
 
 // A reconnection quicker than the window looks, just before a close: the close's flush writes nothing to the
-// connection it has not read, and the edit reaches the device only after that connection's read.
+// connection it has not read, the device has not taken the edit so the user is asked, and the edit reaches
+// the device only after that connection's read.
 TEST_F(DeviceStepE2e, TheCloseFlushWritesNothingToAConnectionNotReadYet) {
     StartTcp();
     Synchronise();
@@ -438,7 +437,11 @@ TEST_F(DeviceStepE2e, TheCloseFlushWritesNothingToAConnectionNotReadYet) {
     ASSERT_TRUE(WaitFor([&] {
         return device::ConnectionCount() != connection && dlg->Status().Link().TcpState() != 0;
     })) << "the link connected again";
-    EXPECT_TRUE(dlg->Status().PrepareClose());
+    // The device there has not taken the edit: the user is asked, and keeps the window.
+    boxes.QueueAnswer(ui::IDNO);
+    EXPECT_FALSE(dlg->Status().PrepareClose());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().back().text, "The device has not taken your latest changes. Close anyway?");
     EXPECT_TRUE(device::ChangesNotTaken()) << "nothing queued for the new connection";
     // Only asked, the window stays open: the new connection is read, then written.
     ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_WRITE_DEVICE_IMAGE) > 0; }));
@@ -447,15 +450,17 @@ TEST_F(DeviceStepE2e, TheCloseFlushWritesNothingToAConnectionNotReadYet) {
     EXPECT_LT(read, LogIndex(CMD_WRITE_DEVICE_IMAGE));
 }
 
-// An edit the first device took while in step is its own: another device that connects next on the same
-// address keeps every byte.
+// An edit the first device took while in step (it answered a status query queued after it) is its own:
+// another device that connects next on the same address keeps every byte.
 TEST_F(DeviceStepE2e, AnEditTheFirstDeviceTookIsNotLaidOverTheNext) {
     StartTunedTcp(4);
     const std::uint16_t port = server->Port();
     Synchronise();
     ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
     ClickPhase(1);
-    ASSERT_TRUE(RunUntil([&] { return stand->MainImage()[13] != tuned.main[13] && ScreenIsDevice(); }));
+    // Taken: the device answered a status query queued after the edit.
+    ASSERT_TRUE(RunUntil([&] { return ScreenIsDevice() && !device::ChangesNotTaken(); }));
+    ASSERT_NE(stand->MainImage()[13], tuned.main[13]);
     server->Stop();
     ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0 && !dlg->Status().InStep(); }));
     auto second = std::make_unique<standin::DeviceStandIn>();
@@ -498,9 +503,7 @@ TEST_F(DeviceStepE2e, AnEditAfterTheConnectionsReadGaveUpReachesTheDeviceAlone) 
 TEST_F(DeviceStepE2e, AnEditNotTakenOutlivesTheChooserAfterAUsbRemoval) {
     stand = std::make_unique<standin::DeviceStandIn>();
     Tune(*stand, 5);
-    usb = std::make_unique<standin::StandInUsb>(*stand, hid);
-    usb->Plug();
-    MakeWindow({&hid, "", 0});
+    Serve(true);
     Synchronise();
     ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
     const Images before = DeviceImages(*stand);
@@ -513,6 +516,159 @@ TEST_F(DeviceStepE2e, AnEditNotTakenOutlivesTheChooserAfterAUsbRemoval) {
     ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && stand->MainImage()[13] == phase; }));
     AwaitStatusPolls(2);
     ExpectOnly(before, DeviceImages(*stand), {{13, phase}});
+}
+
+}  // namespace
+
+namespace {
+
+// Taken means answered. In step, the device stops answering; the user's edits go out and the device logs
+// them, but it is cut off (a break, a restart, a power loss) before it answers anything after them, and
+// forgets them. After the next connection's read they are laid over what the device holds and reach it, and
+// nothing else of it changes.
+class UnansweredE2e : public DeviceStepE2e, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Link, UnansweredE2e, ::testing::Values(true, false), LinkName);
+
+TEST_P(UnansweredE2e, AnEditTheDeviceNeverAnsweredForIsLaidOverItsNextRead) {
+    const bool overUsb = GetParam();
+    stand = std::make_unique<standin::DeviceStandIn>();
+    Tune(*stand, 7);
+    tuned = DeviceImages(*stand);
+    Serve(overUsb);
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !device::ChangesNotTaken(); }));
+    stand->Pause();
+    stand->ClearLog();
+    const Edits edits = ClickPhaseAndMatrix(tuned);
+    // Both chunks left the console and reached the device, which holds them unanswered.
+    ASSERT_TRUE(RunUntil([&] { return Writes() >= 2; }));
+    AwaitStatusPolls(1);
+    EXPECT_TRUE(device::ChangesNotTaken());
+    // Cut off, and back with what it held forgotten.
+    if (overUsb) {
+        usb->Unplug();
+        ASSERT_TRUE(RunUntil([&] { return g_UsbConnected.load() == 0; }));
+        stand->Resume(false);
+        usb->Plug();
+    } else {
+        server->DropConnection();
+        ASSERT_TRUE(RunUntil([&] { return dlg->Status().Link().TcpState() == 0; }));
+        stand->Resume(false);
+    }
+    ExpectOnly(tuned, DeviceImages(*stand));
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && stand->MainImage()[13] == edits.main.at(13); }));
+    AwaitStatusPolls(2);
+    ExpectOnly(tuned, DeviceImages(*stand), edits.main, edits.routing);
+    EXPECT_FALSE(device::ChangesNotTaken());
+}
+
+// A device in step that stops answering while it has not taken a change: 1.5 s after its last answer, on the
+// application's clock, the bottom bar says so in the UI language (not at 1.4 s, by 2 s), and the words go
+// once the device answers again and has taken the change. A silent device that has taken every change is told
+// nothing.
+TEST_F(DeviceStepE2e, ASilentDeviceInStepWithAChangeNotTakenIsToldOnTheBar) {
+    for (const sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        SCOPED_TRACE(lang);
+        ui::SetUiLanguage(lang);
+        StartTcp();
+        Synchronise();
+        ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !device::ChangesNotTaken(); }));
+        ui::HeadlessBackend& hl = *app.Headless();
+        const unsigned connection = device::ConnectionCount();
+        // The clock stands from here, and the device answers last at this time.
+        const auto answerLastNow = [&] {
+            hl.HoldClock(true);
+            const unsigned answers = device::StatusAnswers(connection);
+            ASSERT_TRUE(device::SendStatusQuery());
+            ASSERT_TRUE(WaitFor([&] { return device::StatusAnswers(connection) > answers; }));
+            stand->Pause();
+        };
+        answerLastNow();
+        ClickPhase(1);
+        hl.AdvanceClock(1400);
+        ASSERT_TRUE(WaitFor([&] { return Writes() > 0; })) << "the change went out";
+        EXPECT_FALSE(StepTextShown());
+        hl.AdvanceClock(600);
+        EXPECT_TRUE(StepTextShown());
+        EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), lang == sys::kLangChinese
+                                                            ? "设备无响应：修改已保留"
+                                                            : "The device does not answer: edits are kept");
+        // Back: it answers every query it held, those queued after the change among them.
+        stand->Resume();
+        ASSERT_TRUE(WaitFor(
+            [&] { return device::StatusAnswers(connection) == device::StatusQueriesQueued(connection); }));
+        hl.AdvanceClock(300);
+        EXPECT_FALSE(StepTextShown());
+        EXPECT_FALSE(device::ChangesNotTaken());
+        hl.HoldClock(false);
+
+        answerLastNow();
+        hl.AdvanceClock(1800);
+        EXPECT_FALSE(StepTextShown()) << "every change taken";
+        hl.HoldClock(false);
+        stand->Resume();
+        TearDown();
+        SetUp();
+    }
+    ui::SetUiLanguage(sys::kLangEnglish);
+}
+
+// A store is whole or not at all. Asked while not in step with the device, it is refused at once, in the UI
+// language, and neither the slot's name nor the store goes out. In step, the name and the store go out
+// together, one right after the other.
+TEST_F(DeviceStepE2e, AStoreOutOfStepIsRefusedAndOneInStepSendsNameAndStoreTogether) {
+    StartTunedTcp(8);
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    stand->Pause();
+    Recall(2);
+    GiveUp();
+    ASSERT_TRUE(dlg->Status().OutOfStep());
+    stand->ClearLog();
+    AnswerSlotDialogs(5, "Lost");
+    dlg->SendMessage(WM_SCENE_COMMAND, 1);
+    EXPECT_EQ(BoxesSaying("Not in step with the device: the scene was not saved"), 1);
+    AwaitStatusPolls(3);
+    EXPECT_EQ(stand->CountReceived(CMD_SET_MODE_NAME), 0);
+    EXPECT_EQ(stand->CountReceived(CMD_STORE_MODE), 0);
+
+    stand->Resume();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    stand->ClearLog();
+    SaveToSlot(5, "Road");
+    const int name = LogIndex(CMD_SET_MODE_NAME);
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(LogIndex(CMD_STORE_MODE), name + 1);
+    EXPECT_EQ(stand->ModeName(5), "Road");
+    EXPECT_EQ(Received(CMD_STORE_MODE), (std::vector<std::vector<std::uint8_t>>{{CMD_STORE_MODE, 5}}));
+    EXPECT_EQ(BoxesSaying("Save failed"), 0);
+}
+
+// A store asked in step whose commands have not gone out when the link goes: the next connection's read
+// cancels it, and the user hears "Save failed"; neither the name nor the store reaches the device.
+TEST_F(DeviceStepE2e, AStoreCancelledBeforeItLeftSaysSaveFailed) {
+    StartTunedTcp(9);
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    ui::HeadlessBackend& hl = *app.Headless();
+    hl.HoldClock(true);  // no push tick before the link is seen gone
+    const std::string name = stand->ModeName(6);
+    AnswerSlotDialogs(6, "Late");
+    dlg->SendMessage(WM_SCENE_COMMAND, 1);
+    ASSERT_EQ(g_StoreModeRequest.load(), 1);
+    stand->ClearLog();
+    server->DropConnection();
+    ASSERT_TRUE(WaitFor([&] { return dlg->Status().Link().TcpState() == 0; }));
+    hl.AdvanceClock(100);
+    EXPECT_FALSE(dlg->Status().InStep());
+    hl.HoldClock(false);
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Save failed") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    AwaitStatusPolls(2);
+    EXPECT_EQ(stand->CountReceived(CMD_SET_MODE_NAME), 0);
+    EXPECT_EQ(stand->CountReceived(CMD_STORE_MODE), 0);
+    EXPECT_EQ(stand->ModeName(6), name);
 }
 
 }  // namespace

@@ -184,6 +184,38 @@ TEST_F(FirmwareWindowTest, AnAcceptedFileTheDeviceNeverTakesUpGivesUpAndTheEdits
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
+// The connection's read gives up on a silent device; the user then chooses a firmware file, and the device
+// is asked into its upgrade mode. Only then does the device answer the reads it held: those late blocks
+// start no read, no progress dialog and no "Import failed" in the middle of the upgrade.
+TEST_F(FirmwareWindowTest, ALateBlockDuringAnUpgradeStartsNoRead) {
+    stand =
+        std::make_unique<standin::DeviceStandIn>(standin::Options{device::ModelCodeFor(kModel), 221130, "M"});
+    standin::Faults f;
+    f.pauseOnCode = CMD_READ_MODE;
+    f.noUpgradeMode = true;  // it stays in its settings: the console waits for its upgrade mode for 10 s
+    stand->SetFaults(f);
+    bool gaveUp = false;
+    const std::jthread giveUp = When([&] { return stand->Paused(); },
+                                     [&] {
+                                         app.Post([&] {
+                                             app.Headless()->AdvanceClock(7200);
+                                             gaveUp = true;
+                                         });
+                                     });
+    Serve(false);
+    ASSERT_TRUE(RunUntil([&] { return gaveUp && BoxesSaying("Import failed") == 1; }));
+    const int progress = progressShown.load();
+    files.QueueAnswer(WriteFile(ModelFileName(), FirmwareBytes()));
+    dlg->LoadUpgradeFile();
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_ENTER_UPGRADE) == 1; }));
+    const int reads = stand->CountReceived(CMD_READ_MODE);
+    stand->Resume();  // the held reads' blocks, then the request for the upgrade mode
+    AwaitStatusPolls(3);
+    EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), reads);
+    EXPECT_EQ(progressShown.load(), progress);
+    EXPECT_EQ(BoxesSaying("Import failed"), 1);
+}
+
 // The device goes quiet after the last block: past the 10 s of the transfer's silence rule it still has a
 // minute to end, and ending then is an ordinary success; the device is read again when it comes back.
 TEST_F(FirmwareWindowTest, ADeviceThatEndsLateWithinAMinuteIsUpgraded) {

@@ -121,10 +121,11 @@ TEST_P(BothLinksWindow, SceneSaveStoresTheWholeSceneAndRecallLoadsIt) {
     Start(GetParam());
     Synchronise();
     for (int c = 0; c < kChannels; ++c) g_EqGain[c][30] = 40 + c;  // changes in many chunks
-    device::RequestStore(4);
+    device::RequestStore(4, device::ModeNameField{'F', 'o', 'u', 'r'});
     g_CurrentModeSlot = 1;  // as a status reply might say meanwhile
     ASSERT_TRUE(
         RunUntil([&] { return stand->CountReceived(CMD_STORE_MODE) == 1 && !boxes.Boxes().empty(); }));
+    EXPECT_EQ(stand->ModeName(4), "Four");
     const std::vector<std::uint8_t> saved = stand->SlotMainImage(4);
     EXPECT_EQ(saved, ConsoleImage());
     EXPECT_EQ(boxes.Boxes().back().text, "Save the data successfully!");

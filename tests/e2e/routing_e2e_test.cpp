@@ -24,15 +24,7 @@ class RoutingE2eTest : public WindowE2eTest, public ::testing::WithParamInterfac
     void StartWith(standin::Options options, const std::function<void(standin::DeviceStandIn&)>& prepare) {
         stand = std::make_unique<standin::DeviceStandIn>(options);
         if (prepare) prepare(*stand);
-        if (GetParam()) {
-            usb = std::make_unique<standin::StandInUsb>(*stand, hid);
-            usb->Plug();
-            MakeWindow({&hid, "", 0});
-        } else {
-            server = std::make_unique<standin::StandInTcpServer>(*stand);
-            ASSERT_TRUE(server->Start("127.0.0.1", 0));
-            MakeWindow({nullptr, "127.0.0.1", server->Port()});
-        }
+        Serve(GetParam());
         Synchronise();
     }
     static standin::Options Model(int model, int firmwareDate = 221130) {

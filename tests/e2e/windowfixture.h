@@ -117,24 +117,24 @@ class WindowE2eTest : public ::testing::Test {
         ASSERT_TRUE(dlg->StartUp());
         startingUp = false;
     }
-    void StartTcp(standin::Options options = {}) {
-        stand = std::make_unique<standin::DeviceStandIn>(options);
-        server = std::make_unique<standin::StandInTcpServer>(*stand);
-        ASSERT_TRUE(server->Start("127.0.0.1", 0));
-        MakeWindow({nullptr, "127.0.0.1", server->Port()});
-    }
-    void StartUsb(standin::Options options = {}) {
-        stand = std::make_unique<standin::DeviceStandIn>(options);
-        usb = std::make_unique<standin::StandInUsb>(*stand, hid);
-        usb->Plug();
-        MakeWindow({&hid, "", 0});
+    // The window on `stand` as it is, over USB or TCP.
+    void Serve(bool overUsb) {
+        if (overUsb) {
+            usb = std::make_unique<standin::StandInUsb>(*stand, hid);
+            usb->Plug();
+            MakeWindow({&hid, "", 0});
+        } else {
+            server = std::make_unique<standin::StandInTcpServer>(*stand);
+            ASSERT_TRUE(server->Start("127.0.0.1", 0));
+            MakeWindow({nullptr, "127.0.0.1", server->Port()});
+        }
     }
     void Start(bool overUsb, standin::Options options = {}) {
-        if (overUsb)
-            StartUsb(options);
-        else
-            StartTcp(options);
+        stand = std::make_unique<standin::DeviceStandIn>(options);
+        Serve(overUsb);
     }
+    void StartTcp(standin::Options options = {}) { Start(false, options); }
+    void StartUsb(standin::Options options = {}) { Start(true, options); }
 
     // Runs the UI loop until done() holds; false after the limit.
     bool RunUntil(const std::function<bool()>& done,

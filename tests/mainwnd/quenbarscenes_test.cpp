@@ -14,6 +14,7 @@
 #include "dialogs/modeslotdialog.h"
 #include "dialogs/sidestrings.h"
 #include "files/mcuexport.h"
+#include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
 #include "quenbarfixture.h"
 
@@ -219,13 +220,29 @@ TEST_F(QuenbarScenesTest, ARefusedOrRepairedFileShowsItsMessage) {
     EXPECT_EQ(dlg->GetDlgItemText(IDC_MASTER_EDIT), "0dB");
 }
 
-TEST_F(QuenbarScenesTest, SavingToASlotStoresTheNameAndKeepsTheSlot) {
+// Out of step with the device a store is refused before any dialog, in the UI language; in step the slot is
+// kept and the store asked, and the name waits to go out with it.
+TEST_F(QuenbarScenesTest, SavingToASlotIsRefusedOutOfStepAndKeepsTheSlotInStep) {
     g_CurrentModeSlot = 7;
     AnswerSlotDialog("Club");
+    for (const sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        ui::SetUiLanguage(lang);
+        const size_t before = opened.size();
+        dlg->SendMessage(WM_SCENE_COMMAND, 1);
+        EXPECT_EQ(opened.size(), before) << "no dialog";
+        EXPECT_EQ(BoxTexts().back(), lang == sys::kLangChinese
+                                         ? "未与设备同步：场景未保存"
+                                         : "Not in step with the device: the scene was not saved");
+        EXPECT_EQ(g_StoreModeRequest.load(), 0);
+    }
+    ui::SetUiLanguage(sys::kLangEnglish);
+
+    dlg->SendMessage(WM_ROUTING_IMAGE_LOADED);  // as after a completed read
+    ASSERT_TRUE(dlg->Status().InStep());
     dlg->SendMessage(WM_SCENE_COMMAND, 1);
     EXPECT_EQ(g_CurrentModeSlot.load(), 7) << "slot 7 untouched comes back";
-    EXPECT_EQ(SlotName(7), "Club");
     EXPECT_EQ(g_StoreModeRequest.load(), 1);
+    EXPECT_EQ(SlotName(7), "") << "the name goes out with the store, not before";
 
     g_StoreModeRequest = 0;
     AnswerSlotDialog(std::nullopt);

@@ -54,12 +54,15 @@ TEST_F(MainWindowTextFit, EveryCaptionFitsItsBoxInBothLanguages) {
                                           res::LoadUiString(mainwnd::SourceNameStringId(s)));
                     textfit::ExpectCaptionFits(*source, "the source");
                 }
-                // The bottom bar's word that edits do not reach the device, where it shows.
-                dlg.Status().Bar().ShowStepText(true);
-                auto* step = dynamic_cast<ui::Static*>(dlg.GetDlgItem(IDC_STATIC_STEP));
-                ASSERT_NE(step, nullptr);
-                EXPECT_TRUE(step->IsWindowVisible());
-                textfit::ExpectCaptionFits(*step, "the out-of-step text");
+                // The bottom bar's words that edits do not reach the device, where they show.
+                for (const device::StepBar bar :
+                     {device::StepBar::OutOfStep, device::StepBar::DeviceSilent}) {
+                    dlg.Status().Bar().ShowStepText(bar);
+                    auto* step = dynamic_cast<ui::Static*>(dlg.GetDlgItem(IDC_STATIC_STEP));
+                    ASSERT_NE(step, nullptr);
+                    EXPECT_TRUE(step->IsWindowVisible());
+                    textfit::ExpectCaptionFits(*step, "the step's text " + step->GetWindowText());
+                }
             });
         }
     }

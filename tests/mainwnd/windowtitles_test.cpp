@@ -12,6 +12,7 @@
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwindowrun.h"
+#include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/backend/headless.h"
@@ -77,6 +78,7 @@ TEST_P(WindowTitles, EveryTopLevelWindowHasOne) {
         {"system menu", ui::WM_SYSCOMMAND, ui::SC_KEYMENU},
     };
     const auto openAll = [&] {
+        dlg.SendMessage(WM_ROUTING_IMAGE_LOADED);  // in step, as after a read: a scene save opens its dialog
         for (const Opening& o : openings) {
             opening = o.name;
             answer = o.answer;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/link/storerequest.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/images.h"
 #include "device/protocol/routingimage.h"
@@ -78,15 +77,15 @@ SyncResult SyncChangedChunks() {
         [size](int i) { return DeviceImageChunk(i, size); }, SendDeviceImageChunk, devicePending);
     r.routingChunkSent = SyncImage(g_RoutingImage, g_RoutingImageShadow, kRoutingImageChunks,
                                    RoutingImageChunk, SendRoutingImageChunk, routingPending);
-    r.imagesInStep = !devicePending && !routingPending;
+    r.imagesMatchShadows = !devicePending && !routingPending;
     return r;
 }
 
 SyncResult PushChanges() {
     PackDeviceImage();
     PackRoutingImage();
-    const SyncResult r = SyncChangedChunks();
-    if (r.imagesInStep) SendPendingStore();
+    SyncResult r = SyncChangedChunks();
+    if (r.imagesMatchShadows) r.store = SendPendingStore();
     return r;
 }
 

@@ -4,6 +4,7 @@
 // main image has 57 chunks (55 bytes, then 56 from 56i-1, the last 28); the routing image 8 of 56 (the last
 // 13). A device with the short image is compared and written only up to its 1579 bytes. The shadows stand
 // beside their images (device/protocol/images.h); the dispatch threads fill both with what a read brings.
+#include "device/link/storerequest.h"
 #include "device/protocol/deviceimage.h"
 
 namespace device {
@@ -22,15 +23,16 @@ constexpr int kRoutingImageChunks = 8;
 struct SyncResult {
     bool deviceChunkSent = false;
     bool routingChunkSent = false;
-    bool imagesInStep = false;  // both images equal their shadows after this tick
+    bool imagesMatchShadows = false;    // both images equal their shadows after this tick
+    StoreSend store = StoreSend::None;  // what became of a requested store
 };
 
 // One tick over the images as they stand (the caller packs them first): at most one chunk of each.
 SyncResult SyncChangedChunks();
 
 // The push tick: packs both images from the model, sends at most one changed chunk of each
-// (SyncChangedChunks), and once both images equal their shadows sends a requested store, so the device
-// stores the whole scene.
+// (SyncChangedChunks), and once both images equal their shadows sends a requested store with its name, so
+// the device stores the whole scene.
 SyncResult PushChanges();
 
 }  // namespace device

@@ -16,8 +16,36 @@ std::atomic<bool> g_UpgradeBlockTaken{false};
 std::atomic<unsigned> g_Connections{0};
 std::atomic<int> g_UpgradeEnds{0};
 std::atomic<std::int64_t> g_StoreAwaitedSinceMs{-1};
+std::atomic<std::int64_t> g_LastStatusAnswerMs{-1};
 std::mutex g_ClockMutex;
 LinkClock g_Clock;
+
+// A count that belongs to one connection: the connection in the high half, the count in the low half, so a
+// reader never takes one connection's count for another's (it reads 0 for any but the newest).
+class ConnectionCounter {
+  public:
+    void Count(unsigned connection) {
+        std::uint64_t now = value_.load();
+        std::uint64_t next;
+        do {
+            next = Connection(now) == connection ? now + 1 : Pack(connection, 1);
+        } while (!value_.compare_exchange_weak(now, next));
+    }
+    void Start(unsigned connection) { value_ = Pack(connection, 0); }
+    unsigned In(unsigned connection) const {
+        const std::uint64_t v = value_.load();
+        return Connection(v) == connection ? unsigned(v) : 0;
+    }
+
+  private:
+    static std::uint64_t Pack(unsigned connection, unsigned count) {
+        return std::uint64_t(connection) << 32 | count;
+    }
+    static unsigned Connection(std::uint64_t v) { return unsigned(v >> 32); }
+    std::atomic<std::uint64_t> value_{0};
+};
+ConnectionCounter g_StatusQueries;
+ConnectionCounter g_StatusAnswers;
 }  // namespace
 
 PendingRead GetPendingRead() {
@@ -93,11 +121,34 @@ void MarkStoreAnswered() {
 void BeginConnection() {
     g_DeviceIdentified = 0;
     g_MediaVersionReceived = 0;
-    ++g_Connections;
+    const unsigned connection = ++g_Connections;
+    g_StatusQueries.Start(connection);
+    g_StatusAnswers.Start(connection);
 }
 
 unsigned ConnectionCount() {
     return g_Connections.load();
+}
+
+void MarkStatusQueryQueued() {
+    g_StatusQueries.Count(g_Connections.load());
+}
+
+void MarkStatusAnswered() {
+    g_StatusAnswers.Count(g_Connections.load());
+    g_LastStatusAnswerMs = LinkNowMs();
+}
+
+unsigned StatusQueriesQueued(unsigned connection) {
+    return g_StatusQueries.In(connection);
+}
+
+unsigned StatusAnswers(unsigned connection) {
+    return g_StatusAnswers.In(connection);
+}
+
+std::int64_t LastStatusAnswerMs() {
+    return g_LastStatusAnswerMs.load();
 }
 
 void ResetLinkState() {
@@ -108,6 +159,7 @@ void ResetLinkState() {
     g_UpgradeBlockTaken = false;
     g_UpgradeEnds = 0;
     g_StoreAwaitedSinceMs = -1;
+    g_LastStatusAnswerMs = -1;
 }
 
 }  // namespace device

@@ -59,6 +59,18 @@ void MarkStoreAnswered();
 void BeginConnection();
 unsigned ConnectionCount();
 
+// The device answers each status query once, in the order it takes commands, and nothing queued for one
+// connection reaches another: so once it has answered n status queries of a connection, it has taken every
+// command queued on that connection before the n-th query. Both counts start at 0 with each connection.
+// Queued: SendToDevice counts each status query it queues (any thread); answered: the dispatch threads count
+// each status reply, and note when it came on the link's clock.
+void MarkStatusQueryQueued();
+void MarkStatusAnswered();
+unsigned StatusQueriesQueued(unsigned connection);
+unsigned StatusAnswers(unsigned connection);
+// When the last status reply came, on the link's clock; -1 before any.
+std::int64_t LastStatusAnswerMs();
+
 // Start values of everything above but the clock and the count of connections.
 void ResetLinkState();
 

@@ -27,16 +27,25 @@ class PacketRing {
     // false, without calling fill, when the ring is full.
     template <typename Fill>
     bool PushWith(Fill&& fill) {
-        std::lock_guard lock(producer_);
-        const int w = write_.load(std::memory_order_relaxed);
-        const int next = Next(w);
-        if (next == read_.load(std::memory_order_acquire)) return false;
-        fill(slots_[w]);
-        write_.store(next, std::memory_order_release);
-        return true;
+        return PushAllWith(1, [&](int, Slot& slot) { fill(slot); });
     }
     bool Push(const Slot& entry) {
         return PushWith([&](Slot& slot) { slot = entry; });
+    }
+    // Producer: n entries published at once, or none (false) when the ring has no room for them all;
+    // fill(i, Slot&) writes entry i.
+    template <typename Fill>
+    bool PushAllWith(int n, Fill&& fill) {
+        std::lock_guard lock(producer_);
+        int w = write_.load(std::memory_order_relaxed);
+        const int used = (w - read_.load(std::memory_order_acquire) + kSlots) % kSlots;
+        if (n > kCapacity - used) return false;
+        for (int i = 0; i < n; ++i) {
+            fill(i, slots_[w]);
+            w = Next(w);
+        }
+        write_.store(w, std::memory_order_release);
+        return true;
     }
 
     // Consumer: hands the oldest entry to use(const Slot&) and then frees its slot. False when empty.

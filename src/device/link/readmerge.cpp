@@ -35,33 +35,44 @@ bool Differs(const ImageField& f, const std::uint8_t* a, const std::uint8_t* b) 
     return false;
 }
 
+// One image at a read's end: what the user made of it (the model packed over the base), the image the read
+// filled, its shadow (what was read) and its base.
+struct ImagesAtRead {
+    const std::uint8_t* user;
+    std::uint8_t* image;
+    const std::uint8_t* shadow;
+    std::uint8_t* base;
+    int size;      // bytes of the image
+    int readSize;  // of them, those the read brought
+};
+
 // Lays every value the user changed (where `user` differs from the base) over what was read, whole and
 // alone: a byte that holds two values (a gain's bits beside the phase) keeps the device's other one. Then
 // what was read in [0, readSize) becomes the base; past it (a short image is read only so far) the base takes
 // the merged bytes, which are neither read nor sent.
-int Merge(const ImageFields& fields, const std::uint8_t* user, std::uint8_t* image,
-          const std::uint8_t* shadow, std::uint8_t* base, int size, int readSize) {
+int Merge(const ImageFields& fields, const ImagesAtRead& at) {
     int laid = 0;
     for (const ImageField& f : fields) {
-        if (!Differs(f, user, base)) continue;
+        if (!Differs(f, at.user, at.base)) continue;
         for (int p = 0; p < f.count; ++p) {
             const auto [offset, mask] = f.parts[p];
-            image[offset] = std::uint8_t((image[offset] & ~mask) | (user[offset] & mask));
+            at.image[offset] = std::uint8_t((at.image[offset] & ~mask) | (at.user[offset] & mask));
         }
         ++laid;
     }
-    for (int i = 0; i < size; ++i) base[i] = i < readSize ? shadow[i] : image[i];
+    for (int i = 0; i < at.size; ++i) at.base[i] = i < at.readSize ? at.shadow[i] : at.image[i];
     return laid;
 }
 
-// A value the user changed that the device is not known to hold. Values past `size` (a short image's) are
+// The values the user changed that the device is not known to hold. Values past `size` (a short image's) are
 // never sent, so never taken.
-bool NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base, int size) {
+int NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base, int size) {
+    int n = 0;
     for (const ImageField& f : fields) {
         if (f.parts[f.count - 1].offset >= size) continue;
-        if (Differs(f, user, base)) return true;
+        n += Differs(f, user, base);
     }
-    return false;
+    return n;
 }
 
 // The bits that differ between `before` and `after` take their `after` value in the base.
@@ -104,24 +115,36 @@ int MergeDeviceImageRead() {
     const DeviceBytes user = PackedDeviceOverBase();
     const int readSize = GetDeviceImageSize();
     std::lock_guard lock(g_ImageMutex);
-    return Merge(DeviceImageFields(), user.data(), g_DeviceImage, g_DeviceImageShadow, g_DeviceImageBase,
-                 EQ_USER_PARA_NUM, readSize);
+    return Merge(DeviceImageFields(), {.user = user.data(),
+                                       .image = g_DeviceImage,
+                                       .shadow = g_DeviceImageShadow,
+                                       .base = g_DeviceImageBase,
+                                       .size = EQ_USER_PARA_NUM,
+                                       .readSize = readSize});
 }
 
 int MergeRoutingImageRead() {
     const RoutingBytes user = PackedRoutingOverBase();
     std::lock_guard lock(g_ImageMutex);
-    return Merge(RoutingImageFields(), user.data(), g_RoutingImage, g_RoutingImageShadow, g_RoutingImageBase,
-                 SAVE_PARA_2_END, SAVE_PARA_2_END);
+    return Merge(RoutingImageFields(), {.user = user.data(),
+                                        .image = g_RoutingImage,
+                                        .shadow = g_RoutingImageShadow,
+                                        .base = g_RoutingImageBase,
+                                        .size = SAVE_PARA_2_END,
+                                        .readSize = SAVE_PARA_2_END});
 }
 
-bool ChangesNotTaken() {
+int CountChangesNotTaken() {
     const DeviceBytes device = PackedDeviceOverBase();
     const RoutingBytes routing = PackedRoutingOverBase();
     const int size = GetDeviceImageSize();
     std::lock_guard lock(g_ImageMutex);
-    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, size) ||
+    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, size) +
            NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, SAVE_PARA_2_END);
+}
+
+bool ChangesNotTaken() {
+    return CountChangesNotTaken() > 0;
 }
 
 }  // namespace device

@@ -1,15 +1,15 @@
 #pragma once
 // What the user changed while the console was not in step with the device, kept across the next read. The
 // base is the pair of images as the device is known to hold them: as the console last read them, with every
-// chunk the push wrote since (known once nothing queued is left and nothing was dropped meanwhile; a chunk
-// dropped with a lost link stays the user's change). After a recall is asked it is the images as they stood
-// at that moment; before any read, as the console started; a change of the console's own (a model's routing
-// chosen by hand) goes into it too. When a read completes, every byte where the model, packed over the base,
-// differs from the base is the user's and is laid over what was read, value by value (a byte can hold bits of
-// two values, and each of a mask's flags is a value of its own); the shadows keep what was read, so the push
-// then sends exactly the user's values, inside chunks whose other bytes are the device's own. Without the
-// push's part an edit one device took would be laid over the next device on the same address. UI thread;
-// each call takes g_ImageMutex for the images.
+// chunk the push wrote since that the device proved it took (devicestep.h: it answered a status query queued
+// after the chunk; a chunk lost with a break or a restart stays the user's change). After a recall is asked
+// it is the images as they stood at that moment; before any read, as the console started; a change of the
+// console's own (a model's routing chosen by hand) goes into it too. When a read completes, every byte where
+// the model, packed over the base, differs from the base is the user's and is laid over what was read, value
+// by value (a byte can hold bits of two values, and each of a mask's flags is a value of its own); the
+// shadows keep what was read, so the push then sends exactly the user's values, inside chunks whose other
+// bytes are the device's own. Without the push's part an edit one device took would be laid over the next
+// device on the same address. UI thread; each call takes g_ImageMutex for the images.
 #include <functional>
 
 namespace device {
@@ -18,7 +18,7 @@ namespace device {
 // of the user's) and when a recall is asked (the recall replaces what was changed before it, not after).
 void TakeModelAsBase();
 
-// Every chunk the push queued was written to the device: the shadows are what it holds, and become the
+// The device proved it took every chunk the push queued: the shadows are what it holds, and become the
 // base. A short image's bytes past its size, never sent, keep theirs.
 void TakeShadowsAsBase();
 
@@ -36,5 +36,7 @@ int MergeRoutingImageRead();
 // Whether the model holds a change the device is not known to have taken: a value where the packed model
 // differs from the base.
 bool ChangesNotTaken();
+// How many such values there are.
+int CountChangesNotTaken();
 
 }  // namespace device

@@ -1,6 +1,7 @@
 #include "device/link/sendtodevice.h"
 
 #include "device/link/linkevents.h"
+#include "device/link/linkstate.h"
 #include "device/link/notice.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
@@ -10,37 +11,60 @@ namespace device {
 
 namespace {
 
-// The steps both links share: the upgrade filter, the length check with its box, then the ring.
+bool IsStatusQuery(const Payload& p) {
+    return p.size() >= 2 && p[0] == CMD_QUERY_STATUS && p[1] == kStatusSubCode;
+}
+
+// The steps both links share: the upgrade filter, the length check with its box, then the ring, which takes
+// every payload or none.
 template <typename Ring, typename Frame>
-SendResult Queue(Ring& ring, sys::Event& ready, std::uint8_t len, const std::uint8_t* data, int maxLen,
+SendResult Queue(Ring& ring, sys::Event& ready, std::initializer_list<Payload> payloads, int maxLen,
                  NoticeKind overrun, const char* overrunText, Frame frame) {
-    if (g_UpgradeRunning.load() == 1 && data[0] <= kLastOrdinaryCommand) return SendResult::Filtered;
-    if (len > maxLen) {
-        PostNotice({overrun, overrunText});
-        return SendResult::TooLong;
+    for (const Payload& p : payloads) {
+        if (p.empty()) return SendResult::Invalid;
+        if (g_UpgradeRunning.load() == 1 && p[0] <= kLastOrdinaryCommand) return SendResult::Filtered;
+        if (p.size() > std::size_t(maxLen)) {
+            PostNotice({overrun, overrunText});
+            return SendResult::TooLong;
+        }
     }
-    if (!ring.PushWith([&](auto& slot) { frame(len, data, slot); })) return SendResult::RingFull;
+    const bool queued = ring.PushAllWith(int(payloads.size()), [&](int i, auto& slot) {
+        const Payload& p = payloads.begin()[i];
+        frame(std::uint8_t(p.size()), p.data(), slot);
+        // Counted before the device can take it, under the ring's producer lock: whoever queues after it
+        // finds it counted.
+        if (IsStatusQuery(p)) MarkStatusQueryQueued();
+    });
+    if (!queued) return SendResult::RingFull;
     ready.Set();  // wakes the link's write thread
     return SendResult::Queued;
+}
+
+SendResult QueueUsb(std::initializer_list<Payload> payloads) {
+    return Queue(g_UsbTxRing, UsbTxReady(), payloads, kUsbMaxPayload, NoticeKind::UsbSendOverrun,
+                 kUsbSendOverrunText, FrameUsbReport);
 }
 
 }  // namespace
 
 SendResult TryQueueUsbReport(std::uint8_t len, const std::uint8_t* data) {
     if (len == 0 || data == nullptr) return SendResult::Invalid;
-    return Queue(g_UsbTxRing, UsbTxReady(), len, data, kUsbMaxPayload, NoticeKind::UsbSendOverrun,
-                 kUsbSendOverrunText, FrameUsbReport);
+    return QueueUsb({Payload(data, len)});
 }
 
 bool QueueUsbReport(std::uint8_t len, const std::uint8_t* data) {
     return TryQueueUsbReport(len, data) == SendResult::Queued;
 }
 
+SendResult TrySendAllToDevice(std::initializer_list<Payload> payloads) {
+    if (g_UsbConnected.load() == 1) return QueueUsb(payloads);
+    return Queue(g_TcpTxRing, TcpTxReady(), payloads, kTcpMaxPayload, NoticeKind::TcpSendOverrun,
+                 kTcpSendOverrunText, FrameTcp);
+}
+
 SendResult TrySendToDevice(std::uint8_t len, const std::uint8_t* data) {
     if (len == 0 || data == nullptr) return SendResult::Invalid;
-    if (g_UsbConnected.load() == 1) return TryQueueUsbReport(len, data);
-    return Queue(g_TcpTxRing, TcpTxReady(), len, data, kTcpMaxPayload, NoticeKind::TcpSendOverrun,
-                 kTcpSendOverrunText, FrameTcp);
+    return TrySendAllToDevice({Payload(data, len)});
 }
 
 bool SendToDevice(std::uint8_t len, const std::uint8_t* data) {

@@ -2,6 +2,8 @@
 // The one entry point for every command: frames a payload for the link in use and queues it in that link's
 // transmit ring. Callable from any thread.
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 namespace device {
 
@@ -18,6 +20,9 @@ enum class SendResult {
 SendResult TrySendToDevice(std::uint8_t len, const std::uint8_t* data);
 // True when the command was queued.
 bool SendToDevice(std::uint8_t len, const std::uint8_t* data);
+// Commands that mean something only together: every one is queued, in order, or none.
+using Payload = std::span<const std::uint8_t>;
+SendResult TrySendAllToDevice(std::initializer_list<Payload> payloads);
 
 // Queues one report in the USB transmit ring; true when queued.
 SendResult TryQueueUsbReport(std::uint8_t len, const std::uint8_t* data);

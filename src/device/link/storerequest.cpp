@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 
 #include "device/link/linkstate.h"
 #include "device/link/sendtodevice.h"
@@ -11,31 +13,42 @@
 namespace device {
 
 namespace {
-std::atomic<int> g_StoreSlot{-1};  // -1: none kept, the slot in use
+// The request's slot and name: written by the UI thread, which alone sends them.
+int g_StoreSlot = -1;
+ModeNameField g_StoreName = {};
 }  // namespace
 
-void RequestStore(int slot) {
+void RequestStore(int slot, const ModeNameField& name) {
     if (slot < 0 || slot >= kModeSlots) return;
     g_StoreSlot = slot;
+    g_StoreName = name;
     g_StoreModeRequest = 1;
 }
 
-void CancelStore() {
-    g_StoreModeRequest = 0;
+bool CancelStore() {
+    const bool pending = g_StoreModeRequest.exchange(0) == 1;
     g_StoreSlot = -1;
+    return pending;
 }
 
-bool SendPendingStore() {
-    if (g_StoreModeRequest.load() != 1) return true;
-    const int kept = g_StoreSlot.load();
-    const std::uint8_t payload[] = {CMD_STORE_MODE,
-                                    std::uint8_t(kept >= 0 ? kept : g_CurrentModeSlot.load())};
-    const SendResult sent = TrySendToDevice(sizeof payload, payload);
-    if (sent == SendResult::RingFull) return false;
-    if (sent == SendResult::Queued) MarkStoreSent();  // the device's RSP_SAVE_DONE is awaited from now
-    g_StoreModeRequest = 0;
-    g_StoreSlot = -1;
-    return true;
+StoreSend SendPendingStore() {
+    if (g_StoreModeRequest.load() != 1 || g_StoreSlot < 0) return StoreSend::None;
+    const std::uint8_t slot = std::uint8_t(g_StoreSlot);
+    std::uint8_t name[2 + kNameLen] = {CMD_SET_MODE_NAME, slot};
+    std::memcpy(name + 2, g_StoreName.data(), kNameLen);
+    const std::uint8_t store[] = {CMD_STORE_MODE, slot};
+    const SendResult sent = TrySendAllToDevice({name, store});
+    if (sent == SendResult::RingFull) return StoreSend::Later;
+    CancelStore();
+    if (sent != SendResult::Queued) return StoreSend::Dropped;
+    {
+        // The device now holds the name, as the names it reports.
+        std::lock_guard lock(g_NameMutex);
+        std::memcpy(g_ModeNames[slot], g_StoreName.data(), kNameLen);
+        g_ModeNames[slot][kNameLen] = 0;
+    }
+    MarkStoreSent();
+    return StoreSend::Sent;
 }
 
 }  // namespace device

@@ -2,6 +2,7 @@
 // Channel and scene-slot names as the device stores them: 20 bytes each (code page 936), with room for a
 // terminating zero after the 20th. The dispatch threads write them while the UI thread reads and edits them:
 // hold g_NameMutex for every access.
+#include <array>
 #include <mutex>
 
 #include "device/model/eqmodel.h"
@@ -18,6 +19,9 @@ extern char g_ModeNames[kModeSlots][kNameLen + 1];
 extern bool g_ChannelNameChangedHere[kChannels];
 
 namespace device {
+
+// One name as the device keeps it, without the terminator.
+using ModeNameField = std::array<char, kNameLen>;
 
 // Clears both name tables (their start value).
 void ResetNames();

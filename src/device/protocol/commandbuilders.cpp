@@ -52,12 +52,6 @@ bool SendInputSource(bool bSet) {
     return Send({CMD_SET_INPUT_SOURCE, bSet ? std::uint8_t(g_InputSource.load()) : std::uint8_t(0)});
 }
 
-bool SendModeName(int slot) {
-    if (slot < 0 || slot >= kModeSlots) return false;
-    std::lock_guard lock(g_NameMutex);
-    return SendName(CMD_SET_MODE_NAME, slot, g_ModeNames[slot]);
-}
-
 bool RequestRoutingImage() {
     return Send({CMD_REQUEST_ROUTING_IMAGE});
 }

@@ -10,7 +10,6 @@ constexpr int kMaxChunk = 58;  // bytes of image per chunk write, so the payload
 bool SendStatusQuery();             // 01 13
 bool RequestModeImage(bool bSlot);  // 0F 63 slot-in-use, or 0F 63 FF
 bool SendInputSource(bool bSet);    // 10 source, or 10 00
-bool SendModeName(int slot);        // 12 slot name[20]: the slot of the store request, not the one in use
 bool RequestRoutingImage();         // 13
 bool SendChannelName();             // 19 g_RenameChannel name[20]
 bool SendAllChannelNames();         // 19 c name[20] for c = 0..11; true when all twelve were queued

@@ -52,6 +52,8 @@ DispatchOutcome Status(const std::uint8_t* p, int len, DispatchTarget& target) {
         target.DeviceIdentified();
     }
     g_DeviceIdentified = 1;
+    // The device has taken everything queued before the query this answers.
+    MarkStatusAnswered();
     return DispatchOutcome::Handled;
 }
 

@@ -189,6 +189,10 @@ void HeadlessBackend::Quit() {
     if (host_) host_->RequestQuit();
 }
 
+void HeadlessBackend::CloseByWindowManager(uint32_t window) {
+    if (host_) host_->CloseRequested(window);
+}
+
 void HeadlessBackend::KeyPress(unsigned vk, unsigned modifiers) {
     KeyDown(vk, modifiers);
     KeyUp(vk, modifiers);

@@ -133,6 +133,8 @@ class HeadlessBackend : public Backend {
     void Commit(const std::string& utf8);
     // The display's quit event (SIGTERM, SIGINT, a logout), as the SDL backend delivers it (any thread).
     void Quit();
+    // The window manager's close of a window (its title bar, a panel, Alt+F4: WM_DELETE_WINDOW), by handle.
+    void CloseByWindowManager(uint32_t window);
 
   private:
     void Inject(const InputEvent& e);

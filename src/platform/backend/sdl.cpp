@@ -134,6 +134,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
     // SDL would turn SIGTERM and SIGINT into a quit event only when it next reads the display; our handler
     // wakes the wait as well.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window manager's close of the last window is that window's close box (WM_CLOSE, which may ask
+    // first), never a quit of the program.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;

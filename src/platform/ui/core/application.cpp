@@ -54,8 +54,10 @@ HeadlessBackend* Application::Headless() {
 }
 
 void Application::CloseRequested(uint32_t window) {
-    // The window manager's close button and Alt+F4 become WM_CLOSE.
-    if (Window* top = FromHandle(window)) top->PostMessage(WM_CLOSE);
+    // The window manager's close button and Alt+F4 become WM_CLOSE. A window under a modal one takes no
+    // input, its close neither: the modal window decides first (a question open is not asked twice).
+    Window* top = FromHandle(window);
+    if (top && top->IsWindowEnabled()) top->PostMessage(WM_CLOSE);
 }
 
 void Application::RepaintRequested(uint32_t window) {
