@@ -672,3 +672,71 @@ TEST_F(DeviceStepE2e, AStoreCancelledBeforeItLeftSaysSaveFailed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window manager's close (its title bar, a panel entry, Alt+F4) is the window's close box: out of step
+// with a change the device has not taken it asks, and closes only on Yes. While the question is open, more
+// closes ask nothing more: the desktop's goes to a window that takes no input, and one that gets through
+// finds the question open.
+TEST_F(DeviceStepE2e, TheWindowManagersCloseAsksOnceAndClosesOnYes) {
+    StartTcp();
+    Synchronise();
+    stand->Pause();
+    Recall(1);
+    GiveUp();
+    ClickPhase(1);
+    ui::HeadlessBackend& hl = *app.Headless();
+    const std::uint32_t main = dlg->Handle();
+    std::vector<std::string> asked;
+    int answer = ui::IDNO;
+    // A box that shows, with its own loop, as for a user.
+    app.SetMessageBoxResponder({});
+    Observe([&](ui::Window& w) {
+        if (&w == dlg.get()) return;
+        asked.push_back(w.GetWindowText());
+        hl.CloseByWindowManager(main);
+        dlg->PostMessage(ui::WM_CLOSE);
+        w.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(unsigned(answer), ui::BN_CLICKED));
+    });
+    hl.CloseByWindowManager(main);
+    ASSERT_TRUE(RunUntil([&] { return !asked.empty() && !app.ActiveModal(); }));
+    AwaitPollTicks(2);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(dlg->IsEnded()) << "No keeps the window";
+    answer = ui::IDYES;
+    hl.CloseByWindowManager(main);
+    ASSERT_TRUE(RunUntil([&] { return dlg->IsEnded(); }));
+    EXPECT_EQ(asked.size(), 2u);
+    Observe({});
+    stand->Resume();
+}
+
+// A quit (SIGTERM, SIGINT, a lost display) asks nobody; with changes the device has not taken it says on
+// standard error how many values they are. A quit with every change taken says nothing.
+class QuitE2e : public DeviceStepE2e, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Changes, QuitE2e, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Two" : "None"; });
+
+TEST_P(QuitE2e, AsksNobodyAndSaysHowManyValuesTheDeviceHasNotTaken) {
+    StartTcp();
+    Synchronise();
+    stand->Pause();
+    Recall(1);
+    GiveUp();
+    if (GetParam()) {
+        ClickPhase(1);
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_RoutingButtonIds[0][5], ui::BN_CLICKED));
+    }
+    const std::size_t shown = boxes.Boxes().size();
+    ::testing::internal::CaptureStderr();
+    app.Headless()->Quit();
+    ASSERT_TRUE(RunUntil([&] { return dlg->IsEnded(); }));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(boxes.Boxes().size(), shown);
+    EXPECT_EQ(err, GetParam() ? "dsp-console: quitting with 2 values the device has not taken\n" : "");
+    stand->Resume();
+}
+
+}  // namespace

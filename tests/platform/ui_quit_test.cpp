@@ -139,3 +139,32 @@ TEST_F(QuitTest, NestedModalsEndInnermostFirstEvenOneThatIgnoresCancelAndClose) 
 
 }  // namespace
 }  // namespace ui::testing
+
+namespace ui::testing {
+namespace {
+
+// The window manager's close of a window is its close box, never a quit: the window gets WM_CLOSE, and the
+// program goes on. A window under a modal one takes none, as it takes no input: the modal window decides.
+TEST_F(QuitTest, TheWindowManagersCloseIsTheWindowsCloseBoxUnlessAModalWindowIsAbove) {
+    int closedUnder = -1;
+    main.work = [&] {
+        // A box over the main window: the desktop's close of the main window reaches nothing.
+        app.SetModalObserver([&](Window& w) {
+            if (&w == &main) return;
+            hl.CloseByWindowManager(main.Handle());
+            hl.RunPending();
+            closedUnder = int(log.size());
+            w.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+        });
+        main.MessageBox("Save failed", "Alert", MB_OK);
+        app.SetModalObserver({});
+        hl.CloseByWindowManager(main.Handle());
+    };
+    EXPECT_EQ(main.DoModal(), IDCANCEL);
+    EXPECT_EQ(closedUnder, 0) << "no close while the box was open";
+    EXPECT_EQ(log, std::vector<std::string>{"main closes"});
+    EXPECT_FALSE(app.QuitRequested());
+}
+
+}  // namespace
+}  // namespace ui::testing
