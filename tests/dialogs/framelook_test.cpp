@@ -1,7 +1,10 @@
 // How the framed dialogs look at 96 and 192 DPI in both languages: titles and close buttons stand on the
 // title strip, the chooser shows the wordmark above its choices, the delay calculator's channel labels stand
-// level with their distances, the mix switch reads as a check box, and the input-volume title sits on the
-// close button's line in a title's size.
+// level with their distances, the mix switch reads as a check box that stands out on the panel, and the
+// input-volume title sits on the close button's line in a title's size.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,6 +154,59 @@ TEST(FrameLook, TheMixSwitchReadsAsACheckBox) {
     const gfx::Bitmap& inert = app.Skin().Get(res::sideskin::kSwitchUnavailable);
     const int c = inert.Width() / 2;
     EXPECT_EQ(inert.PixelAt(c, c), palette::kBack) << "nothing across the inert box";
+}
+
+// How far a colour stands from another to the eye: the ratio of their relative luminances (each + 0.05), as
+// the desktops' accessibility guides measure it; a control's outline wants 3 against what it stands on.
+double Contrast(gfx::Color a, gfx::Color b) {
+    const auto luminance = [](gfx::Color c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mix switch, drawn in the dialog, stands out on the panel in each of its states: across each side of its
+// box, in the side's outer quarter, some pixel keeps a contrast of 3 to the panel, all along the side's
+// middle (a rounded corner aside), so its outline reads whole.
+TEST(FrameLook, TheMixSwitchStandsOutOnThePanel) {
+    const struct {
+        const char* state;
+        int source;
+        std::uint8_t mix;
+    } cases[] = {{"inert", 0, 0}, {"off", 1, 0}, {"on", 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        EachLook(
+            [&](ui::Application& a) {
+                return std::make_unique<CInputAudioSource>(c.source, c.mix, nullptr, &a);
+            },
+            [](ui::Dialog& w, const gfx::Bitmap& shot, int) {
+                const gfx::Rect box = w.GetDlgItem(IDC_SOURCE_MIX)->RectInParent();
+                const int n = box.Width();
+                // Side s at position i along it and depth d into the box.
+                const auto at = [&](int s, int i, int d) {
+                    const gfx::Point p = s == 0   ? gfx::Point{box.left + i, box.top + d}
+                                         : s == 1 ? gfx::Point{box.left + i, box.bottom - 1 - d}
+                                         : s == 2 ? gfx::Point{box.left + d, box.top + i}
+                                                  : gfx::Point{box.right - 1 - d, box.top + i};
+                    return Contrast(shot.PixelAt(p.x, p.y), palette::kBack);
+                };
+                double weakest = 1e9;
+                for (int s = 0; s < 4; ++s) {
+                    for (int i = n / 3; i < n * 2 / 3; ++i) {
+                        double across = 0;
+                        for (int d = 0; d < n / 4; ++d) across = std::max(across, at(s, i, d));
+                        weakest = std::min(weakest, across);
+                    }
+                }
+                EXPECT_GE(weakest, 3.0);
+            });
+    }
 }
 
 // The input-volume title: a title's size (14 pixels scaled), its middle on the close button's middle.
