@@ -86,6 +86,17 @@ int CMyComboBox::FaceMargin() const {
     return res::DpiScale(kFaceMargin, App().Dpi());
 }
 
+int CMyComboBox::FaceBaseline() {
+    const int sel = GetCurSel();
+    const std::string text =
+        sel >= 0 && sel < static_cast<int>(items_.size()) ? items_[std::size_t(sel)].text : "";
+    const gfx::Font font = FaceFont();
+    // Centred in the face's height, as DrawItemContent draws it.
+    const gfx::Rect c = GetClientRect();
+    return c.top + (c.Height() - gfx::MeasureText(text.empty() ? "Ag" : text, font).cy) / 2 +
+           gfx::Baseline(text, font);
+}
+
 int CMyComboBox::TextLeft(const ItemRecord& item) {
     return item.icon.IsNull() ? kIconX : kTextAfterIcon;
 }

@@ -44,6 +44,9 @@ class CMyComboBox : public ui::ComboBox {
     gfx::Font FaceFont();
     // Between the face's text and the arrow box: 2 pixels scaled to the DPI.
     int FaceMargin() const;
+    // Where the face's text (the chosen item's) has its baseline in the client area: a caption beside the
+    // list stands on it.
+    int FaceBaseline();
     int HoveredItem() const { return hovered_; }
     std::size_t ItemCount() const { return items_.size(); }
 

@@ -15,6 +15,7 @@
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"
 #include "dialogs/dialoglogo.h"
+#include "dialogs/dialogsetup.h"
 #include "dialogs/inputaudiosource.h"
 #include "dialogs/inputvolids.h"
 #include "dialogs/inputvoltemplate.h"
@@ -206,6 +207,94 @@ TEST(FrameLook, TheMixSwitchStandsOutOnThePanel) {
                 }
                 EXPECT_GE(weakest, 3.0);
             });
+    }
+}
+
+// The bottom of the ink of the first (first = true) or the last character of the text drawn inside r: the
+// columns from the ink's left (right) end a narrow digit's width in. Grey text counts as ink too.
+int CharacterBottom(const gfx::Bitmap& shot, const gfx::Rect& r, bool first, int dpi) {
+    const auto inked = [&](int x, int y) {
+        const gfx::Color c = shot.PixelAt(x, y);
+        return c.r + c.g + c.b > 3 * 110;
+    };
+    int left = r.right, right = r.left;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            if (!inked(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    }
+    const int width = 5 * dpi / 96;
+    const int from = first ? left : right - width, to = first ? left + width : right;
+    int bottom = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = from; x < to; ++x)
+            if (inked(x, y)) bottom = y + 1;
+    }
+    return bottom;
+}
+
+// Each shown row label of the input-volume dialog stands on the line of its row's values: the bottom of the
+// ink of the digit or letter that ends it (no descender) on the row of the value's, give or take a pixel at
+// 96 DPI (two at 192), in every band and both languages.
+TEST(FrameLook, TheInputVolumeRowLabelsStandOnTheirValuesLine) {
+    g_DeviceModel = 9;
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        for (int dpi : {96, 120, 144, 168, 192}) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, language " + std::to_string(lang));
+            SideDialogEnv env(dpi, lang);
+            CDialogChInputVol dialog(IDD_INPUT_VOL_559, nullptr, &env.app);
+            env.OnModal([&](ui::Dialog& w) {
+                env.Settle();
+                const gfx::Bitmap shot = w.Render();
+                int shown = 0;
+                for (int bit = 0; bit < kInputs; ++bit) {
+                    const ui::Window* label = w.GetDlgItem(g_MixRowLabelIds[bit]);
+                    if (!label || !label->IsWindowVisible()) continue;
+                    // The label's last character, its digit or letter, without a descender. (An ideograph
+                    // reaches below the line: "光纤左" and the like are not measured.)
+                    const std::string text = label->GetWindowText();
+                    if (text.empty() || static_cast<unsigned char>(text.back()) >= 0x80) continue;
+                    ++shown;
+                    const int labelBottom = CharacterBottom(shot, label->RectInParent(), false, dpi);
+                    const int valueBottom =
+                        InkRows(shot, w.GetDlgItem(g_MixEditIds[0][bit])->RectInParent()).second;
+                    EXPECT_GT(labelBottom, 0) << bit;
+                    EXPECT_NEAR(labelBottom, valueBottom, dpi / 96) << "row " << bit;
+                }
+                EXPECT_GT(shown, 10);
+                w.EndDialog(ui::IDCANCEL);
+            });
+            dialog.DoModal();
+        }
+    }
+    device::ResetStatus();
+}
+
+// The settings dialog's language caption stands on the line of its list's text: the bottoms of their first
+// characters' ink ("L" and "A", or "语" and "自") on one row, give or take a pixel at 96 DPI (two at 192), in
+// every band and both languages.
+TEST(FrameLook, TheLanguageCaptionStandsOnItsListsLine) {
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        for (int dpi : {96, 120, 144, 168, 192}) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, language " + std::to_string(lang));
+            SideDialogEnv env(dpi, lang);
+            CDialogSetup dialog(30, nullptr, &env.app);
+            env.OnModal([&](ui::Dialog& w) {
+                env.Settle();
+                const gfx::Bitmap shot = w.Render();
+                const gfx::Rect list = w.GetDlgItem(IDC_SETUP_LANGUAGE)->RectInParent();
+                const int caption =
+                    CharacterBottom(shot, w.GetDlgItem(IDC_SETUP_LANGUAGE_LABEL)->RectInParent(), true, dpi);
+                const int text = CharacterBottom(
+                    shot, {list.left, list.top, list.right - list.Height(), list.bottom}, true, dpi);
+                EXPECT_GT(caption, 0);
+                EXPECT_NEAR(caption, text, dpi / 96);
+                w.EndDialog(ui::IDCANCEL);
+            });
+            dialog.DoModal();
+        }
     }
 }
 
