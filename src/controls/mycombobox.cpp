@@ -17,7 +17,8 @@ constexpr int kArrowWidth = 22;  // at 96 DPI; the arrow images are as wide as t
 constexpr int kIconSize = 16;
 constexpr int kIconX = 5;
 constexpr int kTextAfterIcon = 26;
-constexpr int kFaceMargin = 2;  // at 96 DPI
+constexpr int kFaceMargin = 2;                     // at 96 DPI
+constexpr int kItemWidth = 400, kItemHeight = 30;  // a list row, at 96 DPI
 // The face's font shrinks to no less than this share of the item font, in percent.
 constexpr int kFaceFloorPercent = 85;
 constexpr std::size_t kFaceChars = 31;
@@ -68,8 +69,9 @@ void CMyComboBox::SetArrowImages(int pressedPngId, int normalPngId) {
 }
 
 void CMyComboBox::MeasureItem(ui::MeasureItemStruct& mis) {
-    mis.itemWidth = 400;
-    mis.itemHeight = 30;
+    // 400 x 30 at 96 DPI, scaled with the band like the item font, so a row keeps room round its text.
+    mis.itemWidth = static_cast<unsigned>(res::DpiScale(kItemWidth, App().Dpi()));
+    mis.itemHeight = static_cast<unsigned>(res::DpiScale(kItemHeight, App().Dpi()));
 }
 
 void CMyComboBox::InvalidateCombo() {
@@ -82,6 +84,17 @@ int CMyComboBox::ArrowWidth() const {
 
 int CMyComboBox::FaceMargin() const {
     return res::DpiScale(kFaceMargin, App().Dpi());
+}
+
+int CMyComboBox::FaceBaseline() {
+    const int sel = GetCurSel();
+    const std::string text =
+        sel >= 0 && sel < static_cast<int>(items_.size()) ? items_[std::size_t(sel)].text : "";
+    const gfx::Font font = FaceFont();
+    // Centred in the face's height, as DrawItemContent draws it.
+    const gfx::Rect c = GetClientRect();
+    return c.top + (c.Height() - gfx::MeasureText(text.empty() ? "Ag" : text, font).cy) / 2 +
+           gfx::Baseline(text, font);
 }
 
 int CMyComboBox::TextLeft(const ItemRecord& item) {

@@ -7,8 +7,9 @@
 // below 85 % of it (an item that needs less is narrowed to its room there), so a filter type is read whole
 // and keeps its size as the choice changes. The arrow box scales with the DPI. A list item that is too long
 // for its row is narrowed to it. Where the template makes the list owner-drawn it also draws the items,
-// 400 x 30 each, with a rounded highlight behind the one under the pointer; it learns which one that is at
-// the list's colour step and then redraws only the item left and the item entered.
+// 400 x 30 each at 96 DPI (scaled with the band), with a rounded highlight behind the one under the pointer;
+// it learns which one that is at the list's colour step and then redraws only the item left and the item
+// entered.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class CMyComboBox : public ui::ComboBox {
     gfx::Font FaceFont();
     // Between the face's text and the arrow box: 2 pixels scaled to the DPI.
     int FaceMargin() const;
+    // Where the face's text (the chosen item's) has its baseline in the client area: a caption beside the
+    // list stands on it.
+    int FaceBaseline();
     int HoveredItem() const { return hovered_; }
     std::size_t ItemCount() const { return items_.size(); }
 

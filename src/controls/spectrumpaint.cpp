@@ -27,9 +27,10 @@ gfx::Font LabelFont(int dpi) {
     return gfx::Font{"黑体", res::DpiScale(12, dpi), 500};
 }
 
-// The band numbers' font height by DPI band.
+// The band numbers' font height by DPI band; the numbers' place by their peak is given for the first.
+constexpr int kNumberFontHeight = 16;
 gfx::Font NumberFont(int dpi) {
-    static constexpr int kHeights[res::kDpiBands] = {16, 16, 20, 20, 24};
+    static constexpr int kHeights[res::kDpiBands] = {kNumberFontHeight, 16, 20, 20, 24};
     return gfx::Font{"黑体", kHeights[res::DpiBand(dpi)], 500};
 }
 
@@ -190,7 +191,10 @@ void SpectrumEditor::DrawGrid(gfx::Canvas& dc) const {
     static constexpr Label kFreqLabels[] = {{"50", 50, -5},   {"100", 100, -8},   {"200", 200, -8},
                                             {"500", 500, -8}, {"1K", 1000, -6},   {"2K", 2000, -6},
                                             {"5K", 5000, -5}, {"10K", 10000, -8}, {"20K", 20000, -16}};
-    const int labelY = g.bottom + 4;
+    // Four pixels under the frame at 96 DPI, scaled; but the labels' line never passes the control's bottom:
+    // at 192 DPI their font takes more of the strip under the frame than the four pixels leave.
+    const int labelY =
+        std::min(g.bottom + res::DpiScale(4, m_nDpi), m_rcClient.bottom - dc.MeasureText("20K").cy);
     dc.TextOut({g.left - 5, labelY}, "20");
     for (const auto& l : kFreqLabels) dc.TextOut({g.FreqToX(l.freq) + l.dx, labelY}, l.text);
 
@@ -219,12 +223,20 @@ void SpectrumEditor::DrawOverlayCurves(gfx::Canvas& dc, bool cachedStrokes) {
 }
 
 void SpectrumEditor::DrawBandNumbers(gfx::Canvas& dc) const {
+    const gfx::Font font = NumberFont(m_nDpi);
     dc.Save();
-    dc.SetFont(NumberFont(m_nDpi));
+    dc.SetFont(font);
     dc.SetTextColor(res::palette::kGreyText);
     for (int n = 1; n <= kGraphBands; ++n) {
-        Point p = m_Bezier.GetBandNumberPos(n - 1);
-        dc.TextOut(p, std::to_string(n));
+        // The number's offsets from its peak are those of the 16-pixel font, and grow with the band's font,
+        // so the number stays centred on its peak. It stays above the frame's bottom line: a band far down
+        // would otherwise run into the frequency labels under the frame.
+        const std::string text = std::to_string(n);
+        const Point peak = m_Bezier.m_ptBand[n - 1][3];
+        const Point at = m_Bezier.GetBandNumberPos(n - 1);
+        const int x = peak.x + (at.x - peak.x) * font.height / kNumberFontHeight;
+        const int y = peak.y + (at.y - peak.y) * font.height / kNumberFontHeight;
+        dc.TextOut({x, std::min(y, m_Layout.bottom - dc.MeasureText(text).cy)}, text);
     }
     dc.Restore();
 }

@@ -10,6 +10,7 @@
 #include "dialogs/inputvolids.h"
 #include "editing/mixcell.h"
 #include "platform/res/dpi.h"
+#include "platform/ui/controls/static.h"
 #include "platform/ui/core/application.h"
 #include "res/skin/inputvolskin.h"
 #include "res/skin/skinpalette.h"
@@ -88,6 +89,7 @@ bool CDialogChInputVol::OnInitDialog() {
     m_brushCell = gfx::Brush::Solid(res::palette::kBack);
     LayoutLabels();
     LayoutGainEdits();
+    AlignRowLabels();
     LayoutSliders();
     // The window as large as what it shows: it keeps its place (the opener centres it) and its close button
     // follows its right edge.
@@ -188,6 +190,17 @@ void CDialogChInputVol::LayoutGainEdits() {
     const iv::BandLayout& layout = iv::kBandLayouts[Band()];
     PlaceCells(m_editCell, model, layout.edits, {layout.editWidth, res::DpiScale(16, App().Dpi())});
     EnableCells(m_editCell, iv::EditEnabling(model, g_InputSource.load(), HideAux34()));
+}
+
+void CDialogChInputVol::AlignRowLabels() {
+    // Each row label stands on the line of its row's values, whatever the two fonts' heights: the table's
+    // places alone left it a few pixels above that line at the larger bands.
+    for (int bit = 0; bit < kInputs; ++bit) {
+        auto* label = dynamic_cast<ui::Static*>(GetDlgItem(g_MixRowLabelIds[bit]));
+        const CellEdit& value = m_editCell[0][bit];
+        if (!label || !(label->Style() & ui::WS_VISIBLE) || !(value.Style() & ui::WS_VISIBLE)) continue;
+        label->AlignBaseline(value.RectInParent().top + value.TextBaseline());
+    }
 }
 
 void CDialogChInputVol::LayoutSliders() {

@@ -58,6 +58,7 @@ class CDialogChInputVol : public ui::TemplateDialog {
     // Set-up steps, in OnInitDialog's order.
     void LayoutLabels();
     void LayoutGainEdits();
+    void AlignRowLabels();
     void LayoutSliders();
     void FitToContent();
     void PlaceCloseButton();

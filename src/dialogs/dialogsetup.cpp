@@ -8,6 +8,7 @@
 #include "dialogs/sidestrings.h"
 #include "dialogs/sidetemplates.h"
 #include "platform/sys/language.h"
+#include "platform/ui/controls/static.h"
 #include "platform/ui/core/application.h"
 #include "res/skin/sidedialogskin.h"
 #include "res/uilanguage.h"
@@ -105,6 +106,9 @@ bool CDialogSetup::OnInitDialog() {
     languageList_.SetItemHeight(-1, look.fieldHeight);
     languageList_.SetCurSel(g_LangSource.load());
     SetFrameFont({IDC_SETUP_MIX_LABEL, IDC_SETUP_LANGUAGE_LABEL, IDC_SETUP_TITLE}, 12);
+    // The caption stands on the line of the list's text, whatever the two fonts' heights.
+    if (auto* caption = dynamic_cast<ui::Static*>(GetDlgItem(IDC_SETUP_LANGUAGE_LABEL)))
+        caption->AlignBaseline(languageList_.RectInParent().top + languageList_.FaceBaseline());
     SetDlgItemText(IDC_SETUP_TITLE, res::LoadUiString(dialogs::IDS_SETUP_TITLE));
     shownMute_ = g_HlNoSignalMute.load();
     SetTimer(TIMER_SETUP_REFRESH, kRefreshMs);

@@ -5,13 +5,20 @@
 
 #include "device/model/status.h"
 #include "mainwnd/aboutdlgtemplate.h"
+#include "platform/res/pngimages.h"
 #include "platform/sys/textcodec.h"
+#include "platform/ui/controls/picture.h"
 #include "shell/shellstrings.h"
 
 CAboutDlg::CAboutDlg(ui::Application* app) : ui::TemplateDialog(IDD_ABOUTBOX, nullptr, app) {}
 
 bool CAboutDlg::OnInitDialog() {
     ui::TemplateDialog::OnInitDialog();
+    // The icon item shows icon 128, the picture the window gives the desktop as its own icon.
+    for (ui::Window* child : Children()) {
+        if (auto* icon = dynamic_cast<ui::Picture*>(child))
+            icon->SetIcon(res::ProgramImages().Get(IDR_MAINFRAME_ICON));
+    }
     std::string version;
     std::string media;
     {

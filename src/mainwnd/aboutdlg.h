@@ -1,7 +1,7 @@
 #pragma once
-// The About box on template 100, in the platform's plain dialog look: the build tag and the two versions the
-// device reported, read once when the box opens. The media line shows only once the media version of the
-// current connection has arrived.
+// The About box on template 100, in the platform's plain dialog look: the program's icon, the build tag and
+// the two versions the device reported, read once when the box opens. The media line shows only once the
+// media version of the current connection has arrived.
 #include "platform/ui/dialogs/templatedialog.h"
 
 class CAboutDlg : public ui::TemplateDialog {

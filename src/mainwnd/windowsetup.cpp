@@ -115,7 +115,7 @@ void WindowLayout::SetupComboBoxes() {
         combo.SetFont({source ? "黑体" : "宋体", -Scaled(12), 400});
         // The em of the captions beside it: as a cell height the CJK face would draw its Latin items smaller.
         combo.SetTextFont(-Scaled(12), source ? "黑体" : "宋体", res::palette::kListText,
-                          res::palette::kFullWhite, 400);
+                          source ? res::palette::kWhite : res::palette::kFullWhite, 400);
         const int arrow = source ? skin::kSourceComboArrow[Band()] : skin::kComboArrow;
         combo.SetArrowImages(arrow, arrow);
         if (selection[i] >= 0) combo.SetCurSel(selection[i]);

@@ -325,6 +325,40 @@ TEST_F(ComboTest, TheHoverRedrawsTheItemLeftAndTheItemEntered) {
     hl.RunPending();
 }
 
+// The open list's rows are 30 pixels at 96 DPI and scale with the band, as the item font does: at each band
+// "Butterworth" in the band's item font stands in its row with room above and below it in the same share.
+TEST_F(ComboTest, TheListRowsScaleWithTheBand) {
+    const struct { int dpi, row; } bands[] = {{96, 30}, {120, 37}, {144, 45}, {168, 52}, {192, 60}};
+    for (const auto& b : bands) {
+        SCOPED_TRACE(std::to_string(b.dpi) + " DPI");
+        hl.SetDpi(b.dpi);
+        CMyComboBox list(&app);
+        list.SetControlStyle(res::kOwnerDrawList);
+        list.Create(&top, 1302, gfx::RectFromSize(200, 60, 150, 24 * b.dpi / 96));
+        list.SetTextFont(-12 * b.dpi / 96, "宋体", gfx::Rgb(1, 0, 0), gfx::Rgb(255, 255, 255), 400);
+        for (const char* s : {"Butterworth", "Bessel"}) list.AddItem(s, 0, gfx::Rgb(255, 255, 255));
+        list.SetCurSel(1);
+        hl.RunPending();
+        hl.ClickWindow(list);
+        hl.RunPending();
+        ui::ListBox* open = list.GetDropList();
+        ASSERT_NE(open, nullptr);
+        const gfx::Rect row = open->GetItemRect(0);
+        EXPECT_EQ(row.Height(), b.row);
+        gfx::DrawnTextLog log;
+        open->Render();
+        const auto drawn = std::find_if(log.Texts().begin(), log.Texts().end(),
+                                        [](const gfx::DrawnText& t) { return t.text == "Butterworth"; });
+        ASSERT_NE(drawn, log.Texts().end());
+        // At 96 DPI the ink keeps 11 pixels above and below it; every band keeps a third of its row on
+        // either side.
+        EXPECT_GE(drawn->ink.top - row.top, b.row / 3) << "above";
+        EXPECT_GE(row.bottom - drawn->ink.bottom, b.row / 3) << "below";
+        hl.KeyPress(ui::VK_ESCAPE);
+        hl.RunPending();
+    }
+}
+
 TEST_F(ComboTest, NoSelectionPaintsNoFace) {
     combo.SetCurSel(-1);
     EXPECT_EQ(PixelOf(combo, {5, 5}), kParentBackground);

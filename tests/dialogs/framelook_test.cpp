@@ -1,7 +1,10 @@
 // How the framed dialogs look at 96 and 192 DPI in both languages: titles and close buttons stand on the
 // title strip, the chooser shows the wordmark above its choices, the delay calculator's channel labels stand
-// level with their distances, the mix switch reads as a check box, and the input-volume title sits on the
-// close button's line in a title's size.
+// level with their distances, the mix switch reads as a check box that stands out on the panel, and the
+// input-volume title sits on the close button's line in a title's size.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "dialogs/dialogdelaycale.h"
 #include "dialogs/dialogfile.h"
 #include "dialogs/dialoglogo.h"
+#include "dialogs/dialogsetup.h"
 #include "dialogs/inputaudiosource.h"
 #include "dialogs/inputvolids.h"
 #include "dialogs/inputvoltemplate.h"
@@ -151,6 +155,147 @@ TEST(FrameLook, TheMixSwitchReadsAsACheckBox) {
     const gfx::Bitmap& inert = app.Skin().Get(res::sideskin::kSwitchUnavailable);
     const int c = inert.Width() / 2;
     EXPECT_EQ(inert.PixelAt(c, c), palette::kBack) << "nothing across the inert box";
+}
+
+// How far a colour stands from another to the eye: the ratio of their relative luminances (each + 0.05), as
+// the desktops' accessibility guides measure it; a control's outline wants 3 against what it stands on.
+double Contrast(gfx::Color a, gfx::Color b) {
+    const auto luminance = [](gfx::Color c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mix switch, drawn in the dialog, stands out on the panel in each of its states: across each side of its
+// box, in the side's outer quarter, some pixel keeps a contrast of 3 to the panel, all along the side's
+// middle (a rounded corner aside), so its outline reads whole.
+TEST(FrameLook, TheMixSwitchStandsOutOnThePanel) {
+    const struct {
+        const char* state;
+        int source;
+        std::uint8_t mix;
+    } cases[] = {{"inert", 0, 0}, {"off", 1, 0}, {"on", 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        EachLook(
+            [&](ui::Application& a) {
+                return std::make_unique<CInputAudioSource>(c.source, c.mix, nullptr, &a);
+            },
+            [](ui::Dialog& w, const gfx::Bitmap& shot, int) {
+                const gfx::Rect box = w.GetDlgItem(IDC_SOURCE_MIX)->RectInParent();
+                const int n = box.Width();
+                // Side s at position i along it and depth d into the box.
+                const auto at = [&](int s, int i, int d) {
+                    const gfx::Point p = s == 0   ? gfx::Point{box.left + i, box.top + d}
+                                         : s == 1 ? gfx::Point{box.left + i, box.bottom - 1 - d}
+                                         : s == 2 ? gfx::Point{box.left + d, box.top + i}
+                                                  : gfx::Point{box.right - 1 - d, box.top + i};
+                    return Contrast(shot.PixelAt(p.x, p.y), palette::kBack);
+                };
+                double weakest = 1e9;
+                for (int s = 0; s < 4; ++s) {
+                    for (int i = n / 3; i < n * 2 / 3; ++i) {
+                        double across = 0;
+                        for (int d = 0; d < n / 4; ++d) across = std::max(across, at(s, i, d));
+                        weakest = std::min(weakest, across);
+                    }
+                }
+                EXPECT_GE(weakest, 3.0);
+            });
+    }
+}
+
+// The bottom of the ink of the first (first = true) or the last character of the text drawn inside r: the
+// columns from the ink's left (right) end a narrow digit's width in. Grey text counts as ink too.
+int CharacterBottom(const gfx::Bitmap& shot, const gfx::Rect& r, bool first, int dpi) {
+    const auto inked = [&](int x, int y) {
+        const gfx::Color c = shot.PixelAt(x, y);
+        return c.r + c.g + c.b > 3 * 110;
+    };
+    int left = r.right, right = r.left;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            if (!inked(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    }
+    const int width = 5 * dpi / 96;
+    const int from = first ? left : right - width, to = first ? left + width : right;
+    int bottom = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = from; x < to; ++x)
+            if (inked(x, y)) bottom = y + 1;
+    }
+    return bottom;
+}
+
+// Each shown row label of the input-volume dialog stands on the line of its row's values: the bottom of the
+// ink of the digit or letter that ends it (no descender) on the row of the value's, give or take a pixel at
+// 96 DPI (two at 192), in every band and both languages.
+TEST(FrameLook, TheInputVolumeRowLabelsStandOnTheirValuesLine) {
+    g_DeviceModel = 9;
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        for (int dpi : {96, 120, 144, 168, 192}) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, language " + std::to_string(lang));
+            SideDialogEnv env(dpi, lang);
+            CDialogChInputVol dialog(IDD_INPUT_VOL_559, nullptr, &env.app);
+            env.OnModal([&](ui::Dialog& w) {
+                env.Settle();
+                const gfx::Bitmap shot = w.Render();
+                int shown = 0;
+                for (int bit = 0; bit < kInputs; ++bit) {
+                    const ui::Window* label = w.GetDlgItem(g_MixRowLabelIds[bit]);
+                    if (!label || !label->IsWindowVisible()) continue;
+                    // The label's last character, its digit or letter, without a descender. (An ideograph
+                    // reaches below the line: "光纤左" and the like are not measured.)
+                    const std::string text = label->GetWindowText();
+                    if (text.empty() || static_cast<unsigned char>(text.back()) >= 0x80) continue;
+                    ++shown;
+                    const int labelBottom = CharacterBottom(shot, label->RectInParent(), false, dpi);
+                    const int valueBottom =
+                        InkRows(shot, w.GetDlgItem(g_MixEditIds[0][bit])->RectInParent()).second;
+                    EXPECT_GT(labelBottom, 0) << bit;
+                    EXPECT_NEAR(labelBottom, valueBottom, dpi / 96) << "row " << bit;
+                }
+                EXPECT_GT(shown, 10);
+                w.EndDialog(ui::IDCANCEL);
+            });
+            dialog.DoModal();
+        }
+    }
+    device::ResetStatus();
+}
+
+// The settings dialog's language caption stands on the line of its list's text: the bottoms of their first
+// characters' ink ("L" and "A", or "语" and "自") on one row, give or take a pixel at 96 DPI (two at 192), in
+// every band and both languages.
+TEST(FrameLook, TheLanguageCaptionStandsOnItsListsLine) {
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        for (int dpi : {96, 120, 144, 168, 192}) {
+            SCOPED_TRACE(std::to_string(dpi) + " DPI, language " + std::to_string(lang));
+            SideDialogEnv env(dpi, lang);
+            CDialogSetup dialog(30, nullptr, &env.app);
+            env.OnModal([&](ui::Dialog& w) {
+                env.Settle();
+                const gfx::Bitmap shot = w.Render();
+                const gfx::Rect list = w.GetDlgItem(IDC_SETUP_LANGUAGE)->RectInParent();
+                const int caption =
+                    CharacterBottom(shot, w.GetDlgItem(IDC_SETUP_LANGUAGE_LABEL)->RectInParent(), true, dpi);
+                const int text = CharacterBottom(
+                    shot, {list.left, list.top, list.right - list.Height(), list.bottom}, true, dpi);
+                EXPECT_GT(caption, 0);
+                EXPECT_NEAR(caption, text, dpi / 96);
+                w.EndDialog(ui::IDCANCEL);
+            });
+            dialog.DoModal();
+        }
+    }
 }
 
 // The input-volume title: a title's size (14 pixels scaled), its middle on the close button's middle.

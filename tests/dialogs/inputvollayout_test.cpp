@@ -127,8 +127,11 @@ TEST_F(InputVolLayoutTest, EveryModelPlacesItsRowsAndColumnsInEveryBand) {
                     const ui::Window& label = *dlg.GetDlgItem(g_MixRowLabelIds[j]);
                     EXPECT_EQ(Shown(label), at != c.rows.end()) << "label " << j;
                     if (at != c.rows.end()) {
-                        EXPECT_EQ(TopLeft(label),
-                                  (gfx::Point{kLabels[b].x0, kLabels[b].y0 + r * kLabels[b].dy}));
+                        // At the table's x, and by its row's y: moved up or down a few pixels onto the line
+                        // of its values (framelook_test.cpp).
+                        EXPECT_EQ(TopLeft(label).x, kLabels[b].x0);
+                        EXPECT_NEAR(TopLeft(label).y, kLabels[b].y0 + r * kLabels[b].dy,
+                                    4 * kDpiOfBand[b] / 96);
                     }
                     for (int o = 0; o < kChannels; ++o) {
                         const bool shown = at != c.rows.end() && o < c.columns;
@@ -196,7 +199,8 @@ TEST_F(InputVolLayoutTest, Model1WithAux34HiddenMovesOpticalUp) {
         WhileOpen({1, 1, hide, 96}, [&](ProbeInputVol& dlg) {
             const int row = hide ? 8 : 10;
             EXPECT_EQ(TopLeft(dlg.EditCell(0, 8)).y, 68 + 33 * row);
-            EXPECT_EQ(TopLeft(*dlg.GetDlgItem(g_MixRowLabelIds[8])).y, 70 + 33 * row);
+            EXPECT_NEAR(TopLeft(*dlg.GetDlgItem(g_MixRowLabelIds[8])).y, 70 + 33 * row,
+                        4);  // on its values' line
             EXPECT_EQ(Shown(*dlg.GetDlgItem(g_MixRowLabelIds[14])), !hide);
         });
     }

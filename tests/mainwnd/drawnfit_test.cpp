@@ -164,6 +164,21 @@ TEST_P(DrawnFit, TheMainWindowForEveryModelInBothLanguages) {
                     faults.Note(where, EmptyBandUnderTheGraph(drawn, dlg));
                 }
             }
+            // The graph's corners: bands 1 and 31 at the bottom line, their numbers by the axis labels, then
+            // at the top line. The overlay mask changes with each, so the grid and its labels are drawn with
+            // the numbers (and not copied from before).
+            for (int code : {300, 0}) {
+                int gains[kBands];
+                for (int& g : gains) g = 150;
+                gains[0] = gains[kBands - 1] = code;
+                CSpectrum& graph = dlg.Eq().Graph();
+                graph.SetBandGains(gains, kBands);
+                graph.UpdateBandCurve(false, kBands);
+                graph.SetChannelMask(graph.GetChannelMask() ^ 0x800);
+                const std::string where = std::to_string(Dpi()) + " dpi, " + Language(lang) +
+                                          ", bands 1 and 31 at " + (code ? "-15" : "+15") + " dB";
+                faults.Note(where, drawnfit::Draw(dlg).faults);
+            }
             shown = true;
         });
         EXPECT_TRUE(shown) << Language(lang);

@@ -1,7 +1,13 @@
 // The About box, the save guard and the reset of all settings.
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 
+#include "platform/res/pngimages.h"
+#include "platform/ui/controls/picture.h"
 #include "quenbarfixture.h"
+#include "res/skin/programimages.h"
 
 namespace {
 
@@ -55,6 +61,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, AboutTest,
                                            AboutCase{"FullFields", "ABCDEFGHIJKLMN", "abcdefghijk", 1,
                                                      "ABCDEFGHIJKLMN", true, "abcdefghijk"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The About box's icon item shows icon 128, the window's own icon, at the desktop's icon size (32 pixels at
+// 96 DPI, 64 at 192): where the icon is opaque, the drawn item holds the colour of the icon's pixels under it
+// (of the 256-pixel picture), give or take how the scaling blends them; where it is clear, the dialog.
+TEST(AboutIcon, TheDrawnBoxHasTheProgramIconInItsPictureItem) {
+    for (int dpi : {96, 192}) {
+        SCOPED_TRACE(std::to_string(dpi) + " DPI");
+        ui::Application app(std::make_unique<ui::HeadlessBackend>());
+        app.Headless()->SetDpi(dpi);
+        mainwnd::RegisterQuenbarTemplates(app.Dialogs());
+        res::RegisterProgramImages(res::ProgramImages(), dpi);
+        const gfx::Bitmap icon = res::ProgramImages().Get(IDR_MAINFRAME_ICON);
+        ASSERT_FALSE(icon.IsNull());
+        gfx::Bitmap shot;
+        gfx::Rect item;
+        app.SetModalObserver([&](ui::Window& w) {
+            app.RunUntilIdle();
+            for (ui::Window* child : w.Children()) {
+                if (dynamic_cast<ui::Picture*>(child)) item = child->RectInParent();
+            }
+            shot = w.Render();
+            static_cast<ui::Dialog&>(w).EndDialog(ui::IDOK);
+        });
+        CAboutDlg(&app).DoModal();
+        ASSERT_FALSE(shot.IsNull());
+        const int size = 32 * dpi / 96;
+        EXPECT_EQ(item.Width(), size);
+        EXPECT_EQ(item.Height(), size);
+        // Each pixel of the item against the mean of the icon's pixels under it, where they are all opaque.
+        const int fx = icon.Width() / size, fy = icon.Height() / size;
+        int opaque = 0, unlike = 0, clear = 0, behind = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                int r = 0, g = 0, b = 0, solid = 0;
+                for (int v = y * fy; v < (y + 1) * fy; ++v) {
+                    for (int u = x * fx; u < (x + 1) * fx; ++u) {
+                        const gfx::Color c = icon.PixelAt(u, v);
+                        solid += c.a == 255;
+                        r += c.r, g += c.g, b += c.b;
+                    }
+                }
+                const gfx::Color got = shot.PixelAt(item.left + x, item.top + y);
+                if (solid == 0 && r + g + b == 0) {
+                    // Clear: the dialog shows through.
+                    ++clear;
+                    behind += got == shot.PixelAt(item.left - 1, item.top);
+                    continue;
+                }
+                if (solid < fx * fy) continue;
+                ++opaque;
+                const int n = fx * fy;
+                unlike += std::abs(got.r - r / n) + std::abs(got.g - g / n) + std::abs(got.b - b / n) > 60;
+            }
+        }
+        EXPECT_GT(opaque, size * size / 2) << "the icon fills most of its item";
+        EXPECT_LT(unlike, opaque / 10) << "of " << opaque << " opaque pixels";
+        EXPECT_GT(clear, 0);
+        EXPECT_EQ(behind, clear) << "the icon's clear corners show the dialog";
+    }
+}
 
 // ---- Save guard ----
 

@@ -59,10 +59,28 @@ inline std::string Name(const ui::Window& w) {
     return name;
 }
 
+// Whether two inks touch: they overlap, or no pixel row or column lies between them.
+inline bool Touch(const gfx::Rect& a, const gfx::Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
 // The faults of the texts of a log. `box` is the window's box in its own target, drawn with its client origin
-// at `origin`; a text drawn into another target (an offscreen layer) is held to that target's clip.
+// at `origin`; a text drawn into another target (an offscreen layer) is held to that target's clip and edges.
+// - A text cut by its room, narrowed too far or ended in an ellipsis.
+// - A text drawn offscreen whose ink reaches the first or last pixel row of its layer: a window that draws
+//   itself as one picture (the graph) shows its edges, and a text there runs into them. (A static's box does
+//   not show: its caption may fill it.)
+// - Two texts of the window whose inks touch or overlap (the same text drawn again in the same place aside):
+//   texts drawn straight on the window and those of a layer as large as the window (which it copies to its
+//   client origin) are compared in its client coordinates, a smaller layer's among themselves.
 inline void TextFaults(const gfx::DrawnTextLog& log, const gfx::Rect& box, gfx::Point origin, gfx::Size size,
                        const std::string& who, std::vector<std::string>& out) {
+    struct Placed {
+        const gfx::DrawnText* text;
+        gfx::Rect ink;    // in the client coordinates of the window, or of the layer
+        gfx::Size layer;  // {0, 0}: the window's
+    };
+    std::vector<Placed> placed;
     for (const gfx::DrawnText& t : log.Texts()) {
         if (t.ink.IsEmpty()) continue;  // spaces
         const bool own = t.target == size;
@@ -72,9 +90,23 @@ inline void TextFaults(const gfx::DrawnTextLog& log, const gfx::Rect& box, gfx::
         if (!Inside(t.ink, room))
             out.push_back(what + " ink " + Text(t.ink.Offset(dx, dy)) + " cut by its room " +
                           Text(room.Offset(dx, dy)));
+        else if (!own && (t.ink.top <= 0 || t.ink.bottom >= t.target.cy))
+            out.push_back(what + " ink " + Text(t.ink) + " touches the top or bottom of its picture " +
+                          Text(gfx::Rect{0, 0, t.target.cx, t.target.cy}));
         if (t.condense < kMinCondense)
             out.push_back(what + " narrowed to " + std::to_string(t.condense).substr(0, 4));
         if (t.ellipsized) out.push_back(what + " ends in an ellipsis");
+        const bool windowSized = t.target == gfx::Size{box.Width(), box.Height()};
+        placed.push_back({&t, t.ink.Offset(dx, dy), own || windowSized ? gfx::Size{} : t.target});
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed &a = placed[i], &b = placed[j];
+            if (a.layer != b.layer || !Touch(a.ink, b.ink)) continue;
+            if (a.text->text == b.text->text && a.ink == b.ink) continue;
+            out.push_back(who + ": \"" + a.text->text + "\" ink " + Text(a.ink) + " touches \"" +
+                          b.text->text + "\" ink " + Text(b.ink));
+        }
     }
 }
 

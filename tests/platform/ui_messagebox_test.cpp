@@ -1,4 +1,8 @@
 // Message boxes: the test responder and the drawn box (boxes posted from workers: ui_send_tsan_test.cpp).
+#include <algorithm>
+
+#include "platform/gfx/drawntext.h"
+#include "platform/ui/core/uilanguage.h"
 #include "platform/ui/dialogs/messagebox.h"
 #include "ui_fixture.h"
 
@@ -34,6 +38,10 @@ TEST_F(UiMessageBoxTest, TheDrawnBoxIsModalAndAnswersKeysAndClicks) {
         {MB_YESNO | MB_DEFBUTTON2, {VK_RETURN}, 0, IDNO},
         {MB_YESNO, {VK_ESCAPE}, IDNO, IDNO},  // Esc does nothing in a Yes/No box
         {MB_YESNO, {VK_TAB, VK_RETURN}, 0, IDNO},
+        {MB_OKCANCEL, {VK_RETURN}, 0, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, {VK_RETURN}, 0, IDCANCEL},
+        {MB_OKCANCEL, {VK_ESCAPE}, 0, IDCANCEL},
+        {MB_OKCANCEL, {}, IDCANCEL, IDCANCEL},
     };
     for (const Case& c : cases) {
         bool owner_disabled = false;
@@ -45,6 +53,68 @@ TEST_F(UiMessageBoxTest, TheDrawnBoxIsModalAndAnswersKeysAndClicks) {
         EXPECT_EQ(top.MessageBox("Error checksum, upgrade failed!", "Alert", c.flags), c.expected) << c.flags;
         EXPECT_TRUE(owner_disabled);
         EXPECT_TRUE(top.IsWindowEnabled());
+    }
+}
+
+// Each kind of box, drawn in each UI language: its buttons, left to right, carry the language's labels and
+// show them whole on the button.
+TEST_F(UiMessageBoxTest, TheButtonsSpeakTheUiLanguage) {
+    struct Case {
+        unsigned flags;
+        std::vector<std::pair<int, std::string>> english, chinese;
+    } cases[] = {
+        {MB_OK | MB_ICONERROR, {{IDOK, "OK"}}, {{IDOK, "确定"}}},
+        {MB_OKCANCEL, {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, {{IDOK, "确定"}, {IDCANCEL, "取消"}}},
+        {MB_YESNO | MB_ICONQUESTION, {{IDYES, "Yes"}, {IDNO, "No"}}, {{IDYES, "是"}, {IDNO, "否"}}},
+    };
+    struct English {
+        ~English() { SetUiLanguage(sys::kLangEnglish); }
+    } restore;
+    for (sys::LangId lang : {sys::kLangEnglish, sys::kLangChinese}) {
+        SetUiLanguage(lang);
+        for (const Case& c : cases) {
+            const auto& expected = lang == sys::kLangChinese ? c.chinese : c.english;
+            SCOPED_TRACE(std::to_string(c.flags) + (lang == sys::kLangChinese ? " Chinese" : " English"));
+            std::vector<std::string> labels;
+            std::vector<gfx::Rect> boxes;
+            std::vector<gfx::DrawnText> drawn;
+            app.SetModalObserver([&](Window& box) {
+                app.Post([&] {
+                    int left = -1;
+                    for (const auto& [id, label] : expected) {
+                        Window* b = box.GetDlgItem(id);
+                        if (!b) {
+                            labels.push_back("(no button " + std::to_string(id) + ")");
+                            boxes.push_back({});
+                            continue;
+                        }
+                        EXPECT_GT(b->RectInParent().left, left) << "left to right";
+                        left = b->RectInParent().left;
+                        labels.push_back(b->GetWindowText());
+                        boxes.push_back(b->RectInParent());
+                    }
+                    gfx::DrawnTextLog log;
+                    box.Render();
+                    drawn = log.Texts();
+                    static_cast<Dialog&>(box).EndDialog(IDOK);
+                });
+            });
+            top.MessageBox("保存失败", "Alert", c.flags);
+            ASSERT_EQ(labels.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(labels[i], expected[i].second);
+                const auto shown = std::find_if(drawn.begin(), drawn.end(), [&](const gfx::DrawnText& t) {
+                    return t.text == expected[i].second;
+                });
+                if (shown == drawn.end()) {
+                    ADD_FAILURE() << expected[i].second << " is not drawn";
+                    continue;
+                }
+                EXPECT_TRUE(shown->ink.left >= boxes[i].left && shown->ink.right <= boxes[i].right &&
+                            shown->ink.top >= boxes[i].top && shown->ink.bottom <= boxes[i].bottom)
+                    << expected[i].second << " leaves its button";
+            }
+        }
     }
 }
 

@@ -152,5 +152,8 @@ Size MeasureText(const std::string& utf8, const Font& font);
 Size MeasureText(const std::string& utf8, const Font& font, int wrap_width);
 // The height of a line of text in the font.
 int LineHeight(const Font& font);
+// How far below the top of its line (as DrawText and TextOut place a line) a text's baseline lies: two texts
+// stand on one line when their lines' tops differ by the difference of their baselines.
+int Baseline(const std::string& utf8, const Font& font);
 
 }  // namespace gfx

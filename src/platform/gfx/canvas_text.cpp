@@ -111,4 +111,10 @@ int LineHeight(const Font& font) {
     return MeasureText("Ag", font).cy;
 }
 
+int Baseline(const std::string& utf8, const Font& font) {
+    const TextLayouts::Laid& laid =
+        TextLayouts::ForThisThread().Get(utf8.empty() ? "Ag" : utf8, font, LayoutFit{});
+    return PANGO_PIXELS(pango_layout_get_baseline(laid.layout));
+}
+
 }  // namespace gfx

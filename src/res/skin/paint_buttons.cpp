@@ -63,20 +63,23 @@ void MatrixCell(gfx::Canvas& canvas, gfx::Size size, bool on) {
 }
 
 void MixButton(gfx::Canvas& canvas, gfx::Size size, MixState state) {
-    // A check box: ticked when on, empty when off; while the source makes it inert, an empty box in faint
-    // lines, which reads as neither.
-    if (state == MixState::kUnavailable) {
-        shapes::Fill(canvas, size, kBack);
-        const double edge = shapes::Stroke(size, 1.0 / 12);
-        const Box box = shapes::Inset(shapes::Whole(size), edge);
-        shapes::FillRoundedShaded(canvas, box, std::min(box.w, box.h) * 0.22, kBack, kBack,
-                                  shapes::Mix(kDarkEdge, kBack, 0.6), edge);
-        return;
-    }
-    SquareButton(canvas, size, state == MixState::kOn);
-    if (state == MixState::kOn)
+    // A check box that stands out on the dark panel as the skin's other marks do (the chooser's rings): a
+    // light edge round a dark well, ticked on the accent when on; while the source makes it inert, an empty
+    // box with a dimmer edge, which reads as neither. (The matrix cells' dark edge is for a dense grid, where
+    // the cells' pattern carries them; a lone box in it is lost on the panel.)
+    if (state == MixState::kOn) {
+        SquareButton(canvas, size, true);
         shapes::Tick(canvas, shapes::Inset(shapes::Whole(size), size.cx * 0.2), shapes::Stroke(size, 1.0 / 7),
                      kWhite);
+        return;
+    }
+    shapes::Fill(canvas, size, kBack);
+    const double edge = shapes::Stroke(size, 1.0 / 12);
+    const Box box = shapes::Inset(shapes::Whole(size), edge);
+    const bool inert = state == MixState::kUnavailable;
+    const gfx::Color well = inert ? kBack : kDarkFill;
+    shapes::FillRoundedShaded(canvas, box, std::min(box.w, box.h) * 0.22, well, well,
+                              inert ? shapes::Mix(kGlyph, kBack, 0.65) : kGlyph, edge);
 }
 
 void BandButton(gfx::Canvas& canvas, gfx::Size size, BandState state) {

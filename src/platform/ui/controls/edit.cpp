@@ -236,6 +236,10 @@ gfx::Rect Edit::TextRect() const {
     return {c.left + b + kMargin, c.top + b, c.right - b - kMargin, c.bottom - b};
 }
 
+int Edit::TextBaseline() const {
+    return LineTop(TextRect(), gfx::LineHeight(GetFont())) + gfx::Baseline(GetWindowText(), GetFont());
+}
+
 int Edit::NaturalWidth(const std::u32string& text, int chars) {
     if (chars <= 0) return 0;
     return gfx::MeasureText(ToUtf8(text.substr(0, chars)), GetFont()).cx;

@@ -31,6 +31,8 @@ class Edit : public Control {
     void SetReadOnly(bool read_only);
     // The text's room: the client area inside the border and the margin.
     gfx::Rect TextRect() const;
+    // Where the text's baseline lies in the client area, as the edit draws it.
+    int TextBaseline() const;
     // A text wider than the edit draws condensed (narrowed across) to its width instead of scrolling out of
     // sight: for the value edits, whose limit keeps their texts short and whose last character counts.
     void SetCondenseToFit(bool on);

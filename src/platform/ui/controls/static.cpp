@@ -19,6 +19,19 @@ void Static::OnLButtonDblClk(unsigned, gfx::Point) {
     if (HasControlStyle(res::kNotify)) NotifyParent(STN_DBLCLK);
 }
 
+int Static::TextBaseline() const {
+    const std::string text = GetWindowText();
+    const int baseline = gfx::Baseline(text, GetFont());
+    if (!HasControlStyle(res::kCenterImage)) return baseline;
+    // One line, centred as PaintText centres it.
+    return (GetClientRect().Height() - gfx::MeasureText(text, GetFont()).cy) / 2 + baseline;
+}
+
+void Static::AlignBaseline(int y) {
+    const gfx::Rect r = RectInParent();
+    MoveWindow(gfx::RectFromSize(r.left, y - TextBaseline(), r.Width(), r.Height()));
+}
+
 gfx::Brush Static::PaintBackground(gfx::Canvas& canvas) {
     const gfx::Brush brush = AskCtlColor(*this, canvas, CTLCOLOR_STATIC);
     canvas.FillRect(GetClientRect(), brush);

@@ -12,6 +12,12 @@ class Static : public Control {
   public:
     explicit Static(Application* app = nullptr);
 
+    // Where the caption's (first line's) baseline lies in the client area, as the static draws it.
+    int TextBaseline() const;
+    // Moves the static up or down so that its caption's baseline lies at y of its parent: a label then
+    // stands on the line of the text it names, whatever the two fonts.
+    void AlignBaseline(int y);
+
   protected:
     void OnPaint(gfx::Canvas& canvas) override;
     bool OnEraseBkgnd(gfx::Canvas&) override { return true; }

@@ -6,11 +6,51 @@
 
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/syscolor.h"
+#include "platform/ui/core/uilanguage.h"
 #include "platform/ui/dialogs/dialog.h"
 
 namespace ui {
 
 namespace {
+
+// The buttons of a box of the given flags, left to right.
+std::vector<int> ButtonIds(unsigned flags) {
+    switch (flags & MB_TYPEMASK) {
+        case MB_YESNO:
+            return {IDYES, IDNO};
+        case MB_OKCANCEL:
+            return {IDOK, IDCANCEL};
+        default:
+            return {IDOK};
+    }
+}
+
+// A button's label: the desktop's own text, in the UI language like the rest of the layer's texts.
+std::string ButtonLabel(int id) {
+    const bool zh = UiLanguage() == sys::kLangChinese;
+    switch (id) {
+        case IDYES:
+            return zh ? "是" : "Yes";
+        case IDNO:
+            return zh ? "否" : "No";
+        case IDCANCEL:
+            return zh ? "取消" : "Cancel";
+        default:
+            return zh ? "确定" : "OK";
+    }
+}
+
+// The answer that changes nothing: what a quit, or a box that could not be shown, answers.
+int SafeAnswer(unsigned flags) {
+    switch (flags & MB_TYPEMASK) {
+        case MB_YESNO:
+            return IDNO;
+        case MB_OKCANCEL:
+            return IDCANCEL;
+        default:
+            return IDOK;
+    }
+}
 
 // The box's own push button: a click (press and release inside) sends BN_CLICKED to the box.
 class BoxButton : public Window {
@@ -55,13 +95,13 @@ class BoxButton : public Window {
 class MessageBoxDialog : public Dialog {
   public:
     MessageBoxDialog(Application& app, Window* owner, const MessageBoxRecord& box)
-        : Dialog(owner, &app), box_(box), yes_no_((box.flags & MB_TYPEMASK) == MB_YESNO) {
+        : Dialog(owner, &app), box_(box), ids_(ButtonIds(box.flags)) {
         scale_ = std::max(app.Dpi(), 48) / 96.0;
         font_.face = "MS Shell Dlg";
         font_.height = Scaled(13);
         const std::string text = box_.text.empty() ? " " : box_.text;
         const int icon = box_.flags & MB_ICONMASK ? Scaled(32) + Scaled(12) : 0;
-        const int buttons = (yes_no_ ? 2 : 1) * Scaled(81);
+        const int buttons = static_cast<int>(ids_.size()) * Scaled(81);
         // As wide as the text's longest line, within limits; a line wider than that wraps, and the box is as
         // high as the lines then are.
         int longest = 0;
@@ -76,7 +116,7 @@ class MessageBoxDialog : public Dialog {
         SetInitialSize(width_, text_height_ + Scaled(24 + 24 + 23 + 14));
         SetTitle(box_.caption);
         SetFrameStyle(WS_CAPTION);
-        SetDefID(yes_no_ ? ((box_.flags & MB_DEFBUTTON2) ? IDNO : IDYES) : IDOK);
+        SetDefID(ids_[(box_.flags & MB_DEFBUTTON2) && ids_.size() > 1 ? 1 : 0]);
     }
 
   protected:
@@ -84,17 +124,10 @@ class MessageBoxDialog : public Dialog {
         const gfx::Rect client = GetClientRect();
         const int bw = Scaled(75), bh = Scaled(23), gap = Scaled(6);
         const int y = client.bottom - Scaled(14) - bh;
-        std::vector<std::pair<int, const char*>> ids;
-        if (yes_no_)
-            ids = {{IDYES, "&Yes"}, {IDNO, "&No"}};
-        else
-            ids = {{IDOK, "OK"}};
-        int x = client.right - Scaled(12) - static_cast<int>(ids.size()) * (bw + gap) + gap;
-        for (auto& [id, label] : ids) {
+        int x = client.right - Scaled(12) - static_cast<int>(ids_.size()) * (bw + gap) + gap;
+        for (int id : ids_) {
             auto b = std::make_unique<BoxButton>(&App());
-            std::string text = label;
-            std::erase(text, '&');
-            b->Create(this, id, gfx::RectFromSize(x, y, bw, bh), text,
+            b->Create(this, id, gfx::RectFromSize(x, y, bw, bh), ButtonLabel(id),
                       WS_VISIBLE | WS_TABSTOP | WS_PUSHBUTTON);
             b->SetFont(font_, false);
             buttons_.push_back(std::move(b));
@@ -118,18 +151,14 @@ class MessageBoxDialog : public Dialog {
                    syscolor::kWindowText, gfx::kTextVCenter);
     }
     void OnCancel() override {
-        // Esc answers an OK box; a Yes/No box has no cancel.
-        if (!yes_no_) EndDialog(IDOK);
+        // Esc and the close box answer an OK box with OK; a Yes/No box has no cancel.
+        if (ids_.size() == 1) EndDialog(IDOK);
     }
-    // A quit answers an OK box with its only button and a Yes/No box with No, the answer that changes
-    // nothing.
-    int QuitResult() const override { return yes_no_ ? IDNO : IDOK; }
+    int QuitResult() const override { return SafeAnswer(box_.flags); }
     bool OnCommand(int id, unsigned, Window*) override {
-        if (id == IDYES || id == IDNO || id == IDOK) {
-            EndDialog(id);
-            return true;
-        }
-        return false;
+        if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) return false;
+        EndDialog(id);
+        return true;
     }
 
   private:
@@ -150,7 +179,7 @@ class MessageBoxDialog : public Dialog {
     }
 
     MessageBoxRecord box_;
-    bool yes_no_;
+    std::vector<int> ids_;
     double scale_ = 1.0;
     gfx::Font font_;
     int width_ = 0;
@@ -164,9 +193,7 @@ int ShowMessageBox(Application& app, Window* owner, const std::string& text, con
                    unsigned flags) {
     MessageBoxDialog box(app, owner, MessageBoxRecord{text, caption, flags});
     const int r = box.DoModal();
-    const bool yes_no = (flags & MB_TYPEMASK) == MB_YESNO;
-    if (r <= 0) return yes_no ? IDNO : IDOK;
-    return r;
+    return r <= 0 ? SafeAnswer(flags) : r;
 }
 
 MessageBoxRecorder::MessageBoxRecorder(Application& app, int fallback) : app_(app), fallback_(fallback) {

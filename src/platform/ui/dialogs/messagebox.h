@@ -18,9 +18,10 @@ struct MessageBoxRecord {
 // Answers a box instead of showing it (tests): returns IDOK, IDYES, IDNO or IDCANCEL.
 using MessageBoxResponder = std::function<int(const MessageBoxRecord&)>;
 
-// Shows a modal message box drawn by us (text, caption, an icon by MB_ICON*, OK or Yes/No buttons) owned by
-// owner (null: the application's default owner) and returns the button chosen. Esc answers IDOK in an OK box
-// and is ignored in a Yes/No box; Enter presses the default button.
+// Shows a modal message box drawn by us (text, caption, an icon by MB_ICON*, OK, OK/Cancel or Yes/No buttons
+// labelled in the UI language) owned by owner (null: the application's default owner) and returns the button
+// chosen. Esc answers IDOK in an OK box, IDCANCEL in an OK/Cancel box and is ignored in a Yes/No box; Enter
+// presses the default button.
 int ShowMessageBox(Application& app, Window* owner, const std::string& text, const std::string& caption,
                    unsigned flags);
 
