@@ -15,8 +15,9 @@ gfx::Rect OwnerlessWorkArea(const Backend& backend);
 
 // A modal dialog: a top-level window that runs its own loop in DoModal until EndDialog.
 //
-// DoModal creates the window hidden, disables the owner (given, or the innermost modal window, or the main
-// window), creates the items (CreateItems), sends WM_INITDIALOG (OnInitDialog), and only then shows the
+// DoModal creates the window hidden, as its owner's modal transient (the owner given, or the innermost modal
+// window, or the main window: the desktop keeps the dialog above that window's top-level one), disables the
+// owner, creates the items (CreateItems), sends WM_INITDIALOG (OnInitDialog), and only then shows the
 // window and runs the loop. It opens centred over its owner (the work area without one) and inside the work
 // area of the owner's display; a dialog that changes its size in OnInitDialog without moving is centred again
 // for its new size before it shows. A dialog ended before its loop starts (from OnInitDialog, or from a timer
