@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/desktopdisplays.h"
 #include "platform/backend/desktopdpi.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/sdl.h"
+#include "platform/sys/environment.h"
 #include "platform/ui/core/application.h"
 #include "scopedenv.h"
 
@@ -137,6 +141,61 @@ TEST(UiBackend, WithoutADisplayTheHeadlessBackendIsChosenAndTheReasonGiven) {
         << backend->DpiRefusal();
 }
 
+// SDL tries only the drivers of the displays the environment names, in its own order, so that none fails
+// aloud (the Wayland library without XDG_RUNTIME_DIR) or starts unseen; with none, the refusal says what is
+// missing.
+TEST(UiBackend, OnlyTheDriversOfTheNamedDisplaysAreTried) {
+    const std::vector<std::string> sdl = {"x11", "wayland", "KMSDRM", "offscreen", "dummy"};
+    const struct {
+        std::map<std::string, std::string> env;
+        std::vector<std::string> sdl_drivers;
+        const char* drivers;
+        const char* named_or_missing;
+    } cases[] = {
+        {{}, sdl, "", "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+         sdl,
+         "",
+         "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{{"DISPLAY", ":0"}}, sdl, "x11", ":0 (DISPLAY)"},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+         sdl,
+         "wayland",
+         "wayland-0 (WAYLAND_DISPLAY)"},
+        {{{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+         sdl,
+         "x11,wayland",
+         ":1 (DISPLAY) nor wayland-0 (WAYLAND_DISPLAY)"},
+        {{{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+         {"wayland", "x11", "offscreen"},
+         "wayland,x11",
+         ":1 (DISPLAY) nor wayland-0 (WAYLAND_DISPLAY)"},
+        // The Wayland library finds a display given by its name only in XDG_RUNTIME_DIR.
+        {{{"WAYLAND_DISPLAY", "wayland-0"}},
+         sdl,
+         "",
+         "no display: WAYLAND_DISPLAY=wayland-0 lies in XDG_RUNTIME_DIR, which is not set to a folder"},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "run"}},
+         sdl,
+         "",
+         "no display: WAYLAND_DISPLAY=wayland-0 lies in XDG_RUNTIME_DIR, which is not set to a folder"},
+        {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, sdl, "x11", ":0 (DISPLAY)"},
+        {{{"WAYLAND_DISPLAY", "/run/user/1000/wayland-0"}},
+         sdl,
+         "wayland",
+         "/run/user/1000/wayland-0 (WAYLAND_DISPLAY)"},
+        {{{"DISPLAY", ":0"}}, {"wayland", "offscreen"}, "", "no display: SDL has no driver for :0 (DISPLAY)"},
+    };
+    for (const auto& c : cases) {
+        const DesktopDisplays d = FindDesktopDisplays(sys::MapEnvironment(c.env), c.sdl_drivers);
+        std::string what;
+        for (const auto& [name, value] : c.env) what += name + "=" + value + " ";
+        SCOPED_TRACE(what);
+        EXPECT_EQ(d.drivers, c.drivers);
+        EXPECT_EQ(d.drivers.empty() ? d.missing : d.named, c.named_or_missing);
+    }
+}
+
 // The SDL backend runs on the desktop's display only: where SDL would start another driver (told to, or
 // finding no display, when it falls back to its offscreen one), it refuses and says why, and the program is
 // not run unseen.
@@ -149,7 +208,8 @@ TEST(UiBackend, SdlRefusesEveryDriverButTheDesktopsDisplay) {
         {"dummy", ":0", "SDL_VIDEODRIVER=dummy gives SDL's \"dummy\" driver, not the desktop's display"},
         {"offscreen", ":0",
          "SDL_VIDEODRIVER=offscreen gives SDL's \"offscreen\" driver, not the desktop's display"},
-        {nullptr, ":65000", "cannot open the display :65000"},  // no server there
+        {nullptr, ":65000",
+         "cannot open the display :65000 (DISPLAY); set DISPLAY or WAYLAND_DISPLAY"},  // no server there
     };
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     for (const Case& c : cases) {

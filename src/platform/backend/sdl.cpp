@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "platform/backend/changedpixels.h"
+#include "platform/backend/desktopdisplays.h"
 #include "platform/backend/desktopdpi.h"
 #include "platform/backend/x11window.h"
+#include "platform/sys/environment.h"
 
 namespace ui {
 
@@ -138,12 +140,16 @@ bool TakesCairoPixels(const SDL_Surface* s) {
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, std::string* error) {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
-        if (error) *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+    const DesktopDisplays displays = FindDesktopDisplays(sys::ProcessEnvironment(), drivers);
+    if (displays.drivers.empty()) {
+        if (error) *error = displays.missing + kNoDisplayAdvice;
         return nullptr;
     }
+    // Only the drivers of the displays named are tried, in SDL's order; SDL_VIDEODRIVER still wins. Any other
+    // would fail, some aloud (the Wayland library without XDG_RUNTIME_DIR), or start unseen (offscreen).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, displays.drivers.c_str());
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -156,21 +162,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
     // first), never a quit of the program.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+        if (error) *error = "cannot open the display " + displays.named + kNoDisplayAdvice;
         return nullptr;
     }
-    // SDL falls back to its offscreen driver where it cannot reach the display (or is told to use another):
-    // the console would then run unseen.
+    // SDL_VIDEODRIVER may name another driver (offscreen, dummy): the console would then run unseen.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
-        const std::string offered = std::string("SDL's \"") + (driver ? driver : "") + "\" driver";
-        const char* chosen = std::getenv("SDL_VIDEODRIVER");
-        if (error && chosen && *chosen) {
-            *error = std::string("SDL_VIDEODRIVER=") + chosen + " gives " + offered +
-                     ", not the desktop's display (x11 or wayland)";
-        } else if (error) {
-            *error = std::string("cannot open the display ") + (x11 && *x11 ? x11 : wayland) + " (only " +
-                     offered + " starts)";
+        if (error) {
+            const char* chosen = std::getenv("SDL_VIDEODRIVER");
+            *error = std::string("SDL_VIDEODRIVER=") + (chosen ? chosen : "") + " gives SDL's \"" +
+                     (driver ? driver : "") +
+                     "\" driver, not the desktop's display (x11 or wayland); unset it or name one of those";
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
