@@ -171,8 +171,8 @@ std::string UsageText() {
            ".\n"
            "  --help              this text\n"
            "\n"
-           "The DPI is the desktop's: Xft.dpi of the X resources (96 when it is not set), or 96 on\n"
-           "Wayland, where the compositor scales the windows by the output's scale.\n" +
+           "The DPI is the desktop's: Xft.dpi of the X resources (96 when it is not set or below 1),\n"
+           "or 96 on Wayland, where the compositor scales the windows by the output's scale.\n" +
            kDpiVariable + "=N (an integer from " + std::to_string(ui::kMinDpiOverride) + " to " +
            std::to_string(ui::kMaxDpiOverride) +
            ") overrides it.\n"

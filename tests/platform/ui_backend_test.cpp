@@ -20,7 +20,7 @@ namespace ui {
 namespace {
 
 // The root window's resource database as desktops write it: Xft.dpi's value, fractional or not; anything
-// else (other names, comments, a value that is no positive number) is no DPI.
+// else (other names, comments, a value that is no number of at least 1) is no DPI.
 TEST(UiBackend, XftDpiIsReadFromTheResourceDatabase) {
     const struct {
         const char* resources;
@@ -37,6 +37,9 @@ TEST(UiBackend, XftDpiIsReadFromTheResourceDatabase) {
         {"!Xft.dpi:\t144\n", std::nullopt},
         {"Xft.dpiX:\t144\nXXft.dpi:\t144\n*dpi:\t144\n", std::nullopt},
         {"Xft.dpi:\t0\n", std::nullopt},
+        {"Xft.dpi:\t0.5\n", std::nullopt},  // it would round to a DPI of 1
+        {"Xft.dpi:\t0.99\n", std::nullopt},
+        {"Xft.dpi:\t1\n", 1},
         {"Xft.dpi:\t-96\n", std::nullopt},
         {"Xft.dpi:\t\n", std::nullopt},
         {"Xft.dpi:\t144dpi\n", std::nullopt},
@@ -102,6 +105,41 @@ TEST(UiBackend, TheDpiIsTheDesktopsUnlessAValidOverrideIsSet) {
     EXPECT_EQ(
         ChooseDpi({"DSP_TEST_DPI", std::string("abc"), "Xft.dpi:\t144\n"}).refusal,
         "DSP_TEST_DPI=\"abc\" refused: it takes an integer from 72 to 480; the desktop's 144 DPI is used");
+}
+
+// An Xft.dpi that is no number of at least 1 is refused as a bad override is: a line that quotes it and names
+// the DPI used instead, 96. Where a valid override wins, Xft.dpi is not looked at; where the override is
+// refused too, each has its line.
+TEST(UiBackend, AnXftDpiBelowOneIsRefusedAsABadOverrideIs) {
+    const std::optional<std::string> unset;
+    const std::string xft_refused =
+        " of the X resources refused: it takes a number of at least 1; 96 DPI is used";
+    const struct {
+        std::optional<std::string> override_value;
+        std::string resources;
+        int dpi;
+        std::string refusal;
+    } cases[] = {
+        {unset, "Xft.dpi:\t0.5\n", 96, "Xft.dpi \"0.5\"" + xft_refused},
+        {unset, "Xft.dpi:\t0.4\n", 96, "Xft.dpi \"0.4\"" + xft_refused},
+        {unset, "Xft.dpi:\t0\n", 96, "Xft.dpi \"0\"" + xft_refused},
+        {unset, "Xft.dpi:\t-96\n", 96, "Xft.dpi \"-96\"" + xft_refused},
+        {unset, "Xft.dpi:\tlarge\n", 96, "Xft.dpi \"large\"" + xft_refused},
+        {unset, "Xft.dpi:\t\n", 96, "Xft.dpi \"\"" + xft_refused},
+        {unset, "Xft.dpi:\t144\nXft.dpi:\t0.2\n", 96, "Xft.dpi \"0.2\"" + xft_refused},
+        {unset, "Xft.dpi:\t1\n", 1, ""},
+        {std::string("120"), "Xft.dpi:\t0.5\n", 120, ""},
+        {std::string("abc"), "Xft.dpi:\t0.5\n", 96,
+         "Xft.dpi \"0.5\"" + xft_refused +
+             "\nDSP_TEST_DPI=\"abc\" refused: it takes an integer from 72 to 480; the desktop's 96 DPI is "
+             "used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resources);
+        const DpiChoice choice = ChooseDpi({"DSP_TEST_DPI", c.override_value, c.resources});
+        EXPECT_EQ(choice.dpi, c.dpi);
+        EXPECT_EQ(choice.refusal, c.refusal);
+    }
 }
 
 // Every window works at its band's own DPI, whatever the backend's: a DPI between the bands never reaches a

@@ -151,9 +151,10 @@ TEST(SdlWindow, TheWorkAreaLeavesOutTheDesktopsPanels) {
 }
 
 // On X11 the DPI is the desktop's Xft.dpi as the root window holds it when the backend opens; without one,
-// 96; a valid override wins. Never the X server's physical DPI: the case runs on an X server of its own whose
-// physical DPI, 200, is none of these, and which SDL reports where no Xft.dpi is set (Xvfb's RandR output has
-// no size in millimetres, so SDL is made to ask the core protocol, as a real monitor's size would let it).
+// or with one below 1 (refused), 96; a valid override wins. Never the X server's physical DPI: the case runs
+// on an X server of its own whose physical DPI, 200, is none of these, and which SDL reports where no Xft.dpi
+// is set (Xvfb's RandR output has no size in millimetres, so SDL is made to ask the core protocol, as a real
+// monitor's size would let it).
 TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     const xserver::Scoped server(
@@ -169,13 +170,15 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
         const char* resources;
         const char* override_value;
         int dpi;
+        bool refused = false;
     } cases[] = {
         {"Xft.antialias:\t1\nXft.dpi:\t144\n", nullptr, 144},
         {"Xft.dpi:\t120\n", nullptr, 120},
         {"Xft.antialias:\t1\n", nullptr, 96},
         {nullptr, nullptr, 96},
         {"Xft.dpi:\t144\n", "168", 168},
-        {"Xft.dpi:\t144\n", "abc", 144},
+        {"Xft.dpi:\t144\n", "abc", 144, true},
+        {"Xft.dpi:\t0.5\n", nullptr, 96, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.resources ? c.resources : "(none)") + ", override " +
@@ -196,8 +199,7 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
             EXPECT_NEAR(physical, 200, 2);
         }
         EXPECT_EQ(backend->Dpi(), c.dpi);
-        EXPECT_EQ(backend->DpiRefusal().empty(),
-                  std::string(c.override_value ? c.override_value : "") != "abc");
+        EXPECT_EQ(backend->DpiRefusal().empty(), !c.refused) << backend->DpiRefusal();
     }
 }
 

@@ -80,7 +80,8 @@ class Backend {
     // The desktop's logical DPI, or the override variable's (desktopdpi.h); windows work at its band's
     // nominal DPI (Application::Dpi).
     virtual int Dpi() const = 0;
-    // Why the override variable's value was refused (one line), empty when it was not.
+    // Why Xft.dpi's or the override variable's value was refused (a line each, desktopdpi.h's DpiChoice),
+    // empty when neither was.
     const std::string& DpiRefusal() const { return dpi_refusal_; }
     virtual gfx::Rect ScreenRect() const = 0;
     // The part of the screen that windows may take (without the desktop's panels) on the display that holds
