@@ -179,7 +179,11 @@ std::string UsageText() {
            "The console works at " +
            BandDpis() + " DPI: the one whose band holds that DPI (up to\n" + BandRanges() +
            "), or the largest that lets its window fit the screen\n"
-           "without the desktop's panels.\n";
+           "without the desktop's panels.\n"
+           "\n"
+           "Files are chosen in the desktop's file dialog (its file-chooser portal), or in the\n"
+           "console's own where the desktop has none; " +
+           kFileDialogVariable + "=builtin\nalways takes the console's own.\n";
 }
 
 }  // namespace app
