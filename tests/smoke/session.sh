@@ -150,13 +150,14 @@ await_exit() {
 }
 
 # kill_display PID WHAT: kills PID (the program's X server or compositor, named WHAT) and waits until the program
-# ends by itself, within 10 s; its exit code then in $rc, the time it took in $took_ms.
+# ends by itself, within 2 s (the program's own limit is 1.5 s); its exit code then in $rc, the time it took in
+# $took_ms.
 kill_display() {
     local start
     kill -9 "$1"
     wait "$1" 2>/dev/null || true
     start=$(date +%s%N)
-    await_exit 10 || fail "still running 10 s after its $2 was killed"
+    await_exit 2 || fail "still running 2 s after its $2 was killed"
     took_ms=$((($(date +%s%N) - start) / 1000000))
 }
 
