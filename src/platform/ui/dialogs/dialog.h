@@ -41,6 +41,8 @@ class Dialog : public Window {
     }
     void SetInitialSize(int width, int height) { initial_ = {0, 0, width, height}, positioned_ = false; }
     void SetTitle(const std::string& title) { title_ = title; }
+    // The title given, which a framed dialog's caption shows; empty: none of its own.
+    const std::string& Title() const { return title_; }
     void SetFrameStyle(unsigned style) { frame_style_ = style; }
     // The work area of the display the dialog opens on: its owner's, the first display's without one; while
     // the dialog runs, the one it opened in.
