@@ -171,15 +171,19 @@ std::string UsageText() {
            ".\n"
            "  --help              this text\n"
            "\n"
-           "The DPI is the desktop's: Xft.dpi of the X resources (96 when it is not set), or 96 on\n"
-           "Wayland, where the compositor scales the windows by the output's scale.\n" +
+           "The DPI is the desktop's: Xft.dpi of the X resources (96 when it is not set or below 1),\n"
+           "or 96 on Wayland, where the compositor scales the windows by the output's scale.\n" +
            kDpiVariable + "=N (an integer from " + std::to_string(ui::kMinDpiOverride) + " to " +
            std::to_string(ui::kMaxDpiOverride) +
            ") overrides it.\n"
            "The console works at " +
            BandDpis() + " DPI: the one whose band holds that DPI (up to\n" + BandRanges() +
            "), or the largest that lets its window fit the screen\n"
-           "without the desktop's panels.\n";
+           "without the desktop's panels.\n"
+           "\n"
+           "Files are chosen in the desktop's file dialog (its file-chooser portal), or in the\n"
+           "console's own where the desktop has none; " +
+           kFileDialogVariable + "=builtin\nalways takes the console's own.\n";
 }
 
 }  // namespace app

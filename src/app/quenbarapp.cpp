@@ -1,5 +1,6 @@
 #include "app/quenbarapp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -81,8 +82,12 @@ bool CQuenbarApp::InitInstance() {
         exitCode_ = 1;
         return false;
     }
-    if (!backend->DpiRefusal().empty())
-        std::fprintf(stderr, "dsp-console: %s\n", backend->DpiRefusal().c_str());
+    const std::string& refusal = backend->DpiRefusal();
+    for (std::size_t from = 0; from < refusal.size();) {
+        const std::size_t end = std::min(refusal.find('\n', from), refusal.size());
+        std::fprintf(stderr, "dsp-console: %.*s\n", static_cast<int>(end - from), refusal.data() + from);
+        from = end + 1;
+    }
     ui::Application application(std::move(backend), options_.config);
     if (options_.onApplication) options_.onApplication(application);
     // Before any window or skin is made at it; the main window, with no owner, opens on the screen's centre.

@@ -168,6 +168,9 @@ TEST(CommandLine, Errors) {
     // How the DPI is chosen.
     EXPECT_NE(usage.find("Xft.dpi"), std::string::npos);
     EXPECT_NE(usage.find("DSP_CONSOLE_DPI=N (an integer from 72 to 480)"), std::string::npos);
+    // How the console's own file dialog is chosen.
+    EXPECT_NE(usage.find("DSP_CONSOLE_FILE_DIALOG=builtin\nalways takes the console's own"),
+              std::string::npos);
 }
 
 }  // namespace

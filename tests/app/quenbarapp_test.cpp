@@ -398,23 +398,37 @@ TEST_F(QuenbarAppTest, TheMainWindowTakesTheLargestBandThatFitsCentredInTheWorkA
     }
 }
 
-// An override that is no DPI is said once on standard error, and the desktop's DPI is used.
-TEST_F(QuenbarAppTest, ARefusedDpiOverrideIsSaidOnceOnStandardError) {
-    CQuenbarApp::Options options = MakeOptions("en_US.UTF-8");
-    options.makeBackend = [](std::string*) {
-        auto backend = std::make_unique<ui::HeadlessBackend>();
-        const ui::DpiChoice choice = ui::ChooseDpi({"DSP_CONSOLE_DPI", "1000", "Xft.dpi:\t120\n"});
-        backend->SetDpi(choice.dpi);
-        backend->SetDpiRefusal(choice.refusal);
-        return backend;
+// An override that is no DPI is said once on standard error, and the desktop's DPI is used; a refused Xft.dpi
+// has its line too, before the override's.
+TEST_F(QuenbarAppTest, ARefusedDpiIsSaidOnceOnStandardError) {
+    const std::string override_refused =
+        "dsp-console: DSP_CONSOLE_DPI=\"1000\" refused: it takes an integer from 72 to 480; the desktop's ";
+    const struct {
+        const char* resources;
+        std::string said;
+    } cases[] = {
+        {"Xft.dpi:\t120\n", override_refused + "120 DPI is used\n"},
+        {"Xft.dpi:\t0.5\n",
+         "dsp-console: Xft.dpi \"0.5\" of the X resources refused: it takes a number of at least 1; 96 DPI "
+         "is "
+         "used\n" +
+             override_refused + "96 DPI is used\n"},
     };
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(CQuenbarApp().Run(LoopbackDevice(), options), 0);
-    EXPECT_EQ(
-        testing::internal::GetCapturedStderr(),
-        "dsp-console: DSP_CONSOLE_DPI=\"1000\" refused: it takes an integer from 72 to 480; the desktop's "
-        "120 DPI is used\n");
-    EXPECT_EQ(windowsShown_, 1);
+    int runs = 0;
+    for (const auto& c : cases) {
+        CQuenbarApp::Options options = MakeOptions("en_US.UTF-8");
+        options.makeBackend = [&](std::string*) {
+            auto backend = std::make_unique<ui::HeadlessBackend>();
+            const ui::DpiChoice choice = ui::ChooseDpi({"DSP_CONSOLE_DPI", "1000", c.resources});
+            backend->SetDpi(choice.dpi);
+            backend->SetDpiRefusal(choice.refusal);
+            return backend;
+        };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(CQuenbarApp().Run(LoopbackDevice(), options), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_EQ(windowsShown_, ++runs);
+    }
 }
 
 TEST_F(QuenbarAppTest, NoDisplayFailsWithOneLineAndCodeOne) {

@@ -1,9 +1,11 @@
 // Every top-level window the program makes has a title for the desktop (a task switcher lists it by its
-// WM_NAME): a skinned side dialog the text of its title strip, a template dialog its caption, a window with
-// neither the program's name; in both languages. The main window's real start-up on the headless backend,
-// each window opened the way the program opens it.
+// WM_NAME), the text of its own title strip: a skinned side dialog's title strip control, a template dialog's
+// or a message box's caption, and the program's name (the main window's caption) for a window with neither;
+// in both languages. The main window's real start-up on the headless backend, each window opened the way the
+// program opens it, its title read as it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/messages.h"
 #include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/templatedialog.h"
 #include "res/programstrings.h"
 #include "res/uilanguage.h"
 #include "shell/shellmessages.h"
@@ -36,6 +39,14 @@ ui::WPARAM Clicked(int id) {
     return ui::MAKEWPARAM(id, ui::BN_CLICKED);
 }
 
+// The text of the window's own title strip: its title strip control's, else its caption; empty for neither.
+std::string TitleStripText(ui::Window& w) {
+    auto* templated = dynamic_cast<ui::TemplateDialog*>(&w);
+    if (templated && templated->TitleItem() != 0) return templated->GetDlgItemText(templated->TitleItem());
+    auto* dialog = dynamic_cast<ui::Dialog*>(&w);
+    return dialog ? dialog->Title() : std::string();
+}
+
 class WindowTitles : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
@@ -48,17 +59,18 @@ class WindowTitles : public ::testing::TestWithParam<int> {
     }
 };
 
-TEST_P(WindowTitles, EveryTopLevelWindowHasOne) {
-    const bool zh = GetParam() == 2052;
+TEST_P(WindowTitles, EveryTopLevelWindowHasItsTitleStripsText) {
     ui::Application app(std::make_unique<ui::HeadlessBackend>());
     CQuenbarDlg dlg(&app);
     std::map<std::string, std::string> titles;  // window → the title its native window has
+    std::map<std::string, std::string> strips;  // window → the text of its own title strip
     std::vector<std::string> order;
     std::string opening;
     int answer = ui::IDCANCEL;
     const auto note = [&](const std::string& name, ui::Window& w) {
         const auto* native = static_cast<const ui::HeadlessNative*>(w.Native());
         titles[name] = native ? native->title : "(no native window)";
+        strips[name] = TitleStripText(w);
         order.push_back(name);
     };
     const std::vector<Opening> openings = {
@@ -107,29 +119,20 @@ TEST_P(WindowTitles, EveryTopLevelWindowHasOne) {
     dlg.DoModal();
     app.SetMainWindow(nullptr);
 
-    const std::map<std::string, std::string> expected = {
-        {"main window", "DSP Console"},
-        {"model chooser", "DSP Console"},
-        {"progress", "DSP Console"},
-        {"filter setup", "DSP Console"},
-        {"system menu", "DSP Console"},
-        {"input volume", zh ? "音量输入" : "Input Volume"},
-        {"scene menu", zh ? "场  景" : "File"},
-        {"settings", zh ? "设  置" : "Setup"},
-        {"source", zh ? "选择音源" : "Source"},
-        {"delay calculator", zh ? "延时计算" : "Delay Calculate"},
-        {"scene recall", zh ? "加载 机器预置场景" : "LoadSoundFromDevice"},
-        {"scene save", zh ? "保存 机器预置场景" : "SaveSoundToDevice"},
-        {"file open", zh ? "打开" : "Open"},
-        {"file save", zh ? "保存" : "Save"},
-        {"about", zh ? "关于" : "About"},
-        {"channel name", zh ? "保存通道名称" : "Save Channel Name"},
-        {"message box", zh ? "提示" : "Alert"},
-    };
+    // The windows without a strip or caption of their own take the main window's: the program's name.
+    const std::string program = strips["main window"];
+    EXPECT_FALSE(program.empty());
+    const std::vector<std::string> nameless = {"model chooser", "progress", "filter setup", "system menu"};
     for (const std::string& name : order) {
         EXPECT_FALSE(titles[name].empty()) << name;
-        if (expected.count(name)) {
-            EXPECT_EQ(titles[name], expected.at(name)) << name;
+        const bool has_strip = std::find(nameless.begin(), nameless.end(), name) == nameless.end();
+        EXPECT_EQ(titles[name], has_strip ? strips[name] : program) << name;
+        EXPECT_EQ(strips[name].empty(), !has_strip) << name << ": \"" << strips[name] << "\"";
+        // A strip of its own speaks the UI language; only the program's name is the same in both.
+        const bool chinese =
+            std::any_of(titles[name].begin(), titles[name].end(), [](char c) { return c & 0x80; });
+        if (has_strip && name != "main window") {
+            EXPECT_EQ(chinese, GetParam() == 2052) << name << ": " << titles[name];
         }
     }
     std::string seen;

@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/desktopdisplays.h"
 #include "platform/backend/desktopdpi.h"
 #include "platform/backend/headless.h"
 #include "platform/backend/sdl.h"
+#include "platform/sys/environment.h"
 #include "platform/ui/core/application.h"
 #include "scopedenv.h"
 
@@ -16,7 +20,7 @@ namespace ui {
 namespace {
 
 // The root window's resource database as desktops write it: Xft.dpi's value, fractional or not; anything
-// else (other names, comments, a value that is no positive number) is no DPI.
+// else (other names, comments, a value that is no number of at least 1) is no DPI.
 TEST(UiBackend, XftDpiIsReadFromTheResourceDatabase) {
     const struct {
         const char* resources;
@@ -33,6 +37,9 @@ TEST(UiBackend, XftDpiIsReadFromTheResourceDatabase) {
         {"!Xft.dpi:\t144\n", std::nullopt},
         {"Xft.dpiX:\t144\nXXft.dpi:\t144\n*dpi:\t144\n", std::nullopt},
         {"Xft.dpi:\t0\n", std::nullopt},
+        {"Xft.dpi:\t0.5\n", std::nullopt},  // it would round to a DPI of 1
+        {"Xft.dpi:\t0.99\n", std::nullopt},
+        {"Xft.dpi:\t1\n", 1},
         {"Xft.dpi:\t-96\n", std::nullopt},
         {"Xft.dpi:\t\n", std::nullopt},
         {"Xft.dpi:\t144dpi\n", std::nullopt},
@@ -100,6 +107,41 @@ TEST(UiBackend, TheDpiIsTheDesktopsUnlessAValidOverrideIsSet) {
         "DSP_TEST_DPI=\"abc\" refused: it takes an integer from 72 to 480; the desktop's 144 DPI is used");
 }
 
+// An Xft.dpi that is no number of at least 1 is refused as a bad override is: a line that quotes it and names
+// the DPI used instead, 96. Where a valid override wins, Xft.dpi is not looked at; where the override is
+// refused too, each has its line.
+TEST(UiBackend, AnXftDpiBelowOneIsRefusedAsABadOverrideIs) {
+    const std::optional<std::string> unset;
+    const std::string xft_refused =
+        " of the X resources refused: it takes a number of at least 1; 96 DPI is used";
+    const struct {
+        std::optional<std::string> override_value;
+        std::string resources;
+        int dpi;
+        std::string refusal;
+    } cases[] = {
+        {unset, "Xft.dpi:\t0.5\n", 96, "Xft.dpi \"0.5\"" + xft_refused},
+        {unset, "Xft.dpi:\t0.4\n", 96, "Xft.dpi \"0.4\"" + xft_refused},
+        {unset, "Xft.dpi:\t0\n", 96, "Xft.dpi \"0\"" + xft_refused},
+        {unset, "Xft.dpi:\t-96\n", 96, "Xft.dpi \"-96\"" + xft_refused},
+        {unset, "Xft.dpi:\tlarge\n", 96, "Xft.dpi \"large\"" + xft_refused},
+        {unset, "Xft.dpi:\t\n", 96, "Xft.dpi \"\"" + xft_refused},
+        {unset, "Xft.dpi:\t144\nXft.dpi:\t0.2\n", 96, "Xft.dpi \"0.2\"" + xft_refused},
+        {unset, "Xft.dpi:\t1\n", 1, ""},
+        {std::string("120"), "Xft.dpi:\t0.5\n", 120, ""},
+        {std::string("abc"), "Xft.dpi:\t0.5\n", 96,
+         "Xft.dpi \"0.5\"" + xft_refused +
+             "\nDSP_TEST_DPI=\"abc\" refused: it takes an integer from 72 to 480; the desktop's 96 DPI is "
+             "used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resources);
+        const DpiChoice choice = ChooseDpi({"DSP_TEST_DPI", c.override_value, c.resources});
+        EXPECT_EQ(choice.dpi, c.dpi);
+        EXPECT_EQ(choice.refusal, c.refusal);
+    }
+}
+
 // Every window works at its band's own DPI, whatever the backend's: a DPI between the bands never reaches a
 // window. A DPI settled at start-up (a band lower for the work area) holds over the backend's.
 TEST(UiBackend, TheApplicationWorksAtTheNominalDpiOfItsBand) {
@@ -137,6 +179,61 @@ TEST(UiBackend, WithoutADisplayTheHeadlessBackendIsChosenAndTheReasonGiven) {
         << backend->DpiRefusal();
 }
 
+// SDL tries only the drivers of the displays the environment names, in its own order, so that none fails
+// aloud (the Wayland library without XDG_RUNTIME_DIR) or starts unseen; with none, the refusal says what is
+// missing.
+TEST(UiBackend, OnlyTheDriversOfTheNamedDisplaysAreTried) {
+    const std::vector<std::string> sdl = {"x11", "wayland", "KMSDRM", "offscreen", "dummy"};
+    const struct {
+        std::map<std::string, std::string> env;
+        std::vector<std::string> sdl_drivers;
+        const char* drivers;
+        const char* named_or_missing;
+    } cases[] = {
+        {{}, sdl, "", "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+         sdl,
+         "",
+         "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{{"DISPLAY", ":0"}}, sdl, "x11", ":0 (DISPLAY)"},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+         sdl,
+         "wayland",
+         "wayland-0 (WAYLAND_DISPLAY)"},
+        {{{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+         sdl,
+         "x11,wayland",
+         ":1 (DISPLAY) nor wayland-0 (WAYLAND_DISPLAY)"},
+        {{{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+         {"wayland", "x11", "offscreen"},
+         "wayland,x11",
+         ":1 (DISPLAY) nor wayland-0 (WAYLAND_DISPLAY)"},
+        // The Wayland library finds a display given by its name only in XDG_RUNTIME_DIR.
+        {{{"WAYLAND_DISPLAY", "wayland-0"}},
+         sdl,
+         "",
+         "no display: WAYLAND_DISPLAY=wayland-0 lies in XDG_RUNTIME_DIR, which is not set to a folder"},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "run"}},
+         sdl,
+         "",
+         "no display: WAYLAND_DISPLAY=wayland-0 lies in XDG_RUNTIME_DIR, which is not set to a folder"},
+        {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, sdl, "x11", ":0 (DISPLAY)"},
+        {{{"WAYLAND_DISPLAY", "/run/user/1000/wayland-0"}},
+         sdl,
+         "wayland",
+         "/run/user/1000/wayland-0 (WAYLAND_DISPLAY)"},
+        {{{"DISPLAY", ":0"}}, {"wayland", "offscreen"}, "", "no display: SDL has no driver for :0 (DISPLAY)"},
+    };
+    for (const auto& c : cases) {
+        const DesktopDisplays d = FindDesktopDisplays(sys::MapEnvironment(c.env), c.sdl_drivers);
+        std::string what;
+        for (const auto& [name, value] : c.env) what += name + "=" + value + " ";
+        SCOPED_TRACE(what);
+        EXPECT_EQ(d.drivers, c.drivers);
+        EXPECT_EQ(d.drivers.empty() ? d.missing : d.named, c.named_or_missing);
+    }
+}
+
 // The SDL backend runs on the desktop's display only: where SDL would start another driver (told to, or
 // finding no display, when it falls back to its offscreen one), it refuses and says why, and the program is
 // not run unseen.
@@ -149,7 +246,8 @@ TEST(UiBackend, SdlRefusesEveryDriverButTheDesktopsDisplay) {
         {"dummy", ":0", "SDL_VIDEODRIVER=dummy gives SDL's \"dummy\" driver, not the desktop's display"},
         {"offscreen", ":0",
          "SDL_VIDEODRIVER=offscreen gives SDL's \"offscreen\" driver, not the desktop's display"},
-        {nullptr, ":65000", "cannot open the display :65000"},  // no server there
+        {nullptr, ":65000",
+         "cannot open the display :65000 (DISPLAY); set DISPLAY or WAYLAND_DISPLAY"},  // no server there
     };
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     for (const Case& c : cases) {

@@ -196,6 +196,34 @@ TEST_F(UiDialogTest, ADialogOpensCentredOverItsOwnerInsideTheWorkArea) {
     app.SetModalObserver({});
 }
 
+// A dialog belongs to the window that opened it: its native window is the modal transient of that window's
+// top-level one (the owner given, a control's window included, else the innermost modal window, else the main
+// window), so the desktop keeps it above that window. A window of its own (the main window) belongs to none.
+TEST_F(UiDialogTest, ADialogIsTheModalTransientOfTheTopLevelWindowThatOpenedIt) {
+    const auto native = [](const Window& w) { return static_cast<const HeadlessNative*>(w.Native()); };
+    Window control(&app);
+    ASSERT_TRUE(control.Create(&top, 7, gfx::RectFromSize(10, 10, 50, 20)));
+    ScriptDialog outer(&app, &control);
+    std::vector<std::pair<uint32_t, bool>> owners;  // (owner, modal) of each dialog, as it shows
+    uint32_t outer_handle = 0;
+    app.SetModalObserver([&](Window& w) {
+        owners.emplace_back(native(w)->owner, native(w)->modal);
+        if (&w == &outer) {
+            outer_handle = outer.Handle();
+            app.MessageBox(nullptr, "a question", "caption", MB_YESNO);  // the innermost modal window's
+            ScriptDialog(&app, &control).DoModal();                      // its owner's, given
+        }
+        if (auto* d = dynamic_cast<Dialog*>(&w)) d->EndDialog(IDOK);
+    });
+    outer.DoModal();
+    app.SetModalObserver({});
+    const std::vector<std::pair<uint32_t, bool>> expected = {
+        {top.Handle(), true}, {outer_handle, true}, {top.Handle(), true}};
+    EXPECT_EQ(owners, expected);
+    EXPECT_EQ(native(top)->owner, 0u);
+    EXPECT_FALSE(native(top)->modal);
+}
+
 // The main window's way of growing: to a new size around its centre, inside the work area.
 TEST_F(UiDialogTest, ResizeInWorkAreaKeepsTheCentreWhereTheAreaAllows) {
     hl.SetWorkArea(gfx::RectFromSize(0, 0, 1000, 700));

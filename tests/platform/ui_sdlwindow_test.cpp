@@ -22,6 +22,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 namespace ui {
 namespace {
@@ -150,9 +151,10 @@ TEST(SdlWindow, TheWorkAreaLeavesOutTheDesktopsPanels) {
 }
 
 // On X11 the DPI is the desktop's Xft.dpi as the root window holds it when the backend opens; without one,
-// 96; a valid override wins. Never the X server's physical DPI: the case runs on an X server of its own whose
-// physical DPI, 200, is none of these, and which SDL reports where no Xft.dpi is set (Xvfb's RandR output has
-// no size in millimetres, so SDL is made to ask the core protocol, as a real monitor's size would let it).
+// or with one below 1 (refused), 96; a valid override wins. Never the X server's physical DPI: the case runs
+// on an X server of its own whose physical DPI, 200, is none of these, and which SDL reports where no Xft.dpi
+// is set (Xvfb's RandR output has no size in millimetres, so SDL is made to ask the core protocol, as a real
+// monitor's size would let it).
 TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     const xserver::Scoped server(
@@ -168,13 +170,15 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
         const char* resources;
         const char* override_value;
         int dpi;
+        bool refused = false;
     } cases[] = {
         {"Xft.antialias:\t1\nXft.dpi:\t144\n", nullptr, 144},
         {"Xft.dpi:\t120\n", nullptr, 120},
         {"Xft.antialias:\t1\n", nullptr, 96},
         {nullptr, nullptr, 96},
         {"Xft.dpi:\t144\n", "168", 168},
-        {"Xft.dpi:\t144\n", "abc", 144},
+        {"Xft.dpi:\t144\n", "abc", 144, true},
+        {"Xft.dpi:\t0.5\n", nullptr, 96, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.resources ? c.resources : "(none)") + ", override " +
@@ -195,9 +199,117 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
             EXPECT_NEAR(physical, 200, 2);
         }
         EXPECT_EQ(backend->Dpi(), c.dpi);
-        EXPECT_EQ(backend->DpiRefusal().empty(),
-                  std::string(c.override_value ? c.override_value : "") != "abc");
+        EXPECT_EQ(backend->DpiRefusal().empty(), !c.refused) << backend->DpiRefusal();
     }
+}
+
+// A window property as Xlib reads it: its type's name and its bytes (atoms and windows as longs).
+struct XProperty {
+    std::string type;
+    std::vector<unsigned long> items;
+    std::string text;
+};
+
+XProperty ReadXProperty(Display* x, unsigned long window, const char* name) {
+    XProperty p;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        type != 0) {
+        char* type_name = XGetAtomName(x, type);
+        p.type = type_name;
+        XFree(type_name);
+        if (format == 8) p.text.assign(reinterpret_cast<char*>(data), count);
+        if (format == 32)
+            p.items.assign(reinterpret_cast<unsigned long*>(data),
+                           reinterpret_cast<unsigned long*>(data) + count);
+    }
+    if (data) XFree(data);
+    return p;
+}
+
+// A window that belongs to a shown window is, as it shows, that window's transient of the dialog type, modal
+// where it was made modal; a window of its own is neither, nor is one whose owner is not shown (the main
+// window while it starts). Every title reaches WM_NAME in a form every X client reads: STRING (Latin-1) where
+// it can, COMPOUND_TEXT otherwise, the same text as _NET_WM_NAME's UTF-8.
+TEST(SdlWindow, AnOwnedWindowIsItsOwnersDialogAndEveryTitleReadsInWmName) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
+    if (!backend) GTEST_SKIP() << error;
+    if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "not on X11";
+    const XConnection x = OpenX();
+    ASSERT_TRUE(x);
+    Application app(std::move(backend));
+    Window owner(&app), dialog(&app), tool(&app), unshown(&app), lone(&app);
+    ASSERT_TRUE(owner.CreateTopLevel(gfx::RectFromSize(10, 10, 200, 80), "Café", WS_VISIBLE | WS_CAPTION));
+    ASSERT_TRUE(dialog.CreateTopLevel(gfx::RectFromSize(30, 30, 100, 50), "设  置", WS_CAPTION, nullptr,
+                                      &owner, true));
+    ASSERT_TRUE(tool.CreateTopLevel(gfx::RectFromSize(50, 50, 100, 50), "", 0, nullptr, &owner, false));
+    // An owner not shown (the main window while it starts) leaves its dialog on its own.
+    ASSERT_TRUE(unshown.CreateTopLevel(gfx::RectFromSize(70, 70, 100, 50), "unshown", 0));
+    ASSERT_TRUE(lone.CreateTopLevel(gfx::RectFromSize(90, 90, 100, 50), "lone", 0, nullptr, &unshown, true));
+    dialog.ShowWindow(SW_SHOW);
+    tool.ShowWindow(SW_SHOW);
+    lone.ShowWindow(SW_SHOW);
+    const auto id = [&](const Window& w) { return app.GetBackend().X11WindowId(*w.Native()); };
+    const Atom dialog_type = XInternAtom(x.get(), "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    const Atom modal = XInternAtom(x.get(), "_NET_WM_STATE_MODAL", False);
+    XSync(x.get(), False);
+
+    EXPECT_EQ(ReadXProperty(x.get(), id(dialog), "WM_TRANSIENT_FOR").items,
+              std::vector<unsigned long>{id(owner)});
+    EXPECT_EQ(ReadXProperty(x.get(), id(dialog), "_NET_WM_WINDOW_TYPE").items,
+              std::vector<unsigned long>{dialog_type});
+    EXPECT_EQ(ReadXProperty(x.get(), id(dialog), "_NET_WM_STATE").items, std::vector<unsigned long>{modal});
+    EXPECT_EQ(ReadXProperty(x.get(), id(tool), "WM_TRANSIENT_FOR").items,
+              std::vector<unsigned long>{id(owner)});
+    EXPECT_EQ(ReadXProperty(x.get(), id(tool), "_NET_WM_STATE").items, std::vector<unsigned long>{});
+    // Windows of their own: SDL's transient for the root window at most, which is none of ours.
+    for (const Window* w : {&owner, &lone}) {
+        const std::vector<unsigned long> transient = ReadXProperty(x.get(), id(*w), "WM_TRANSIENT_FOR").items;
+        EXPECT_TRUE(transient.empty() || transient == std::vector<unsigned long>{DefaultRootWindow(x.get())})
+            << w->GetWindowText();
+        EXPECT_NE(ReadXProperty(x.get(), id(*w), "_NET_WM_WINDOW_TYPE").items,
+                  std::vector<unsigned long>{dialog_type})
+            << w->GetWindowText();
+    }
+
+    const struct {
+        const char* title;
+        const char* type;
+        std::string latin1;  // STRING's bytes
+    } titles[] = {
+        {"DSP Console", "STRING", "DSP Console"},
+        {"Café", "STRING", "Caf\xe9"},
+        {"设  置", "COMPOUND_TEXT", ""},
+        {"Save 保存 Café", "COMPOUND_TEXT", ""},
+    };
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.title);
+        owner.SetWindowText(t.title);
+        XSync(x.get(), False);
+        const XProperty name = ReadXProperty(x.get(), id(owner), "WM_NAME");
+        EXPECT_EQ(name.type, t.type);
+        if (!t.latin1.empty()) {
+            EXPECT_EQ(name.text, t.latin1);
+        }
+        // Read back as a client does, into UTF-8.
+        XTextProperty property{};
+        ASSERT_NE(XGetWMName(x.get(), id(owner), &property), 0);
+        char** list = nullptr;
+        int count = 0;
+        ASSERT_EQ(Xutf8TextPropertyToTextList(x.get(), &property, &list, &count), Success);
+        ASSERT_EQ(count, 1);
+        EXPECT_EQ(std::string(list[0]), t.title);
+        XFreeStringList(list);
+        XFree(property.value);
+        EXPECT_EQ(ReadXProperty(x.get(), id(owner), "_NET_WM_NAME").text, t.title);
+    }
+    EXPECT_EQ(ReadXProperty(x.get(), id(dialog), "WM_NAME").type, "COMPOUND_TEXT");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # displayloss.sh PROGRAM STANDIN: runs PROGRAM on its own Xvfb against the device stand-in, kills the X server once
-# the link is up, and expects the program to end by itself (within 10 s here; the rule is 2 s) with exit code 1 and
-# a line on standard error, its instance lock released. A new X server on the same display then starts the program
-# again, which is not refused as a second instance.
+# the link is up, and expects the program to end by itself within 2 s with exit code 1 and a line on standard error,
+# its instance lock released. A new X server on the same display then starts the program again, which is not
+# refused as a second instance.
 set -euo pipefail
 program=$1
 standin=$2

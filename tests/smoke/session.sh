@@ -90,21 +90,26 @@ start_standin() {
     [ -n "$port" ] || fail "the device stand-in did not start"
 }
 
-# start_program PROGRAM: the program against the stand-in; its main window's id in $wid, its place and size in
-# $x $y $width $height. The stand-in identifies itself at once, so the model chooser closes by itself. Its
-# standard error goes to the file $program_stderr when that is set.
+# start_program PROGRAM [ENV...]: the program against the stand-in, with the environment variables ENV (NAME=VALUE)
+# added; its main window's id in $wid, its place and size in $x $y $width $height. The stand-in identifies itself
+# at once, so the model chooser closes by itself. Its standard error goes to the file $program_stderr when that is
+# set.
 start_program() {
-    "$1" --device "127.0.0.1:$port" 2>>"${program_stderr:-/dev/stderr}" &
+    env "${@:2}" "$1" --device "127.0.0.1:$port" 2>>"${program_stderr:-/dev/stderr}" &
     pid=$!
     wid=""
+    local props
     for _ in $(seq 1 200); do
         # Of the windows named after the program (so is a dialog without a title of its own), the one with the
-        # program's icon.
+        # program's icon that is no dialog. A window manager may give every window an icon, and the model
+        # chooser, shown while the main window starts, is no one's dialog: the main window is also wider than
+        # 1000 pixels (1272 at 96 DPI; the chooser 548 at most).
         for w in $(xdotool search --onlyvisible --name '^DSP Console$' 2>/dev/null || true); do
-            if xprop -len 4 -id "$w" _NET_WM_ICON 2>/dev/null | grep -q ' = '; then
-                wid=$w
-                break
-            fi
+            props=$(xprop -len 4 -id "$w" _NET_WM_ICON _NET_WM_WINDOW_TYPE 2>/dev/null || true)
+            grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$props" && grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$props" &&
+                [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -gt 1000 ] 2>/dev/null || continue
+            wid=$w
+            break
         done
         [ -n "$wid" ] && break
         kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
@@ -145,13 +150,14 @@ await_exit() {
 }
 
 # kill_display PID WHAT: kills PID (the program's X server or compositor, named WHAT) and waits until the program
-# ends by itself, within 10 s; its exit code then in $rc, the time it took in $took_ms.
+# ends by itself, within 2 s (the program's own limit is 1.5 s); its exit code then in $rc, the time it took in
+# $took_ms.
 kill_display() {
     local start
     kill -9 "$1"
     wait "$1" 2>/dev/null || true
     start=$(date +%s%N)
-    await_exit 10 || fail "still running 10 s after its $2 was killed"
+    await_exit 2 || fail "still running 2 s after its $2 was killed"
     took_ms=$((($(date +%s%N) - start) / 1000000))
 }
 

@@ -2,14 +2,14 @@
 # wayland.sh PROGRAM SCREENSHOT STANDIN: runs PROGRAM on SDL's wayland driver, on a compositor (weston, nested in its
 # own Xvfb) whose output has a scale of 2, against the device stand-in. The console draws at 96 DPI there and the
 # compositor doubles its pixels: its main window shows the skin's 96-DPI pixels, each one twice as large. Killing
-# the compositor then ends the program (within 10 s here; SDL turns the lost connection into a quit event), its
-# instance lock released.
-# Skips (77) where weston is missing.
+# the compositor then ends the program within 2 s (SDL turns the lost connection into a quit event), its instance
+# lock released.
+# Fails where weston is missing (scripts/install-deps installs it): an entry labelled xvfb must run.
 set -euo pipefail
 program=$1
 shot=$2
 standin=$3
-command -v weston >/dev/null || { echo "wayland: weston missing, skipped"; exit 77; }
+command -v weston >/dev/null || { echo "wayland: weston missing (scripts/install-deps installs it)" >&2; exit 1; }
 unset DSP_CONSOLE_DPI
 session_name=wayland
 # The output is 1600 x 1000 in its logical pixels, 3200 x 2000 on the X server: wide enough for the main window

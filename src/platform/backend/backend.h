@@ -13,12 +13,18 @@ namespace ui {
 // Why the loop waits: a modal loop must make progress on its own, an AdvanceClock pump stops at its target.
 enum class WaitKind { kModal, kPump };
 
+struct NativeWindow;
+
 // What a native top-level window is made from.
 struct NativeWindowSpec {
     uint32_t window = 0;  // the application's handle of the window it stands for
     gfx::Rect screen;
     std::string title;
     bool framed = false;  // a native title bar and frame
+    // The top-level window it belongs to (a dialog's owner), or null: the desktop keeps it above that window,
+    // minimises it with it and gives it no panel entry of its own. Modal: its owner takes no input meanwhile.
+    NativeWindow* owner = nullptr;
+    bool modal = false;
 };
 
 // The native side of a top-level window: made, owned and destroyed by the backend. The window keeps the
@@ -74,7 +80,8 @@ class Backend {
     // The desktop's logical DPI, or the override variable's (desktopdpi.h); windows work at its band's
     // nominal DPI (Application::Dpi).
     virtual int Dpi() const = 0;
-    // Why the override variable's value was refused (one line), empty when it was not.
+    // Why Xft.dpi's or the override variable's value was refused (a line each, desktopdpi.h's DpiChoice),
+    // empty when neither was.
     const std::string& DpiRefusal() const { return dpi_refusal_; }
     virtual gfx::Rect ScreenRect() const = 0;
     // The part of the screen that windows may take (without the desktop's panels) on the display that holds

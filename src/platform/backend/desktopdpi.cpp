@@ -39,10 +39,10 @@ int Rounded(double dpi) {
     return static_cast<int>(std::lround(std::min(dpi, 1e6)));
 }
 
-}  // namespace
-
-std::optional<double> XftDpiFromResources(std::string_view resources) {
-    std::optional<double> dpi;
+// The value of the database's last "Xft.dpi" entry, trimmed (the database keeps the last value a name was
+// given); none without one.
+std::optional<std::string_view> LastXftDpi(std::string_view resources) {
+    std::optional<std::string_view> value;
     while (!resources.empty()) {
         const std::size_t eol = resources.find('\n');
         const std::string_view line = resources.substr(0, eol);
@@ -50,12 +50,23 @@ std::optional<double> XftDpiFromResources(std::string_view resources) {
         // "name:\tvalue"; a line starting with "!" is a comment.
         if (Trim(line).starts_with('!')) continue;
         const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos || Trim(line.substr(0, colon)) != "Xft.dpi") continue;
-        // The database keeps the last value a name was given.
-        const std::optional<double> v = Number(Trim(line.substr(colon + 1)));
-        dpi = v && *v > 0 ? v : std::nullopt;
+        if (colon != std::string_view::npos && Trim(line.substr(0, colon)) == "Xft.dpi")
+            value = Trim(line.substr(colon + 1));
     }
-    return dpi;
+    return value;
+}
+
+// Xft.dpi's value as a DPI: a number of at least 1 (below, it would round to a DPI of 0 or 1).
+std::optional<double> XftDpi(std::string_view value) {
+    const std::optional<double> dpi = Number(value);
+    return dpi && *dpi >= 1 ? dpi : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> XftDpiFromResources(std::string_view resources) {
+    const std::optional<std::string_view> value = LastXftDpi(resources);
+    return value ? XftDpi(*value) : std::nullopt;
 }
 
 std::optional<int> DpiOverride(std::string_view value) {
@@ -66,18 +77,27 @@ std::optional<int> DpiOverride(std::string_view value) {
 
 DpiChoice ChooseDpi(const DpiSources& sources) {
     DpiChoice choice;
-    const std::optional<double> xft =
-        sources.x11_resources ? XftDpiFromResources(*sources.x11_resources) : std::nullopt;
-    if (xft) choice.dpi = Rounded(*xft);
-    if (!sources.override_value) return choice;
-    if (const std::optional<int> dpi = DpiOverride(*sources.override_value)) {
-        choice.dpi = *dpi;
-        return choice;
+    if (sources.override_value) {
+        if (const std::optional<int> dpi = DpiOverride(*sources.override_value)) {
+            choice.dpi = *dpi;
+            return choice;  // whatever the desktop says
+        }
     }
-    choice.refusal = sources.override_variable + "=\"" + OneLine(*sources.override_value) +
-                     "\" refused: it takes an integer from " + std::to_string(kMinDpiOverride) + " to " +
-                     std::to_string(kMaxDpiOverride) + "; the desktop's " + std::to_string(choice.dpi) +
-                     " DPI is used";
+    const std::optional<std::string_view> xft_value =
+        sources.x11_resources ? LastXftDpi(*sources.x11_resources) : std::nullopt;
+    if (const std::optional<double> xft = xft_value ? XftDpi(*xft_value) : std::nullopt) {
+        choice.dpi = Rounded(*xft);
+    } else if (xft_value) {
+        choice.refusal = "Xft.dpi \"" + OneLine(std::string(*xft_value)) +
+                         "\" of the X resources refused: it takes a number of at least 1; " +
+                         std::to_string(choice.dpi) + " DPI is used";
+    }
+    if (!sources.override_value) return choice;
+    if (!choice.refusal.empty()) choice.refusal += '\n';
+    choice.refusal += sources.override_variable + "=\"" + OneLine(*sources.override_value) +
+                      "\" refused: it takes an integer from " + std::to_string(kMinDpiOverride) + " to " +
+                      std::to_string(kMaxDpiOverride) + "; the desktop's " + std::to_string(choice.dpi) +
+                      " DPI is used";
     return choice;
 }
 

@@ -15,9 +15,15 @@ namespace ui {
 // A headless native window: what the window asked of it, for tests to look at.
 struct HeadlessNative : NativeWindow {
     explicit HeadlessNative(const NativeWindowSpec& spec)
-        : NativeWindow(spec.window), screen(spec.screen), title(spec.title) {}
+        : NativeWindow(spec.window),
+          screen(spec.screen),
+          title(spec.title),
+          owner(spec.owner ? spec.owner->window : 0),
+          modal(spec.modal) {}
     gfx::Rect screen;
     std::string title;
+    uint32_t owner = 0;  // the handle of the window it belongs to, 0 for none
+    bool modal = false;
     bool shown = false;
     bool minimized = false;
     gfx::Bitmap icon;

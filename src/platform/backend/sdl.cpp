@@ -20,7 +20,10 @@
 #include <vector>
 
 #include "platform/backend/changedpixels.h"
+#include "platform/backend/desktopdisplays.h"
 #include "platform/backend/desktopdpi.h"
+#include "platform/backend/x11window.h"
+#include "platform/sys/environment.h"
 
 namespace ui {
 
@@ -37,6 +40,10 @@ struct SdlNative : NativeWindow {
     }
     SDL_Window* const sdl;
     unsigned long x11 = 0;  // the X window, where SDL runs on X11
+    Display* x11_display = nullptr;
+    // The window it belongs to (NativeWindowSpec's), by its handle: that window may go first.
+    uint32_t owner = 0;
+    bool modal = false;
     // The window surface as the last present left it, which then held what the window shows. A surface made
     // anew (a resize) or a window whose contents the display dropped (unmapped) gets the whole buffer.
     SDL_Surface* shown = nullptr;
@@ -51,6 +58,19 @@ struct SdlNative : NativeWindow {
 
 SDL_Window* Native(NativeWindow& native) {
     return static_cast<SdlNative&>(native).sdl;
+}
+
+// Before (mapped false) and after a hidden window is shown: a window that belongs to another becomes that
+// window's transient, a dialog, modal or not. An X window manager reads all of it as it maps the window;
+// SDL's Wayland driver gives a parent only to a shown window. An owner not shown (the main window while it
+// starts) ties nothing: the window is then the program's only one, with a panel entry of its own.
+void TieToOwner(SdlNative& n, const std::vector<std::unique_ptr<NativeWindow>>& natives, bool mapped) {
+    if (!n.owner || mapped != (n.x11 == 0)) return;
+    const auto owner =
+        std::find_if(natives.begin(), natives.end(), [&](const auto& o) { return o->window == n.owner; });
+    if (owner == natives.end() || (SDL_GetWindowFlags(Native(**owner)) & SDL_WINDOW_HIDDEN)) return;
+    SDL_SetWindowModalFor(n.sdl, Native(**owner));
+    if (n.x11) MarkX11Dialog(n.x11_display, n.x11, n.modal);
 }
 
 // SIGTERM and SIGINT (a logout, a kill) end the program through RequestQuit. The handler only notes the
@@ -120,12 +140,16 @@ bool TakesCairoPixels(const SDL_Surface* s) {
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, std::string* error) {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
-        if (error) *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+    const DesktopDisplays displays = FindDesktopDisplays(sys::ProcessEnvironment(), drivers);
+    if (displays.drivers.empty()) {
+        if (error) *error = displays.missing + kNoDisplayAdvice;
         return nullptr;
     }
+    // Only the drivers of the displays named are tried, in SDL's order; SDL_VIDEODRIVER still wins. Any other
+    // would fail, some aloud (the Wayland library without XDG_RUNTIME_DIR), or start unseen (offscreen).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, displays.drivers.c_str());
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -138,21 +162,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& dpi_variable, st
     // first), never a quit of the program.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+        if (error) *error = "cannot open the display " + displays.named + kNoDisplayAdvice;
         return nullptr;
     }
-    // SDL falls back to its offscreen driver where it cannot reach the display (or is told to use another):
-    // the console would then run unseen.
+    // SDL_VIDEODRIVER may name another driver (offscreen, dummy): the console would then run unseen.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
-        const std::string offered = std::string("SDL's \"") + (driver ? driver : "") + "\" driver";
-        const char* chosen = std::getenv("SDL_VIDEODRIVER");
-        if (error && chosen && *chosen) {
-            *error = std::string("SDL_VIDEODRIVER=") + chosen + " gives " + offered +
-                     ", not the desktop's display (x11 or wayland)";
-        } else if (error) {
-            *error = std::string("cannot open the display ") + (x11 && *x11 ? x11 : wayland) + " (only " +
-                     offered + " starts)";
+        if (error) {
+            const char* chosen = std::getenv("SDL_VIDEODRIVER");
+            *error = std::string("SDL_VIDEODRIVER=") + (chosen ? chosen : "") + " gives SDL's \"" +
+                     (driver ? driver : "") +
+                     "\" driver, not the desktop's display (x11 or wayland); unset it or name one of those";
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -364,15 +384,19 @@ NativeWindow* SdlBackend::CreateNative(const NativeWindowSpec& spec, std::string
         if (error) *error = std::string("cannot create a window: ") + SDL_GetError();
         return nullptr;
     }
-    natives_.push_back(std::make_unique<SdlNative>(spec.window, w));
-    SDL_SetWindowData(w, "ui", natives_.back().get());
+    auto& n = static_cast<SdlNative&>(*natives_.emplace_back(std::make_unique<SdlNative>(spec.window, w)));
+    SDL_SetWindowData(w, "ui", &n);
+    n.owner = spec.owner ? spec.owner->window : 0;
+    n.modal = spec.modal;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11) {
-        static_cast<SdlNative&>(*natives_.back()).x11 = info.info.x11.window;
+        n.x11 = info.info.x11.window;
+        n.x11_display = info.info.x11.display;
         if (x11_fd_.load() < 0) x11_fd_.store(ConnectionNumber(info.info.x11.display));
+        SetX11WindowName(n.x11_display, n.x11, spec.title);
     }
-    return natives_.back().get();
+    return &n;
 }
 
 unsigned long SdlBackend::X11WindowId(const NativeWindow& native) const {
@@ -428,7 +452,11 @@ void SdlBackend::ShowNative(NativeWindow& native, bool show) {
     // An unmapped window's contents are gone: the next present puts all of it.
     MarkWhole(native);
     if (show) {
+        const bool hidden = (SDL_GetWindowFlags(w) & SDL_WINDOW_HIDDEN) != 0;
+        auto& n = static_cast<SdlNative&>(native);
+        if (hidden) TieToOwner(n, natives_, false);
         SDL_ShowWindow(w);
+        if (hidden) TieToOwner(n, natives_, true);
         SDL_RaiseWindow(w);
         SDL_SetWindowInputFocus(w);
     } else {
@@ -453,6 +481,8 @@ void SdlBackend::MoveNative(NativeWindow& native, const gfx::Rect& screen) {
 void SdlBackend::SetNativeTitle(NativeWindow& native, const std::string& title) {
     if (!UseDisplay()) return;
     SDL_SetWindowTitle(Native(native), title.c_str());
+    const auto& n = static_cast<SdlNative&>(native);
+    if (n.x11) SetX11WindowName(n.x11_display, n.x11, title);
 }
 
 void SdlBackend::SetNativeIcon(NativeWindow& native, const gfx::Bitmap& icon) {

@@ -25,6 +25,10 @@ namespace ui {
 // nothing. Where the surface cannot take Cairo's pixels, the window's back buffer is painted and only the
 // pixels that differ are copied over.
 //
+// A window that belongs to a shown window (a dialog, a message box) is that window's transient, of the dialog
+// type and modal where it is made modal, so the desktop keeps it above that window, minimises it with it and
+// lists it in no panel. On X11 every title also reaches WM_NAME in a form every X client reads (x11window.h).
+//
 // On X11, a display that goes away (its server ended, the connection broke) ends the program as a quit signal
 // does. The wait sees the connection hang up, and from then on the backend leaves the display alone (a call
 // into Xlib would now meet its fatal error) and asks the loop to quit. Where Xlib meets the broken connection

@@ -53,7 +53,7 @@ bool Window::Create(Window* parent, int id, const gfx::Rect& rect, const std::st
 }
 
 bool Window::CreateTopLevel(const gfx::Rect& screen_rect, const std::string& title, unsigned style,
-                            std::string* error) {
+                            std::string* error, Window* owner, bool modal) {
     AssertUi(app_, "CreateTopLevel");
     if (!Register(nullptr, 0, screen_rect, title, style & ~WS_VISIBLE)) {
         if (error) *error = "the window exists already";
@@ -63,8 +63,11 @@ bool Window::CreateTopLevel(const gfx::Rect& screen_rect, const std::string& tit
     back_buffer_ = gfx::Bitmap();
     if (!background_) background_ = syscolor::kFace;
     std::string why;
-    native_ =
-        app_->GetBackend().CreateNative({Handle(), rect_, NativeTitle(), (style & WS_CAPTION) != 0}, &why);
+    Window* owner_top = owner && owner->IsCreated() ? owner->GetTopLevel() : nullptr;
+    NativeWindow* owner_native = owner_top && owner_top != this ? owner_top->native_ : nullptr;
+    native_ = app_->GetBackend().CreateNative(
+        {Handle(), rect_, NativeTitle(), (style & WS_CAPTION) != 0, owner_native, owner_native && modal},
+        &why);
     if (!native_) {
         if (error) *error = why;
         DestroyWindow();

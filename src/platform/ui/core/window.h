@@ -85,8 +85,10 @@ class Window {
     bool Create(Window* parent, int id, const gfx::Rect& rect, const std::string& text = "",
                 unsigned style = WS_VISIBLE);
     // A top-level window; rect in screen coordinates. Fails when the backend cannot make a native window.
+    // owner: the window it belongs to (a dialog's), whose top-level window the desktop keeps it above; modal
+    // when that window takes no input while this one is open.
     bool CreateTopLevel(const gfx::Rect& screen_rect, const std::string& title, unsigned style = 0,
-                        std::string* error = nullptr);
+                        std::string* error = nullptr, Window* owner = nullptr, bool modal = false);
     // Hiding, disabling or destroying a window that holds the focus, or has it inside, first moves the focus
     // to its parent (nowhere for a top-level window), so the focused control hears of the loss and an edit's
     // commit on losing the focus runs.

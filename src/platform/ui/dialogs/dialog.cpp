@@ -74,7 +74,7 @@ int Dialog::DoModal() {
     ended_ = false;
     result_ = 0;
     create_error_.clear();
-    if (!CreateTopLevel(r, title_, frame_style_, &create_error_)) return -1;
+    if (!CreateTopLevel(r, title_, frame_style_, &create_error_, owner, true)) return -1;
     const uint32_t self = Handle();
     focus_before_ = app.GetFocus() ? app.GetFocus()->Handle() : 0;
     disabled_owner_ = 0;

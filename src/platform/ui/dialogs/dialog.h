@@ -15,8 +15,9 @@ gfx::Rect OwnerlessWorkArea(const Backend& backend);
 
 // A modal dialog: a top-level window that runs its own loop in DoModal until EndDialog.
 //
-// DoModal creates the window hidden, disables the owner (given, or the innermost modal window, or the main
-// window), creates the items (CreateItems), sends WM_INITDIALOG (OnInitDialog), and only then shows the
+// DoModal creates the window hidden, as its owner's modal transient (the owner given, or the innermost modal
+// window, or the main window: the desktop keeps the dialog above that window's top-level one), disables the
+// owner, creates the items (CreateItems), sends WM_INITDIALOG (OnInitDialog), and only then shows the
 // window and runs the loop. It opens centred over its owner (the work area without one) and inside the work
 // area of the owner's display; a dialog that changes its size in OnInitDialog without moving is centred again
 // for its new size before it shows. A dialog ended before its loop starts (from OnInitDialog, or from a timer
@@ -40,6 +41,8 @@ class Dialog : public Window {
     }
     void SetInitialSize(int width, int height) { initial_ = {0, 0, width, height}, positioned_ = false; }
     void SetTitle(const std::string& title) { title_ = title; }
+    // The title given, which a framed dialog's caption shows; empty: none of its own.
+    const std::string& Title() const { return title_; }
     void SetFrameStyle(unsigned style) { frame_style_ = style; }
     // The work area of the display the dialog opens on: its owner's, the first display's without one; while
     // the dialog runs, the one it opened in.

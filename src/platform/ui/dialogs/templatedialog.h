@@ -51,6 +51,7 @@ class TemplateDialog : public Dialog {
     // A dialog without a caption whose title strip is the item `id`: once OnInitDialog has run, a window text
     // still empty becomes the item's text, which the desktop then shows as the window's title.
     void SetTitleItem(int id) { title_item_ = id; }
+    int TitleItem() const { return title_item_; }
 
     const res::DialogTemplate* Template() const { return template_ ? &*template_ : nullptr; }
     sys::LangId Language() const { return lang_; }
