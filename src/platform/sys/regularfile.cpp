@@ -44,14 +44,14 @@ Kind KindAndName(unsigned mode) {
     }
 }
 
-const char* FileKindName(unsigned mode) {
-    return KindAndName(mode).name;
-}
-
 }  // namespace
 
 FileKind KindOf(unsigned mode) {
     return KindAndName(mode).kind;
+}
+
+const char* FileKindName(unsigned mode) {
+    return KindAndName(mode).name;
 }
 
 Fd::~Fd() {

@@ -22,6 +22,8 @@ enum class FileKind {
 
 // What a file of this st_mode is.
 FileKind KindOf(unsigned mode);
+// The same in words, as the reason a file is not used: "a FIFO", "a directory", "a character device", ...
+const char* FileKindName(unsigned mode);
 
 // A file refused for its kind: what it is, and its path (where a link was followed, the file it names).
 struct FileRefusal {
