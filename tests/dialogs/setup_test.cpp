@@ -168,8 +168,13 @@ TEST_F(SetupTest, TheMuteSwitchAsksTheMainWindowAndItsLabelFollowsTheDevice) {
         Settle();
         EXPECT_FALSE(w.IsEnded());
         EXPECT_EQ(d.ShownMuteState(), 0) << "the label waits for the device";
+        // Nothing polls the device's state (no timer runs while the dialog is open): the dialog follows it
+        // when told.
+        EXPECT_FALSE(app.NextTimerDeadline());
         g_HlNoSignalMute = 1;
-        hl.AdvanceClock(10);
+        hl.AdvanceClock(1000);
+        EXPECT_EQ(d.ShownMuteState(), 0);
+        d.NoSignalMuteChanged();
         EXPECT_EQ(d.ShownMuteState(), 1);
         hl.KeyPress(ui::VK_ESCAPE);
     });
