@@ -1,7 +1,9 @@
 // The real program at rest on a virtual X server: the main window with the link up to the device stand-in
-// (the status poll only), the main window with no device, and the model chooser waiting for a device. The
-// program runs on one core; over 30 s the benchmark takes its CPU time (all threads) as a share of that core,
-// beside the target, and its wake-ups per second (voluntary context switches of all its threads).
+// (the status poll only), the same with the settings dialog open over it (which waits for the link's word of
+// the device's no-signal mute, polling nothing), the main window with no device, and the model chooser
+// waiting for a device. The program runs on one core; over 30 s the benchmark takes its CPU time (all
+// threads) as a share of that core, beside the target, and its wake-ups per second (voluntary context
+// switches of all its threads).
 //
 // On a loaded machine a wake-up costs far more than on a quiet one, and the idle program is mostly wake-ups
 // (some 20 to 40 a second). So just before the measurement a probe thread on the same core
@@ -11,7 +13,7 @@
 // Needs Xvfb, xdotool and xprop (the smoke tests' tools). DSP_XVFB_DISPLAY picks the display number (else
 // Xvfb picks a free one), DSP_BENCH_CPU the core (else the first this process may use), DSP_BENCH_DPI the DPI
 // (192), DSP_BENCH_PROGRAM another build of the program to compare.
-// Run by hand: build/bench/bench_app_idle_cpu [--benchmark_filter=chooser]
+// Run by hand: build/bench/bench_app_idle_cpu [--benchmark_filter=chooser|settings]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -35,6 +37,9 @@
 #include <thread>
 #include <vector>
 
+#include "mainwnd/quenbartemplate.h"
+#include "platform/res/dpi.h"
+
 #ifndef DSP_CONSOLE_PROGRAM
 #error "DSP_CONSOLE_PROGRAM: the path of dsp-console"
 #endif
@@ -47,7 +52,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-enum class Situation { kConnected, kNoDevice, kChooser };
+enum class Situation { kConnected, kSettings, kNoDevice, kChooser };
 
 double TargetPercent(Situation s) {
     return s == Situation::kNoDevice ? 0.2 : 0.3;
@@ -248,17 +253,42 @@ class Session {
     }
 
     // Of the windows named after the program (so is a dialog without a title of its own, the chooser), the
-    // one with the program's icon.
-    bool MainWindowShown() {
+    // one with the program's icon; empty while none shows.
+    std::string MainWindow() {
         std::string out;
         Run({"xdotool", "search", "--onlyvisible", "--name", "^DSP Console$"}, Env(), &out);
         std::istringstream ids(out);
         for (std::string id; ids >> id;) {
             std::string icon;
             Run({"xprop", "-len", "4", "-id", id, "_NET_WM_ICON"}, Env(), &icon);
-            if (icon.find(" = ") != std::string::npos) return true;
+            if (icon.find(" = ") != std::string::npos) return id;
         }
-        return false;
+        return {};
+    }
+    bool MainWindowShown() { return !MainWindow().empty(); }
+
+    // Clicks the settings button of the main window's top bar (the program draws at the band of `dpi`), and
+    // waits until the settings dialog ("Setup" in English) shows.
+    bool OpenSettings(int dpi, std::chrono::seconds limit) {
+        const std::string main = MainWindow();
+        if (main.empty()) return Fail("no main window to open the settings from");
+        const int band = res::DpiBand(dpi);
+        const int nominal = res::kBandDpi[band];
+        const int x = mainwnd::kBandGeometry[band].settingsX + 12 * nominal / 96;
+        const int y = 10 * nominal / 96;
+        if (Run({"xdotool", "mousemove", "--window", main, std::to_string(x), std::to_string(y), "click",
+                 "1"},
+                Env()) != 0)
+            return Fail("xdotool click failed");
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            std::string out;
+            Run({"xdotool", "search", "--onlyvisible", "--name", "^Setup$"}, Env(), &out);
+            if (!out.empty()) return true;
+            if (!Alive(program_)) return Fail("the program ended");
+            std::this_thread::sleep_for(200ms);
+        }
+        return Fail("the settings dialog did not show");
     }
 
     // Waits until the main window shows (or, with `shown` false, while the chooser holds it back).
@@ -340,16 +370,19 @@ void BM_IdleCpu(benchmark::State& state, Situation situation) {
     for (auto _ : state) {
         Session s;
         bool ok = s.StartX();
-        if (ok && situation == Situation::kConnected)
+        const bool connected = situation == Situation::kConnected || situation == Situation::kSettings;
+        if (ok && connected)
             ok = s.StartStandIn();
         else if (ok)
             s.NoStandIn();
         ok = ok && s.StartProgram(cpu, dpi);
         switch (situation) {
             case Situation::kConnected:
+            case Situation::kSettings:
                 // The full read of the device runs under a progress dialog first.
                 ok = ok && s.AwaitMainWindow(true, 30s);
                 std::this_thread::sleep_for(6s);
+                if (situation == Situation::kSettings) ok = ok && s.OpenSettings(dpi, 10s);
                 break;
             case Situation::kNoDevice:
                 std::this_thread::sleep_for(3s);
@@ -392,6 +425,11 @@ void BM_IdleCpu(benchmark::State& state, Situation situation) {
 }
 
 BENCHMARK_CAPTURE(BM_IdleCpu, connected, Situation::kConnected)
+    ->Arg(30)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_IdleCpu, settings, Situation::kSettings)
     ->Arg(30)
     ->UseManualTime()
     ->Iterations(1)

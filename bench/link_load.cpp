@@ -31,6 +31,7 @@ struct Target : device::DispatchTarget, device::LinkListener {
     void ChannelNameChanged(int) override {}
     void UpgradeRequested() override {}
     void SaveDone() override {}
+    void NoSignalMuteChanged() override {}
     void UsbUnknownProduct() override {}
     void UsbUpgradeDeviceOpened() override {}
     void UsbRemoved() override {}

@@ -125,7 +125,14 @@ bool CQuenbarApp::IsFirstInstance(ui::Application& app) {
     if (lock_ && lock_->Held()) return true;
     lock_ = std::make_unique<sys::InstanceLock>(
         app::InstanceLockPath(options_.env, options_.config.instance_lock));
-    if (lock_->TryAcquire() != sys::InstanceLock::Result::kHeldByOther) return true;
+    const sys::InstanceLock::Result result = lock_->TryAcquire();
+    // Without its lock the console still runs: nothing says another copy runs, and a lock another user can
+    // spoil must not keep this one from starting.
+    if (result == sys::InstanceLock::Result::kError)
+        std::fprintf(
+            stderr, "dsp-console: %s; it runs without the lock, so a second copy is not kept from starting\n",
+            lock_->Error().c_str());
+    if (result != sys::InstanceLock::Result::kHeldByOther) return true;
     lock_.reset();
     // The title is the program's name as it stands before the UI language is chosen: string 57344 in the
     // system's language.

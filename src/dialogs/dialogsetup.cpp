@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr ui::UINT_PTR TIMER_SETUP_REFRESH = 1;
-constexpr unsigned kRefreshMs = 10;
 constexpr int kMaxVolume = 60;
 
 dialogs::FrameFeatures SetupFeatures() {
@@ -111,7 +109,6 @@ bool CDialogSetup::OnInitDialog() {
         caption->AlignBaseline(languageList_.RectInParent().top + languageList_.FaceBaseline());
     SetDlgItemText(IDC_SETUP_TITLE, res::LoadUiString(dialogs::IDS_SETUP_TITLE));
     shownMute_ = g_HlNoSignalMute.load();
-    SetTimer(TIMER_SETUP_REFRESH, kRefreshMs);
     return dialogs::CSideDialog::OnInitDialog();
 }
 
@@ -157,8 +154,7 @@ void CDialogSetup::OnLanguageChosen() {
         MessageBox(result.report, g_MsgCaption, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
-void CDialogSetup::OnTimer(ui::UINT_PTR id) {
-    if (id != TIMER_SETUP_REFRESH) return dialogs::CSideDialog::OnTimer(id);
+void CDialogSetup::NoSignalMuteChanged() {
     const std::uint8_t state = g_HlNoSignalMute.load();
     if (state == shownMute_) return;
     shownMute_ = state;

@@ -19,6 +19,9 @@ class CDialogSetup : public dialogs::CSideDialog {
                           ui::Application* app = nullptr);
     int HighLevelMixVolume() const { return volume_; }
     std::uint8_t ShownMuteState() const { return shownMute_; }
+    // The device's no-signal mute changed (g_HlNoSignalMute): the switch shows it. The link's message tells
+    // the main window, which tells the dialog; nothing polls.
+    void NoSignalMuteChanged();
     // Where the language file goes; by default where the start-up looks for it.
     void SetLanguageFileCandidates(std::vector<std::string> candidates) {
         candidates_ = std::move(candidates);
@@ -32,7 +35,6 @@ class CDialogSetup : public dialogs::CSideDialog {
 
   protected:
     bool OnInitDialog() override;
-    void OnTimer(ui::UINT_PTR id) override;
     bool DrawOwnItem(int id, ui::DrawItemStruct& dis) override;
 
   private:

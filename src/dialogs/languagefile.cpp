@@ -11,6 +11,7 @@
 #include "dialogs/sidestrings.h"
 #include "platform/sys/language.h"
 #include "platform/sys/regularfile.h"
+#include "res/uilanguage.h"
 
 namespace dialogs {
 
@@ -26,7 +27,9 @@ std::optional<std::string> WriteId(const std::string& path, sys::LangId id) {
         fs::create_directories(folder, ec);
         if (!ec) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
     }
-    const auto failed = [&](int err) { return path + ": " + std::strerror(err); };
+    const auto failed = [&](int err) {
+        return res::LoadUiString(IDS_FILE_WRITE_FAILED, {path, std::strerror(err)});
+    };
     // Only a regular file (through a link too) is written: a FIFO at this path would block the open, and
     // with it the whole program.
     std::string target, error;
@@ -57,13 +60,17 @@ LanguageChoiceResult ApplyLanguageChoice(const std::vector<std::string>& candida
         for (const std::string& path : candidates) {
             std::error_code ec;
             if (!fs::exists(fs::symlink_status(path, ec))) continue;
-            if (!fs::remove(path, ec) && ec) failures.emplace_back(path, path + ": " + ec.message());
+            if (!fs::remove(path, ec) && ec)
+                failures.emplace_back(path, res::LoadUiString(IDS_FILE_DELETE_FAILED, {path, ec.message()}));
         }
     } else {
         for (const std::string& path : candidates) {
             const std::optional<std::string> error = WriteId(path, *choice);
             if (!error) break;
             failures.emplace_back(path, *error);
+            // The next start reads the first file that is there, whatever it is: a file written after one
+            // that stays in the way would never be read.
+            if (sys::LanguageFileIsThere(path)) break;
         }
     }
     LanguageChoiceResult result;
@@ -71,8 +78,7 @@ LanguageChoiceResult ApplyLanguageChoice(const std::vector<std::string>& candida
     if (result.takesEffect) return result;
     // The place in the way is the file the next start reads, else the first that failed.
     for (const std::string& path : candidates) {
-        std::error_code ec;
-        if (!fs::exists(path, ec)) continue;
+        if (!sys::LanguageFileIsThere(path)) continue;
         for (const auto& [place, report] : failures) {
             if (place == path) return {false, report};
         }

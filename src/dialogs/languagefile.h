@@ -15,7 +15,9 @@ struct LanguageChoiceResult {
 };
 
 // choice: nullopt for "Auto" (the file is deleted at every place where it exists), else the language, whose
-// two bytes go to the first place that opens for writing (a missing folder is created first, mode 0700).
+// two bytes go to the first place that opens for writing (a missing folder is created first, mode 0700). A
+// place that is there but cannot be replaced (a FIFO, a folder, a file not writable) is what the next start
+// reads: nothing is written after it, and the report names it.
 LanguageChoiceResult ApplyLanguageChoice(const std::vector<std::string>& candidates,
                                          std::optional<sys::LangId> choice);
 

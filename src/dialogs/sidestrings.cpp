@@ -44,6 +44,8 @@ void RegisterSideDialogStrings() {
         {IDS_KIND_DEVICE, "a device", "设备文件"},
         {IDS_KIND_SOCKET, "a socket", "套接字"},
         {IDS_KIND_SPECIAL, "a special file", "特殊文件"},
+        {IDS_FILE_WRITE_FAILED, "Nothing was written to %1: %2.", "未写入 %1：%2。"},
+        {IDS_FILE_DELETE_FAILED, "%1 was not deleted: %2.", "未删除 %1：%2。"},
     };
     res::StringTable& table = res::ProgramStrings();
     for (const res::StringEntry& e : kEntries) {

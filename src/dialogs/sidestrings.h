@@ -40,6 +40,9 @@ inline constexpr int IDS_KIND_FIFO = 1007;
 inline constexpr int IDS_KIND_DEVICE = 1008;
 inline constexpr int IDS_KIND_SOCKET = 1009;
 inline constexpr int IDS_KIND_SPECIAL = 1010;
+// A file that could not be written or deleted for a reason of the system's: %1 its path, %2 the reason.
+inline constexpr int IDS_FILE_WRITE_FAILED = 1011;
+inline constexpr int IDS_FILE_DELETE_FAILED = 1012;
 
 // Adds the texts that the program's table does not hold yet.
 void RegisterSideDialogStrings();

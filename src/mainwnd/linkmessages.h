@@ -14,6 +14,8 @@ constexpr ui::UINT WM_USB_REMOVED = ui::WM_USER + 150;
 constexpr ui::UINT WM_DEVICE_ANSWERED_AGAIN = ui::WM_USER + 151;
 // Ours: the device identified itself, its connection's read starts (posted by the identification's handler).
 constexpr ui::UINT WM_START_CONNECTION_READ = ui::WM_USER + 152;
+// Ours: a status reply changed the device's no-signal mute (posted from a dispatch thread).
+constexpr ui::UINT WM_NOSIGNAL_MUTE_CHANGED = ui::WM_USER + 160;
 
 constexpr ui::UINT_PTR TIMER_POLL = 2;
 constexpr ui::UINT_PTR TIMER_RX_TIMEOUT = 3;

@@ -289,6 +289,9 @@ void LinkStatus::ChannelNameChanged(int channel) {
 void LinkStatus::UpgradeRequested() {
     m_Host.Frame().PostMessage(WM_UPGRADE_REQUEST);
 }
+void LinkStatus::NoSignalMuteChanged() {
+    m_Host.Frame().PostMessage(WM_NOSIGNAL_MUTE_CHANGED);
+}
 void LinkStatus::SaveDone() {
     // Shown on the UI thread; the dispatch thread goes on at once.
     m_Host.Frame().App().PostMessageBox(res::LoadUiString(IDS_SAVE_DONE), g_MsgCaption, ui::MB_OK);

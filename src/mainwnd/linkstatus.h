@@ -78,6 +78,7 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     void ChannelNameChanged(int channel) override;
     void UpgradeRequested() override;
     void SaveDone() override;
+    void NoSignalMuteChanged() override;
     // LinkListener (transport threads).
     void UsbUnknownProduct() override;
     void UsbUpgradeDeviceOpened() override;

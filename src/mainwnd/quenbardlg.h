@@ -36,6 +36,8 @@
 #include "platform/ui/dialogs/templatedialog.h"
 #include "res/screendpi.h"  // g_ScreenDpiX, DpiScale
 
+class CDialogSetup;
+
 namespace mainwnd {
 
 // What a test may put between the window and its parts; each one left null is the window's own.
@@ -136,6 +138,8 @@ class CQuenbarDlg : public ui::TemplateDialog {
 
     std::function<bool()> m_InstanceCheck;
     std::vector<std::string> m_InitTrace;
+    // The settings dialog while it runs: told when the device's no-signal mute changes.
+    CDialogSetup* m_Setup = nullptr;
 
     mainwnd::WindowLayout m_Layout;
     mainwnd::WindowPainter m_Painter;

@@ -18,6 +18,7 @@
 #include "dialogs/dialogfiltersetup.h"
 #include "dialogs/dialogsetup.h"
 #include "mainwnd/aboutdlg.h"
+#include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "platform/ui/controls/combobox.h"
@@ -114,7 +115,9 @@ void CQuenbarDlg::AddCommandHandlers() {
         IDC_SETUP,
         [this](int) {
             CDialogSetup dialog(g_HighLevelMixVolume, nullptr, &App());
+            m_Setup = &dialog;
             dialog.DoModal();
+            m_Setup = nullptr;
         },
         ui::BN_CLICKED);
     AddCommand(
@@ -142,6 +145,10 @@ void CQuenbarDlg::AddCommandHandlers() {
     AddMessage<ui::Window*>(WM_COMBO_CHANGED, [this](ui::Window* combo) { OnComboChanged(combo); });
     AddMessage<ui::WPARAM>(WM_MIX_VOLUME_CHANGED,
                            [this](ui::WPARAM volume) { m_Routing.OnMixVolumeChanged(volume); });
+    // The link's word that the device's no-signal mute changed, for the settings switch.
+    AddMessage(WM_NOSIGNAL_MUTE_CHANGED, [this] {
+        if (m_Setup) m_Setup->NoSignalMuteChanged();
+    });
 }
 
 void CQuenbarDlg::ShowAbout() {

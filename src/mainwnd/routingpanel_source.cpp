@@ -42,11 +42,15 @@ namespace mainwnd {
 void RoutingPanel::SelectInputSource() {
     CInputAudioSource dialog(SourceIndex(g_InputSource.load()), g_HighLevelMixIn, nullptr, &host_.HostApp());
     if (dialog.DoModal() != ui::IDOK) return;
+    // The switch's change is kept whatever the source: the routing image's push sends it.
+    if (dialog.GetHighLevelMix() != g_HighLevelMixIn) {
+        g_HighLevelMixIn = dialog.GetHighLevelMix();
+        host_.RedrawControl(IDC_HIGH_LEVEL_MIX);
+    }
     const int index = dialog.GetSource();
-    // OK with nothing chosen (a source the list does not offer) names no source.
+    // OK with nothing chosen (a source the list does not offer) names no source: the device's stays.
     if (index < 0 || index >= kSourceIndexes) return;
     g_InputSource = kSourceByIndex[index];
-    g_HighLevelMixIn = dialog.GetHighLevelMix();
     device::SendInputSource(true);
 }
 

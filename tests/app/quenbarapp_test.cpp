@@ -1,6 +1,7 @@
 #include "app/quenbarapp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,6 +177,24 @@ TEST_F(QuenbarAppTest, TheLockGoesWithTheFirstInstance) {
     EXPECT_EQ(app.Run(LoopbackDevice(), MakeOptions("en_US.UTF-8")), 0);
     EXPECT_EQ(windowsShown_, 1);
     EXPECT_TRUE(boxes_.empty());
+}
+
+// A lock that cannot be made (a FIFO planted at its place) keeps no one from starting: the console runs and
+// says so on standard error.
+TEST_F(QuenbarAppTest, ALockThatCannotBeMadeIsSaidAndTheConsoleRunsWithoutIt) {
+    ASSERT_EQ(mkfifo(LockPath().c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    CQuenbarApp app;
+    const int code = app.Run(LoopbackDevice(), MakeOptions("en_US.UTF-8"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(windowsShown_, 1);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_NE(err.find("dsp-console: Cannot lock " + LockPath() +
+                       ": it is a FIFO, not a regular file; it runs without the lock"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(fs::is_fifo(LockPath()));
 }
 
 // A template the test registers on the program's application: a caption and one label in both languages.

@@ -1,5 +1,6 @@
 #include "device/protocol/dispatcher.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -62,6 +63,25 @@ TEST_P(DispatchLinkTest, StatusReplyFieldsAndFlags) {
         EXPECT_EQ(g_DeviceFlags, c.wantFlags);
         EXPECT_EQ(g_HlNoSignalMute, c.wantMute);
         EXPECT_EQ(g_InputSource, 5);
+    }
+}
+
+// The target hears of the no-signal mute only when a status reply changes it (a reply without the flags byte
+// says 0), so the settings dialog needs no poll.
+TEST_P(DispatchLinkTest, AChangedNoSignalMuteIsTold) {
+    const struct {
+        int len, flags;
+        bool told;
+    } replies[] = {{20, 0x00, false}, {20, 0x01, true},  {20, 0x41, false}, {20, 0x01, false},
+                   {19, 0x01, true},  {20, 0x40, false}, {20, 0x01, true},  {20, 0x00, true}};
+    g_HlNoSignalMute = 0;
+    for (const auto& r : replies) {
+        SCOPED_TRACE(testing::Message() << r.len << " " << r.flags);
+        target.calls.clear();
+        ASSERT_EQ(Send(GetParam(), StatusReply(r.len, 0, 0, "0N1_V1221130AB", 1, r.flags)),
+                  DispatchOutcome::Handled);
+        EXPECT_EQ(std::count(target.calls.begin(), target.calls.end(), "mute"), r.told ? 1 : 0);
+        EXPECT_EQ(g_HlNoSignalMute, r.len > 19 ? r.flags & 1 : 0);
     }
 }
 

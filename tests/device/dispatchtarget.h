@@ -23,6 +23,7 @@ struct RecordingTarget : device::DispatchTarget {
     void ChannelNameChanged(int channel) override { Note("name " + std::to_string(channel)); }
     void UpgradeRequested() override { Note("upgrade"); }
     void SaveDone() override { Note("saved"); }
+    void NoSignalMuteChanged() override { Note("mute"); }
     void Note(const std::string& what) {
         calls.push_back(what);
         if (onCall) onCall(what);

@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "device-stand-in/statefile.h"
 #include "device-stand-in/tcpserver.h"
 #include "device-stand-in/usbplayer.h"
 #include "device/model/devicemodel.h"
@@ -304,6 +307,117 @@ TEST(StandInUsb, RestartsAsTheUpgradeDevice) {
     EXPECT_EQ(usb.ProductId(), standin::kProductUpgrade);
     EXPECT_EQ(host->Read(r, 10ms), hid::ReadResult::kGone);
     EXPECT_EQ(backend.Enumerate(standin::kVendorId).size(), 1u);
+}
+
+// A folder of the test's own for state files.
+class StandInState : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "standin-state-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        path = (dir / "stand-in.state").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string FileBytes() const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+        return names;
+    }
+    std::filesystem::path dir;
+    std::string path;
+};
+
+// What the device keeps goes to the file after a change and comes back in the next run: images, scenes,
+// names, source, slots, flags. A missing file is made at once; a write leaves nothing else in the folder.
+TEST_F(StandInState, TheSettingsComeBackInTheNextRun) {
+    std::vector<std::uint8_t> kept;
+    {
+        DeviceStandIn d;
+        standin::StateFile file(d, path);
+        std::string why;
+        ASSERT_TRUE(file.Load(why)) << why;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "made with the factory settings";
+        const std::string factory = FileBytes();
+        Ask(d, {CMD_WRITE_DEVICE_IMAGE, 0x0C, 0x45, 3, 7, 8, 9});
+        Ask(d, {CMD_WRITE_ROUTING_IMAGE, 0x01, 0x92, 2, 0xAA, 0xBB});
+        Ask(d, {CMD_STORE_MODE, 3});
+        std::vector<std::uint8_t> name = {CMD_SET_MODE_NAME, 3, 'L', 'o', 'u', 'd'};
+        name.resize(2 + 20);
+        Ask(d, name);
+        name[0] = CMD_SET_CHANNEL_NAME, name[1] = 11;
+        Ask(d, name);
+        Ask(d, {CMD_SET_INPUT_SOURCE, 5});
+        Ask(d, {CMD_SET_HL_NOSIGNAL_MUTE, 1});
+        ASSERT_TRUE(file.SaveIfChanged(why)) << why;
+        EXPECT_NE(FileBytes(), factory);
+        kept = d.KeptState();
+    }
+    DeviceStandIn d;
+    ASSERT_NE(d.KeptState(), kept);
+    standin::StateFile file(d, path);
+    std::string why;
+    ASSERT_TRUE(file.Load(why)) << why;
+    EXPECT_EQ(d.KeptState(), kept);
+    EXPECT_EQ(d.MainImage()[3143], 9);
+    EXPECT_EQ(d.RoutingImage()[403], 0xBB);
+    EXPECT_EQ(d.SlotMainImage(3), d.MainImage());
+    EXPECT_EQ(d.ModeName(3), "Loud");
+    EXPECT_EQ(d.ChannelName(11), "Loud");
+    EXPECT_EQ(d.InputSource(), 5);
+    EXPECT_EQ(d.SaveSlot(), 3);
+    EXPECT_EQ(d.CurrentSlot(), 3);
+    EXPECT_EQ(d.Flags(), 1);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"stand-in.state"});
+}
+
+// A file that holds no settings of the stand-in's is said, naming it, and the factory settings are used; the
+// file stays as it is until the settings change, and is then replaced by them.
+TEST_F(StandInState, AForeignOrDamagedFileIsSaidAndTheFactorySettingsUsed) {
+    std::string valid;
+    {
+        DeviceStandIn d;
+        standin::StateFile file(d, path);
+        std::string why;
+        ASSERT_TRUE(file.Load(why));
+        valid = FileBytes();
+    }
+    std::string noSource = valid;
+    noSource[noSource.size() - 4] = 0;
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"another file", "[settings]\nsource=5\n", "holds no settings of the device stand-in"},
+        {"an empty file", "", "holds no settings of the device stand-in"},
+        {"cut short", valid.substr(0, valid.size() - 10), "is damaged"},
+        {"a source of 0", noSource, "is damaged: its input source or slots are out of range"},
+    };
+    const std::vector<std::uint8_t> factory = DeviceStandIn().KeptState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        DeviceStandIn d;
+        standin::StateFile file(d, path);
+        std::string why;
+        EXPECT_FALSE(file.Load(why));
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+        EXPECT_EQ(d.KeptState(), factory);
+        ASSERT_TRUE(file.SaveIfChanged(why));
+        EXPECT_EQ(FileBytes(), c.bytes) << "left until a change";
+        Ask(d, {CMD_SET_INPUT_SOURCE, 2});
+        ASSERT_TRUE(file.SaveIfChanged(why)) << why;
+        DeviceStandIn next;
+        standin::StateFile again(next, path);
+        ASSERT_TRUE(again.Load(why)) << why;
+        EXPECT_EQ(next.InputSource(), 2);
+    }
 }
 
 }  // namespace

@@ -168,8 +168,13 @@ TEST_F(SetupTest, TheMuteSwitchAsksTheMainWindowAndItsLabelFollowsTheDevice) {
         Settle();
         EXPECT_FALSE(w.IsEnded());
         EXPECT_EQ(d.ShownMuteState(), 0) << "the label waits for the device";
+        // Nothing polls the device's state (no timer runs while the dialog is open): the dialog follows it
+        // when told.
+        EXPECT_FALSE(app.NextTimerDeadline());
         g_HlNoSignalMute = 1;
-        hl.AdvanceClock(10);
+        hl.AdvanceClock(1000);
+        EXPECT_EQ(d.ShownMuteState(), 0);
+        d.NoSignalMuteChanged();
         EXPECT_EQ(d.ShownMuteState(), 1);
         hl.KeyPress(ui::VK_ESCAPE);
     });
@@ -302,15 +307,30 @@ TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
          std::nullopt, std::nullopt},
         {"two, English replaces the first only", [&](auto& t) { t.Write(0, zh), t.Write(1, zh); },
          sys::kLangEnglish, true, en, zh},
-        {"first blocked, English goes to the second but the first is read", [](auto& t) { t.Block(0); },
-         sys::kLangEnglish, false, std::nullopt, en, "it is a folder, not a regular file"},
+        // What is in the way is read first at the next start: nothing is written after it.
+        {"first blocked, English is refused", [](auto& t) { t.Block(0); }, sys::kLangEnglish, false,
+         std::nullopt, std::nullopt, "it is a folder, not a regular file"},
+        {"first blocked, the second keeps its file", [&](auto& t) { t.Block(0), t.Write(1, zh); },
+         sys::kLangEnglish, false, std::nullopt, zh, "it is a folder, not a regular file"},
         // Not a file to write: not opened (which would block until a reader came) and named in the report.
-        {"first a FIFO, English", [](auto& t) { t.Fifo(0); }, sys::kLangEnglish, false, std::nullopt, en,
-         "it is a FIFO (named pipe), not a regular file"},
+        {"first a FIFO, English", [](auto& t) { t.Fifo(0); }, sys::kLangEnglish, false, std::nullopt,
+         std::nullopt, "it is a FIFO (named pipe), not a regular file"},
+        // A place that is not there and cannot be made is passed over, as the next start passes it over.
+        {"first's folder a file, Chinese goes to the second",
+         [&](auto& t) { std::ofstream(fs::path(t.places[0]).parent_path()) << "x"; }, sys::kLangChinese, true,
+         std::nullopt, zh},
+        // Written nowhere: the first place's reason, in words of the UI.
+        {"no place can be made",
+         [&](auto& t) {
+             std::ofstream(fs::path(t.places[0]).parent_path()) << "x";
+             fs::remove_all(fs::path(t.places[1]).parent_path());
+             std::ofstream(fs::path(t.places[1]).parent_path()) << "x";
+         },
+         sys::kLangChinese, false, std::nullopt, std::nullopt, "Nothing was written to"},
         {"first a link to a file, Chinese is written through the link",
          [&](auto& t) { t.Link(0, "real.ini"), t.Write(0, en); }, sys::kLangChinese, true, zh, std::nullopt},
         {"first a link to /dev/null, Chinese", [](auto& t) { t.Link(0, "/dev/null"); }, sys::kLangChinese,
-         false, std::nullopt, zh, "/dev/null: it is a device"},
+         false, std::nullopt, std::nullopt, "/dev/null: it is a device"},
         // A link to nothing is no file to the reader either, so the next place decides.
         {"first a dangling link, Chinese", [](auto& t) { t.Link(0, "real.ini"); }, sys::kLangChinese, true,
          std::nullopt, zh},
@@ -389,25 +409,41 @@ TEST_F(SetupLanguageTest, EveryChoiceShowsTheRestartMessageOnceOrTheReasonItFail
     }
 }
 
-// A FIFO where the language file goes: the choice neither waits for a reader nor writes into it, and the box
-// says why in the UI language.
-TEST_F(SetupLanguageTest, AFifoInTheWayIsNamedInTheUiLanguage) {
-    ReadFifo fifo;
-    ASSERT_NO_FATAL_FAILURE(fifo.Make(place));
+// A FIFO or a folder where the language file goes, before another place: the choice neither waits for a
+// reader nor writes into it, writes nothing at the later place (the next start would read the first), and the
+// box names the first in the UI language.
+TEST_F(SetupLanguageTest, WhatIsInTheWayIsNamedInTheUiLanguageAndNothingIsWrittenAfterIt) {
+    const std::string later = (dir / "later" / "DspLanguage.ini").string();
+    const struct {
+        const char* what;
+        const char* kind;
+    } cases[] = {{"FIFO", "命名管道（FIFO）"}, {"folder", "文件夹"}};
     ui::SetUiLanguage(sys::kLangChinese);
-    CDialogSetup d(0, nullptr, &app);
-    d.SetLanguageFileCandidates({place});
-    OnModal([&](ui::Dialog& w) {
-        d.LanguageList().SetCurSel(2);
-        w.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SETUP_LANGUAGE, ui::CBN_SELCHANGE),
-                      ui::LPARAM(&d.LanguageList()));
-        hl.KeyPress(ui::VK_ESCAPE);
-    });
-    d.DoModal();
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "未写入 " + place + "：它是命名管道（FIFO），不是普通文件。");
-    EXPECT_EQ(fifo.TakeBytes(), "");  // nothing written
-    EXPECT_TRUE(fs::is_fifo(place));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ReadFifo fifo;
+        if (std::string(c.what) == "FIFO")
+            ASSERT_NO_FATAL_FAILURE(fifo.Make(place));
+        else
+            fs::create_directories(fs::path(place) / "inside");
+        CDialogSetup d(0, nullptr, &app);
+        d.SetLanguageFileCandidates({place, later});
+        OnModal([&](ui::Dialog& w) {
+            d.LanguageList().SetCurSel(2);
+            w.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SETUP_LANGUAGE, ui::CBN_SELCHANGE),
+                          ui::LPARAM(&d.LanguageList()));
+            hl.KeyPress(ui::VK_ESCAPE);
+        });
+        const std::size_t before = boxes.Boxes().size();
+        d.DoModal();
+        ASSERT_EQ(boxes.Boxes().size(), before + 1);
+        EXPECT_EQ(boxes.Boxes().back().text, "未写入 " + place + "：它是" + c.kind + "，不是普通文件。");
+        EXPECT_EQ(fifo.TakeBytes(), "");  // nothing written
+        EXPECT_FALSE(fs::exists(fs::path(later).parent_path())) << "written where the next start never looks";
+    }
+    EXPECT_TRUE(fs::is_directory(place));
     ui::SetUiLanguage(sys::kLangEnglish);
 }
 

@@ -51,6 +51,7 @@ class LinkTarget : public device::DispatchTarget, public device::LinkListener {
     void ChannelNameChanged(int) override { ++namesChanged; }
     void UpgradeRequested() override { ++upgradeRequests; }
     void SaveDone() override { ++saves; }
+    void NoSignalMuteChanged() override {}
     void UsbUnknownProduct() override { ++unknownProducts; }
     void UsbUpgradeDeviceOpened() override { ++upgradeRequests; }
     void UsbRemoved() override { ++removals; }

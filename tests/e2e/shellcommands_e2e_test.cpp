@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "device/model/devicemodel.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/frames.h"
+#include "device/protocol/routingimage.h"
 #include "dialogs/inputaudiosource.h"
 #include "files/firmwarefile.h"
 #include "platform/ui/dialogs/filedialogresponder.h"
@@ -27,25 +29,33 @@ class ShellCommandsTest : public WindowE2eTest {
         ASSERT_TRUE(device::SendInputSource(true));
         ASSERT_TRUE(RunUntil([&] { return stand->InputSource() == source; }));
     }
+    // Connected, the device on source `source`: opens the source dialog, where `user` acts and ends it. The
+    // item the dialog opened on.
+    int InSourceDialog(int source, std::function<void(CInputAudioSource&)> user) {
+        StartTcp();
+        Synchronise();
+        SetDeviceSource(source);
+        stand->ClearLog();
+        int preselected = -2;
+        Observe([&](ui::Window& w) {
+            auto* dialog = dynamic_cast<CInputAudioSource*>(&w);
+            if (!dialog) return;
+            preselected = dialog->SourceList().GetCurSel();
+            user(*dialog);
+        });
+        dlg->Routing().SelectInputSource();
+        return preselected;
+    }
 };
 
 TEST_F(ShellCommandsTest, TheSourceDialogOpensOnUsbAndItsChoiceReachesTheDevice) {
-    StartTcp();
-    Synchronise();
-    SetDeviceSource(9);
-    stand->ClearLog();
-    int preselected = -2;
-    Observe([&](ui::Window& w) {
-        auto* source = dynamic_cast<CInputAudioSource*>(&w);
-        if (!source) return;
-        preselected = source->SourceList().GetCurSel();
+    const int preselected = InSourceDialog(9, [](CInputAudioSource& source) {
         // As the user's choice: the list's change notice tells the dialog.
-        source->SourceList().SetCurSel(3);
-        source->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SOURCE_LIST, ui::CBN_SELCHANGE),
-                            ui::LPARAM(&source->SourceList()));
-        source->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
+        source.SourceList().SetCurSel(3);
+        source.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SOURCE_LIST, ui::CBN_SELCHANGE),
+                           ui::LPARAM(&source.SourceList()));
+        source.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
     });
-    dlg->Routing().SelectInputSource();
     EXPECT_EQ(preselected, 4);
     EXPECT_EQ(g_InputSource.load(), 5);
     ASSERT_TRUE(RunUntil([&] { return stand->InputSource() == 5; }));
@@ -53,18 +63,28 @@ TEST_F(ShellCommandsTest, TheSourceDialogOpensOnUsbAndItsChoiceReachesTheDevice)
               (std::vector<std::vector<std::uint8_t>>{{CMD_SET_INPUT_SOURCE, 5}}));
 }
 
-TEST_F(ShellCommandsTest, CancelInTheSourceDialogSendsNothing) {
-    StartTcp();
-    Synchronise();
-    SetDeviceSource(2);
-    stand->ClearLog();
-    Observe([&](ui::Window& w) {
-        if (auto* source = dynamic_cast<CInputAudioSource*>(&w)) {
-            source->SourceList().SetCurSel(4);
-            source->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDCANCEL, ui::BN_CLICKED));
-        }
+// The device reports a source the list does not offer: OK keeps the user's change to the high-level mix
+// switch and sends it, and leaves the source as the device reported it.
+TEST_F(ShellCommandsTest, ASourceTheListLacksKeepsTheMixSwitchsChangeAndTheDevicesSource) {
+    const std::uint8_t mix = g_HighLevelMixIn == 1 ? 0 : 1;
+    const int preselected = InSourceDialog(6, [](CInputAudioSource& source) {
+        source.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SOURCE_MIX, ui::BN_CLICKED));
+        source.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
     });
-    dlg->Routing().SelectInputSource();
+    EXPECT_EQ(preselected, -1);
+    EXPECT_EQ(g_HighLevelMixIn, mix);
+    ASSERT_TRUE(RunUntil([&] { return stand->RoutingImage()[kRoutingMixByte] >> 7 == mix; }));
+    AwaitStatusPolls(2);
+    EXPECT_EQ(stand->CountReceived(CMD_SET_INPUT_SOURCE), 0);
+    EXPECT_EQ(stand->InputSource(), 6);
+    EXPECT_EQ(g_InputSource.load(), 6);
+}
+
+TEST_F(ShellCommandsTest, CancelInTheSourceDialogSendsNothing) {
+    InSourceDialog(2, [](CInputAudioSource& source) {
+        source.SourceList().SetCurSel(4);
+        source.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDCANCEL, ui::BN_CLICKED));
+    });
     // A few status replies later nothing was sent and the source is the device's.
     AwaitStatusPolls(2);
     EXPECT_EQ(stand->CountReceived(CMD_SET_INPUT_SOURCE), 0);

@@ -26,6 +26,7 @@ struct NullTarget : device::DispatchTarget {
     }
     void UpgradeRequested() override {}
     void SaveDone() override {}
+    void NoSignalMuteChanged() override {}
 };
 
 // A fresh link; the first input byte picks the device model and date (short image or not), which image a

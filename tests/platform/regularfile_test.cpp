@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -152,6 +154,52 @@ TEST_F(RegularFileTest, AReadRefusalSaysWhatTheFileIs) {
         EXPECT_EQ(refusal.kind, c.kind) << c.path;
         EXPECT_EQ(refusal.path, c.kind == sys::FileKind::kRegular ? "" : c.path);
     }
+}
+
+// What a path names is looked at before it is opened: a FIFO's open is seen at its other end (it would let a
+// writer waiting there go on), a device may act on it. Each refused kind is refused unopened, for reading and
+// for writing, and the kernel saw no open of the FIFO; a regular file, also through a link, still opens.
+TEST_F(RegularFileTest, OpenRegularLooksBeforeItOpens) {
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string file = Write("f", "abc");
+    fs::create_symlink("fifo", dir_ / "to-fifo");
+    fs::create_symlink("f", dir_ / "to-file");
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
+    const struct {
+        std::string path;
+        int flags;
+        sys::FileKind refused;  // kRegular: opened and kept
+        int error = 0;          // where it is neither refused for its kind nor opened
+    } cases[] = {
+        {fifo, O_RDONLY, sys::FileKind::kFifo},
+        {fifo, O_WRONLY, sys::FileKind::kFifo},  // no reader: the open itself would fail (ENXIO)
+        {(dir_ / "to-fifo").string(), O_RDONLY, sys::FileKind::kFifo},
+        {"/dev/null", O_RDONLY, sys::FileKind::kDevice},
+        {"/dev/null", O_WRONLY | O_CREAT, sys::FileKind::kDevice},
+        {dir_.string(), O_RDONLY, sys::FileKind::kDirectory},
+        {(dir_ / "to-file").string(), O_RDONLY | O_NOFOLLOW, sys::FileKind::kRegular, ELOOP},
+        {(dir_ / "to-file").string(), O_RDONLY, sys::FileKind::kRegular},
+        {file, O_RDWR, sys::FileKind::kRegular},
+        {(dir_ / "new").string(), O_WRONLY | O_CREAT, sys::FileKind::kRegular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.flags));
+        const sys::RegularFile opened = sys::OpenRegular(c.path, c.flags, 0600);
+        EXPECT_EQ(opened.refusal.kind, c.refused);
+        const bool kept = c.refused == sys::FileKind::kRegular && c.error == 0;
+        EXPECT_EQ(opened.opened, kept);
+        EXPECT_EQ(opened.fd.get() >= 0, kept);
+        EXPECT_EQ(opened.error, c.error);
+        if (c.refused != sys::FileKind::kRegular) {
+            EXPECT_EQ(opened.refusal.path, c.path);
+        }
+    }
+    std::vector<char> events(4096);
+    EXPECT_EQ(read(watch, events.data(), events.size()), -1) << "the FIFO was opened";
+    close(watch);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ refused --port 70000 "not '70000'"
 refused --port 0 --firmware-date 2211 "--firmware-date takes six digits (YYMMDD), not '2211'"
 refused --port 0 --model-code ABCD "--model-code takes three characters, not 'ABCD'"
 refused --log-bytes "--port is missing"
+refused --port 0 --state "" "--state needs a file name"
 
 # The script's help and its refusals come before anything else: with nothing but bash and sed on the PATH, an
 # install or a build would fail.
@@ -79,6 +80,31 @@ for args in "--device 127.0.0.1:9" ""; do
     fi
 done
 
+# Beside the stand-in, scripts/run keeps the stand-in's settings and one log per run in the state folder
+# ($XDG_STATE_HOME/dsp-console, or ~/.local/state/dsp-console where XDG_STATE_HOME is not an absolute path), the
+# newest 5 logs only, and nothing in the temporary folder.
+for state_home in "$checkout/state" relative; do
+    home=$checkout/home
+    folder=$checkout/state/dsp-console
+    [ "$state_home" = relative ] && folder=$home/.local/state/dsp-console
+    printed=()
+    for _ in 1 2 3 4 5 6 7; do
+        out=$(cd "$caller" && DSP_RUN_NOTE=$checkout/note TMPDIR=$checkout PATH=$checkout/stubs:$PATH \
+            DSP_CONSOLE_DEVICE= HOME=$home XDG_STATE_HOME=$state_home "$checkout/scripts/run") ||
+            fail "scripts/run exited with $?"
+        log=$(sed -n 's/^run: .* logs each command it receives to \(.*\)$/\1/p' <<<"$out")
+        [ "$(dirname "$log")" = "$folder" ] || fail "scripts/run (XDG_STATE_HOME=$state_home) logs to $log: $out"
+        grep -qF "settings in $folder/stand-in.state" <<<"$out" || fail "scripts/run does not name the settings: $out"
+        grep -qF "device-stand-in: settings kept in $folder/stand-in.state" "$log" ||
+            fail "the stand-in was not given $folder/stand-in.state: $(cat "$log")"
+        printed+=("$log")
+    done
+    [ -s "$folder/stand-in.state" ] || fail "no settings in $folder"
+    kept=$(find "$folder" -name 'stand-in-*.log' | sort)
+    [ "$kept" = "$(printf '%s\n' "${printed[@]:2}")" ] || fail "the logs kept are not the newest 5: $kept"
+done
+[ -z "$(find "$checkout" -maxdepth 1 -name '*.log')" ] || fail "scripts/run left a log in the temporary folder"
+
 # Every script prints its whole header for --help (the header's last words are looked for), and refuses an
 # unknown option in one line with exit code 2.
 scripts=$(dirname "$run")
@@ -86,7 +112,7 @@ while IFS='|' read -r script last; do
     out=$("$scripts/$script" --help) || fail "scripts/$script --help exited with $?"
     grep -qF -- "$last" <<<"$out" || fail "scripts/$script --help printed: $out"
 done <<'END'
-run|keeps the stand-in's log of every command it receives in a file it names when it starts.
+run|receives (the last 5 logs are kept); it names both files when it starts.
 test|--timing prints how long each stage took at the end.
 gallery|DSP_XVFB_DISPLAY=N uses display :N instead of a free one the X server picks.
 install-deps|scripts/run installs these.

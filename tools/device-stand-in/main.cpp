@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "device-stand-in/statefile.h"
 #include "device-stand-in/tcpserver.h"
 
 namespace {
@@ -24,9 +26,12 @@ void OnPauseSignal(int signal) {
 
 constexpr const char* kUsage =
     "usage: device-stand-in --port PORT [--host 127.0.0.1] [--model-code ABC]\n"
-    "                       [--firmware-date YYMMDD] [--media TEXT] [--log-bytes]\n"
+    "                       [--firmware-date YYMMDD] [--media TEXT] [--state FILE] [--log-bytes]\n"
     "Serves the device's side of the link on 127.0.0.1:PORT (0: a free port, printed at start) until\n"
     "interrupted. Each command received is logged to stderr; with --log-bytes, with all its bytes.\n"
+    "With --state, the device keeps its settings (images, scenes, names, source) in FILE, as a device\n"
+    "keeps them when switched off: read at start (made with the factory settings where it is missing),\n"
+    "written again after each change. A FILE it cannot read is said, and the factory settings are used.\n"
     "SIGUSR1 makes the device go silent (commands are logged, answers held); SIGUSR2 brings it\n"
     "back, and it answers what it held.\n";
 
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     long port = -1;
     bool logBytes = false;
+    std::string statePath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -64,7 +70,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg != "--port" && arg != "--host" && arg != "--model-code" && arg != "--firmware-date" &&
-            arg != "--media")
+            arg != "--media" && arg != "--state")
             return Refuse("unknown argument '" + arg + "'");
         if (i + 1 >= argc) return Refuse(arg + " needs a value");
         const std::string value = argv[++i];
@@ -75,6 +81,9 @@ int main(int argc, char** argv) {
             port = number;
         } else if (arg == "--host") {
             host = value;
+        } else if (arg == "--state") {
+            if (value.empty()) return Refuse("--state needs a file name");
+            statePath = value;
         } else if (arg == "--model-code") {
             // Characters 0..2 of the version text.
             if (value.size() != 3) return Refuse("--model-code takes three characters, not '" + value + "'");
@@ -89,6 +98,21 @@ int main(int argc, char** argv) {
     }
     if (port < 0) return Refuse("--port is missing");
     standin::DeviceStandIn device(options);
+    std::optional<standin::StateFile> state;
+    std::string stateError;  // the last failure said, so a lasting one is said once
+    if (!statePath.empty()) {
+        state.emplace(device, statePath);
+        if (!state->Load(stateError))
+            std::fprintf(stderr, "device-stand-in: %s; it starts with the factory settings\n",
+                         stateError.c_str());
+    }
+    // Writes the settings after a change; a failure is said when it differs from the last one said.
+    const auto keepState = [&] {
+        std::string why;
+        if (!state || state->SaveIfChanged(why)) return;
+        if (why != stateError) std::fprintf(stderr, "device-stand-in: %s\n", why.c_str());
+        stateError = why;
+    };
     standin::StandInTcpServer server(device);
     std::string error;
     if (!server.Start(host, std::uint16_t(port), &error)) {
@@ -100,6 +124,7 @@ int main(int argc, char** argv) {
     std::signal(SIGUSR1, OnPauseSignal);
     std::signal(SIGUSR2, OnPauseSignal);
     std::printf("device-stand-in: %s on 127.0.0.1:%u\n", device.VersionText().c_str(), server.Port());
+    if (state) std::printf("device-stand-in: settings kept in %s\n", state->Path().c_str());
     std::fflush(stdout);
     std::uint64_t printed = 0;  // sequence number of the next command to print
     while (!g_Stop) {
@@ -112,6 +137,7 @@ int main(int argc, char** argv) {
                 device.Resume();
             std::fprintf(stderr, cue == 1 ? "paused\n" : "resumed\n");
         }
+        keepState();
         if (device.ReceivedTotal() == printed) continue;
         for (const standin::Received& r : device.Log()) {
             if (r.seq < printed) continue;
@@ -128,5 +154,6 @@ int main(int argc, char** argv) {
         }
     }
     server.Stop();
+    keepState();
     return 0;
 }

@@ -309,6 +309,64 @@ void DeviceStandIn::HandleUpgrade(Via via, const std::uint8_t* p, int len, Outco
     }
 }
 
+namespace {
+
+constexpr int kKeptStateSize =
+    (1 + kSlots) * (kMainImageSize + kRoutingImageSize) + (kSlots + kChannelCount) * kNameSize + 4;
+
+}  // namespace
+
+std::vector<std::uint8_t> DeviceStandIn::KeptState() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kKeptStateSize);
+    const auto add = [&bytes](const auto& range) {
+        bytes.insert(bytes.end(), std::begin(range), std::end(range));
+    };
+    // The scene in use, then the eight slots.
+    for (int slot = -1; slot < kSlots; ++slot) {
+        const Scene& scene = slot < 0 ? current_ : slots_[slot];
+        add(scene.main);
+        add(scene.routing);
+    }
+    for (const auto& name : modeNames_) add(name);
+    for (const auto& name : channelNames_) add(name);
+    for (int value : {inputSource_, currentSlot_, saveSlot_, int(flags_)})
+        bytes.push_back(std::uint8_t(value));
+    return bytes;
+}
+
+bool DeviceStandIn::RestoreKeptState(const std::vector<std::uint8_t>& bytes, std::string& why) {
+    if (bytes.size() != std::size_t(kKeptStateSize)) {
+        why = "it holds " + std::to_string(bytes.size()) + " bytes of settings, not " +
+              std::to_string(kKeptStateSize);
+        return false;
+    }
+    const std::uint8_t* at = bytes.data();
+    const std::uint8_t* tail = at + kKeptStateSize - 4;
+    if (tail[0] == 0 || tail[1] >= kSlots || tail[2] >= kSlots) {
+        why = "its input source or slots are out of range";
+        return false;
+    }
+    const auto take = [&at](auto& range) {
+        std::copy(at, at + std::size(range), std::begin(range));
+        at += std::size(range);
+    };
+    std::lock_guard lock(mutex_);
+    for (int slot = -1; slot < kSlots; ++slot) {
+        Scene& scene = slot < 0 ? current_ : slots_[slot];
+        take(scene.main);
+        take(scene.routing);
+    }
+    for (auto& name : modeNames_) take(name);
+    for (auto& name : channelNames_) take(name);
+    inputSource_ = tail[0];
+    currentSlot_ = tail[1];
+    saveSlot_ = tail[2];
+    flags_ = tail[3];
+    return true;
+}
+
 std::vector<std::uint8_t> DeviceStandIn::MainImage() const {
     std::lock_guard lock(mutex_);
     return current_.main;

@@ -97,6 +97,13 @@ class DeviceStandIn {
     // Bytes of the main image this device reads out (1579 for the short image of model 1).
     int MainImageSize() const;
 
+    // What the device keeps across a power cycle, as bytes (statefile.h keeps them in a file): both images,
+    // the eight scenes, the scene and channel names, the input source, the current and saved slot and the
+    // flags. Not its version (the options), faults, log or firmware conversation.
+    std::vector<std::uint8_t> KeptState() const;
+    // Takes what KeptState gave; false, with the reason and nothing changed, for bytes it did not give.
+    bool RestoreKeptState(const std::vector<std::uint8_t>& bytes, std::string& why);
+
     void SetMainImageByte(int offset, std::uint8_t value);
     void SetRoutingImageByte(int offset, std::uint8_t value);
     void SetChannelName(int channel, const std::string& name);

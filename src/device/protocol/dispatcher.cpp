@@ -45,8 +45,10 @@ DispatchOutcome Status(const std::uint8_t* p, int len, DispatchTarget& target) {
     g_CurrentModeSlot = SlotOrZero(p[18]);
     const std::uint8_t flags = hasFlags ? p[19] : 0;
     g_DeviceFlags = flags;
-    // Both links follow the device's no-signal mute, so the settings switch shows its state.
-    g_HlNoSignalMute = flags & 1;
+    // Both links follow the device's no-signal mute; the settings switch, which shows it, is told of a
+    // change.
+    const std::uint8_t mute = flags & 1;
+    if (g_HlNoSignalMute.exchange(mute) != mute) target.NoSignalMuteChanged();
     if (g_DeviceIdentified.load() == 0) {
         DecodeDeviceModel();
         target.DeviceIdentified();

@@ -28,6 +28,9 @@ class DispatchTarget {
     virtual void ChannelNameChanged(int channel) = 0;
     virtual void UpgradeRequested() = 0;
     virtual void SaveDone() = 0;
+    // A status reply changed the device's no-signal mute (g_HlNoSignalMute holds the new state). Posted: no
+    // wait.
+    virtual void NoSignalMuteChanged() = 0;
 };
 
 enum class DispatchOutcome {

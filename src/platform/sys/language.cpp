@@ -35,10 +35,14 @@ std::vector<std::string> LanguageFileCandidates(const EnvLookup& env, std::strin
     return paths;
 }
 
+bool LanguageFileIsThere(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
 std::optional<LangId> ReadLanguageFile(const std::vector<std::string>& candidates) {
     for (const std::string& path : candidates) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
+        if (!LanguageFileIsThere(path)) continue;
         // Only the first file that exists counts, whatever it holds. Anyone may place a FIFO or a device
         // under this name: it is refused, with its reason, and start-up goes on without it.
         std::string bytes, error;

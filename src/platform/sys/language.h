@@ -26,6 +26,10 @@ LangId SystemDefaultLanguage(const EnvLookup& env);
 // The first entry is the user's own configuration file, where a writer puts it.
 std::vector<std::string> LanguageFileCandidates(const EnvLookup& env, std::string_view name);
 
+// Whether the start-up counts the file at path as there (anything that exists, through links): the first
+// candidate that is there is read, and no later one.
+bool LanguageFileIsThere(const std::string& path);
+
 // The language the first existing file of the candidates names, and only that file: its first two bytes as a
 // little-endian id, when they hold 1033 or 2052. Nothing for a file that does not open, holds fewer than two
 // bytes or another value; the later candidates are then not looked at. The start-up reads with it, and the

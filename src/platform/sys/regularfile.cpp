@@ -44,14 +44,14 @@ Kind KindAndName(unsigned mode) {
     }
 }
 
-const char* FileKindName(unsigned mode) {
-    return KindAndName(mode).name;
-}
-
 }  // namespace
 
 FileKind KindOf(unsigned mode) {
     return KindAndName(mode).kind;
+}
+
+const char* FileKindName(unsigned mode) {
+    return KindAndName(mode).name;
 }
 
 Fd::~Fd() {
@@ -68,14 +68,30 @@ Fd& Fd::operator=(Fd&& other) noexcept {
 
 RegularFile OpenRegular(const std::string& path, int flags, unsigned create_mode) {
     RegularFile file;
-    // O_NONBLOCK: opening a FIFO without a writer (or some devices) would otherwise wait for ever.
+    // Opening is not harmless: a FIFO's other end sees it, and some devices act on it (a tape rewinds, a
+    // line hangs up). So the path is looked at first, as the open would follow it, and only a regular file,
+    // or nothing yet, is opened.
+    struct stat st {};
+    const bool follow = (flags & O_NOFOLLOW) == 0;
+    if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) == 0) {
+        if (!follow && S_ISLNK(st.st_mode)) {
+            file.error = ELOOP;  // what the open would say
+            return file;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            file.mode = st.st_mode;
+            file.refusal = {KindOf(st.st_mode), path};
+            return file;
+        }
+    }
+    // The path may change between the look and the open: O_NONBLOCK, so a FIFO without a writer (or some
+    // devices) put there meanwhile is not waited for, and the descriptor is looked at again.
     Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, create_mode));
     if (fd.get() < 0) {
         file.error = errno;
         return file;
     }
     file.opened = true;
-    struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
         file.error = errno;
         return file;
@@ -97,13 +113,14 @@ bool ReadRegularFile(const std::string& path, std::size_t limit, OverLimit overL
     const RegularFile file = OpenRegular(path, O_RDONLY);
     const int fd = file.fd.get();
     if (fd < 0) {
-        if (!file.opened) return Fail(error, "Cannot open " + path + ": " + std::strerror(file.error), bytes);
-        if (!file.refusal)
-            return Fail(error, "Cannot read " + path + ": " + std::strerror(file.error), bytes);
-        if (refusal) *refusal = file.refusal;
-        return Fail(error,
-                    "Cannot read " + path + ": it is " + FileKindName(file.mode) + ", not a regular file",
-                    bytes);
+        if (file.refusal) {
+            if (refusal) *refusal = file.refusal;
+            return Fail(error,
+                        "Cannot read " + path + ": it is " + FileKindName(file.mode) + ", not a regular file",
+                        bytes);
+        }
+        const char* verb = file.opened ? "Cannot read " : "Cannot open ";
+        return Fail(error, verb + path + ": " + std::strerror(file.error), bytes);
     }
     const std::string tooLarge =
         "Cannot read " + path + ": it is larger than " + std::to_string(limit) + " bytes";

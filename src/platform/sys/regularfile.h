@@ -22,6 +22,8 @@ enum class FileKind {
 
 // What a file of this st_mode is.
 FileKind KindOf(unsigned mode);
+// The same in words, as the reason a file is not used: "a FIFO", "a directory", "a character device", ...
+const char* FileKindName(unsigned mode);
 
 // A file refused for its kind: what it is, and its path (where a link was followed, the file it names).
 struct FileRefusal {
@@ -50,15 +52,17 @@ class Fd {
 struct RegularFile {
     Fd fd;                   // -1 where path was not opened or not kept
     int error = 0;           // errno, where the open (or, with opened, the look at what it opened) failed
-    bool opened = false;     // the open itself succeeded
-    unsigned mode = 0;       // st_mode of what was opened
+    bool opened = false;     // the open itself ran and succeeded (never for a refused kind found before it)
+    unsigned mode = 0;       // st_mode of what was found or opened
     std::uint64_t size = 0;  // its size in bytes
     FileRefusal refusal;     // what was found where it is not a regular file
 };
 
 // Opens path with flags (and create_mode, where it creates the file) and keeps it only where it is a regular
-// file. O_NONBLOCK, O_NOCTTY and O_CLOEXEC are added: opening a FIFO or device planted at the path neither
-// waits nor takes a terminal (the descriptor stays non-blocking).
+// file. What the path names is looked at before the open (through links, unless flags hold O_NOFOLLOW, which
+// refuses a link with ELOOP): anything but a regular file is refused without being opened. The descriptor is
+// looked at again after the open, and O_NONBLOCK, O_NOCTTY and O_CLOEXEC are added, so a FIFO or device put
+// there meanwhile neither blocks nor takes a terminal (the descriptor stays non-blocking).
 RegularFile OpenRegular(const std::string& path, int flags, unsigned create_mode = 0);
 
 enum class OverLimit {
