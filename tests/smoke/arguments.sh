@@ -29,6 +29,7 @@ refused --port 0 --firmware-date 2211 "--firmware-date takes six digits (YYMMDD)
 refused --port 0 --model-code ABCD "--model-code takes three characters, not 'ABCD'"
 refused --log-bytes "--port is missing"
 refused --port 0 --state "" "--state needs a file name"
+refused --port 0 --silent-reads -1 "--silent-reads takes 0..1000000, not '-1'"
 
 # The script's help and its refusals come before anything else: with nothing but bash and sed on the PATH, an
 # install or a build would fail.

@@ -21,24 +21,12 @@ start_program "$program"
 await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
 sleep 2
 
-# The gain edit of band 1 sits at (157, 313), 30 x 13, in the window at 96 DPI; CH1 is the current channel.
-xdotool mousemove $((x + 172)) $((y + 319)) click 1
-sleep 0.5
-xdotool key Up
-
-# A write of the main image that sets bytes 81..82 to 00 95 (+0.1 dB: the gain byte counts down from 150). Its line:
-# rx 11 len L: 11 HI LO N BYTES...
-stepped() {
-    awk 'function hex(h,  i, v) { v = 0; for (i = 1; i <= length(h); i++) v = v * 16 + index("0123456789ABCDEF", substr(h, i, 1)) - 1; return v }
-        $1 == "rx" && $2 == "11" && NF >= 9 {
-            addr = hex($6) * 256 + hex($7); n = hex($8)
-            if (addr <= 81 && 82 < addr + n && hex($(9 + 81 - addr)) == 0 && hex($(9 + 82 - addr)) == 149) found = 1
-        } END { exit !found }' "$standin_log"
-}
+step_band1
 for _ in $(seq 1 150); do
-    stepped && break
+    band1_stepped && break
     sleep 0.1
 done
-stepped || fail "the stand-in received no step of CH1 band 1's gain within 15 s; its log: $(tail -n 5 "$standin_log")"
+band1_stepped ||
+    fail "the stand-in received no step of CH1 band 1's gain within 15 s; its log: $(tail -n 5 "$standin_log")"
 close_program
 echo "editstep: ok"

@@ -10,6 +10,7 @@ export XDG_RUNTIME_DIR
 pid=""
 xvfb=""
 standin_pid=""
+wm=""
 session_cleanup() {
     if [ -n "$pid" ]; then
         # A program that lost its display may not end on TERM.
@@ -21,6 +22,7 @@ session_cleanup() {
         kill -9 "$pid" 2>/dev/null || true
     fi
     if [ -n "$standin_pid" ]; then kill "$standin_pid" 2>/dev/null || true; fi
+    if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
     if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$XDG_RUNTIME_DIR"
 }
@@ -60,6 +62,22 @@ start_xvfb() {
     DISPLAY=":$(head -n 1 "$XDG_RUNTIME_DIR/display")"
     export DISPLAY
 }
+
+# start_openbox: a real window manager on the X server, with a home of its own, once it manages the screen.
+start_openbox() {
+    mkdir -p "$XDG_RUNTIME_DIR/home"
+    HOME=$XDG_RUNTIME_DIR/home openbox --sm-disable >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        fail "openbox did not start: $(tail -n 5 "$XDG_RUNTIME_DIR/openbox.log")"
+}
+
+hex() { printf '0x%x' "$1"; }
 
 # unused_display: a display number with no server, far above those Xvfb -displayfd picks (from 0 up), so that it
 # stays free for a while: a server can have it again after its first one was killed.
@@ -165,6 +183,45 @@ kill_display() {
 lock_released() {
     [ -e "$1" ] || fail "no instance lock at $1"
     flock -n "$1" true || fail "the instance lock $1 is still held"
+}
+
+# the_dialog: the one window of the program shown beside the main window, in $dialog; false while there is none.
+the_dialog() {
+    local w
+    dialog=""
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+        [ "$w" = "$wid" ] && continue
+        [ -z "$dialog" ] || fail "two windows beside the main window: $dialog and $w"
+        dialog=$w
+    done
+    [ -n "$dialog" ]
+}
+
+# await_dialog WHAT: waits until a dialog shows, within 10 s.
+await_dialog() {
+    for _ in $(seq 1 100); do
+        the_dialog && return 0
+        sleep 0.1
+    done
+    fail "no $1 within 10 s"
+}
+
+# band1_stepped: the stand-in received a write of the main image that sets bytes 81..82 (CH1's band 1 gain) to
+# 00 95, one step up from 0 dB (the gain byte counts down from 150); its log needs --log-bytes. A line:
+# rx 11 len L: 11 HI LO N BYTES...
+band1_stepped() {
+    awk 'function hex(h,  i, v) { v = 0; for (i = 1; i <= length(h); i++) v = v * 16 + index("0123456789ABCDEF", substr(h, i, 1)) - 1; return v }
+        $1 == "rx" && $2 == "11" && NF >= 9 {
+            addr = hex($6) * 256 + hex($7); n = hex($8)
+            if (addr <= 81 && 82 < addr + n && hex($(9 + 81 - addr)) == 0 && hex($(9 + 82 - addr)) == 149) found = 1
+        } END { exit !found }' "$standin_log"
+}
+
+# step_band1: a click into CH1's band 1 gain edit, at (157, 313), 30 x 13 in the window at 96 DPI, and Up.
+step_band1() {
+    xdotool mousemove $((x + 172)) $((y + 319)) click 1
+    sleep 0.5
+    xdotool key Up
 }
 
 # close_program: Alt+F4 with the pointer over the window (which has the focus without a window manager); the

@@ -12,49 +12,15 @@ standin=$2
 export DSP_CONSOLE_DPI=96
 session_name=windowmanager
 . "$(dirname "$0")/session.sh"
-wm=""
-trap '[ -z "$wm" ] || kill "$wm" 2>/dev/null || true; session_cleanup' EXIT
 # xprop prints a COMPOUND_TEXT title in UTF-8 only under a UTF-8 locale; the program takes Chinese from its own.
 export LC_ALL=C.UTF-8
 start_xvfb
-mkdir -p "$XDG_RUNTIME_DIR/home"
-HOME=$XDG_RUNTIME_DIR/home openbox --sm-disable >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    fail "openbox did not start: $(tail -n 5 "$XDG_RUNTIME_DIR/openbox.log")"
+start_openbox
 start_standin "$standin"
 start_program "$program" LC_ALL=zh_CN.UTF-8
 # The first read runs under a modal progress dialog.
 await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
 sleep 2
-
-hex() { printf '0x%x' "$1"; }
-
-# the_dialog: the one window of the program shown beside the main window, in $dialog; false while there is none.
-the_dialog() {
-    local w
-    dialog=""
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-        [ "$w" = "$wid" ] && continue
-        [ -z "$dialog" ] || fail "two windows beside the main window: $dialog and $w"
-        dialog=$w
-    done
-    [ -n "$dialog" ]
-}
-
-# await_dialog WHAT: waits until a dialog shows, within 10 s.
-await_dialog() {
-    for _ in $(seq 1 100); do
-        the_dialog && return 0
-        sleep 0.1
-    done
-    fail "no $1 within 10 s of the click"
-}
 
 # titled WINDOW EXPECTED: the window's _NET_WM_NAME is EXPECTED, in UTF-8, and its WM_NAME the same text, typed
 # STRING where it is Latin-1 (ASCII here) and COMPOUND_TEXT where it is not.

@@ -27,13 +27,15 @@ void OnPauseSignal(int signal) {
 constexpr const char* kUsage =
     "usage: device-stand-in --port PORT [--host 127.0.0.1] [--model-code ABC]\n"
     "                       [--firmware-date YYMMDD] [--media TEXT] [--state FILE] [--log-bytes]\n"
+    "                       [--silent-reads N]\n"
     "Serves the device's side of the link on 127.0.0.1:PORT (0: a free port, printed at start) until\n"
     "interrupted. Each command received is logged to stderr; with --log-bytes, with all its bytes.\n"
     "With --state, the device keeps its settings (images, scenes, names, source) in FILE, as a device\n"
     "keeps them when switched off: read at start (made with the factory settings where it is missing),\n"
     "written again after each change. A FILE it cannot read is said, and the factory settings are used.\n"
     "SIGUSR1 makes the device go silent (commands are logged, answers held); SIGUSR2 brings it\n"
-    "back, and it answers what it held.\n";
+    "back, and it answers what it held. --silent-reads N: the first N requests for its settings get\n"
+    "no answer at all, as from a device that answers its status but not a read.\n";
 
 // A refused command line: says which argument and why, and how to get the usage.
 int Refuse(const std::string& why) {
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     long port = -1;
     bool logBytes = false;
     std::string statePath;
+    long silentReads = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg != "--port" && arg != "--host" && arg != "--model-code" && arg != "--firmware-date" &&
-            arg != "--media" && arg != "--state")
+            arg != "--media" && arg != "--state" && arg != "--silent-reads")
             return Refuse("unknown argument '" + arg + "'");
         if (i + 1 >= argc) return Refuse(arg + " needs a value");
         const std::string value = argv[++i];
@@ -81,6 +84,9 @@ int main(int argc, char** argv) {
             port = number;
         } else if (arg == "--host") {
             host = value;
+        } else if (arg == "--silent-reads") {
+            if (!ParseNumber(value, 0, 1000000, silentReads))
+                return Refuse("--silent-reads takes 0..1000000, not '" + value + "'");
         } else if (arg == "--state") {
             if (value.empty()) return Refuse("--state needs a file name");
             statePath = value;
@@ -98,6 +104,9 @@ int main(int argc, char** argv) {
     }
     if (port < 0) return Refuse("--port is missing");
     standin::DeviceStandIn device(options);
+    standin::Faults faults;
+    faults.silentReads = int(silentReads);
+    device.SetFaults(faults);
     std::optional<standin::StateFile> state;
     std::string stateError;  // the last failure said, so a lasting one is said once
     if (!statePath.empty()) {
