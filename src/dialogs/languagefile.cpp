@@ -59,7 +59,9 @@ LanguageChoiceResult ApplyLanguageChoice(const std::vector<std::string>& candida
     if (!choice) {
         for (const std::string& path : candidates) {
             std::error_code ec;
-            if (!fs::exists(fs::symlink_status(path, ec))) continue;
+            const fs::file_status status = fs::symlink_status(path, ec);
+            // A folder by the file's name is no file of ours, and the next start reads it as none: it stays.
+            if (!fs::exists(status) || fs::is_directory(status)) continue;
             if (!fs::remove(path, ec) && ec)
                 failures.emplace_back(path, res::LoadUiString(IDS_FILE_DELETE_FAILED, {path, ec.message()}));
         }

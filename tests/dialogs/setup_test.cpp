@@ -359,6 +359,12 @@ TEST_F(LanguageFileTest, AChoiceTakesEffectOrNamesThePlaceInTheWay) {
         EXPECT_EQ(Read(1), c.second);
         EXPECT_EQ(sys::ReadLanguageFile(places) == c.choice, c.takesEffect);
     }
+    // "Auto" deletes files only: an empty folder by the file's name is the user's, and stays.
+    fs::remove_all(root / "config");
+    fs::create_directories(places[0]);
+    EXPECT_TRUE(dialogs::ApplyLanguageChoice(places, std::nullopt).takesEffect);
+    EXPECT_TRUE(fs::is_directory(places[0]));
+    fs::remove_all(root / "config");
     // A missing configuration folder is created for the user alone.
     fs::remove_all(root / "config");
     EXPECT_TRUE(dialogs::ApplyLanguageChoice(places, sys::kLangChinese).takesEffect);
