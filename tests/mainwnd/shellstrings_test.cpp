@@ -110,6 +110,14 @@ TEST(LinkStrings, OwnTextsInBothLanguages) {
     EXPECT_EQ(table.Get(sys::kLangChinese, IDS_UPGRADE_FAILED), "升级失败！");
     EXPECT_EQ(table.Get(sys::kLangEnglish, IDS_SAVE_FAILED), "Save failed");
     EXPECT_EQ(table.Get(sys::kLangChinese, IDS_SAVE_FAILED), "保存失败");
+    // The step's words on the bottom bar, and the refused store.
+    EXPECT_EQ(table.Get(sys::kLangEnglish, IDS_OUT_OF_STEP), "Not in step with the device: edits are kept");
+    EXPECT_EQ(table.Get(sys::kLangChinese, IDS_OUT_OF_STEP), "未与设备同步：修改已保留");
+    EXPECT_EQ(table.Get(sys::kLangEnglish, IDS_DEVICE_SILENT), "The device does not answer: edits are kept");
+    EXPECT_EQ(table.Get(sys::kLangChinese, IDS_DEVICE_SILENT), "设备无响应：修改已保留");
+    EXPECT_EQ(table.Get(sys::kLangEnglish, IDS_STORE_NOT_IN_STEP),
+              "Not in step with the device: the scene was not saved");
+    EXPECT_EQ(table.Get(sys::kLangChinese, IDS_STORE_NOT_IN_STEP), "未与设备同步：场景未保存");
 }
 
 TEST(ShellStrings, SourceNames) {
