@@ -2,11 +2,11 @@
 
 #include <mutex>
 
-#include "device/link/linkstate.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/status.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 #include "dialogs/loadpercent.h"
 #include "dialogs/sidestrings.h"

@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "device/link/diffsync.h"
-#include "device/link/linkstate.h"
 #include "device/link/readmerge.h"
 #include "device/link/storerequest.h"
 #include "device/model/status.h"
 #include "device/protocol/commandbuilders.h"
+#include "device/protocol/linkstate.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"

@@ -3,11 +3,11 @@
 #include <mutex>
 
 #include "controls/spectrum.h"
-#include "device/link/linkstate.h"
 #include "device/link/readmerge.h"
 #include "device/link/readrequests.h"
 #include "device/model/status.h"
 #include "device/protocol/commandbuilders.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/routingimage.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"

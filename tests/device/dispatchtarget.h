@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "device/link/linkstate.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/dispatcher.h"
 #include "device/protocol/images.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 #include "linktest.h"
 

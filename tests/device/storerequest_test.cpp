@@ -6,10 +6,10 @@
 #include <mutex>
 #include <string>
 
-#include "device/link/linkstate.h"
 #include "device/link/readrequests.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/linkstate.h"
 #include "dispatchtarget.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <vector>
 
-#include "device/link/linkstate.h"
 #include "device/link/rings.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
@@ -14,6 +13,7 @@
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/dispatcher.h"
 #include "device/protocol/images.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 
 struct NullTarget : device::DispatchTarget {

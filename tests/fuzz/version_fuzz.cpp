@@ -7,11 +7,11 @@
 #include <mutex>
 #include <string>
 
-#include "device/link/linkstate.h"
 #include "device/model/devicemodel.h"
 #include "device/model/status.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/dispatcher.h"
+#include "device/protocol/linkstate.h"
 #include "linkfuzz.h"
 
 namespace {

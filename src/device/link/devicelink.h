@@ -8,9 +8,9 @@
 #include <string>
 
 #include "device/link/linklistener.h"
-#include "device/link/linkstate.h"
 #include "device/link/rxcountdown.h"
 #include "device/protocol/dispatcher.h"
+#include "device/protocol/linkstate.h"
 #include "platform/hid/backend.h"
 #include "platform/sys/workergroup.h"
 

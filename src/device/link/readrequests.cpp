@@ -1,10 +1,10 @@
 #include "device/link/readrequests.h"
 
-#include "device/link/linkstate.h"
 #include "device/link/storerequest.h"
 #include "device/model/status.h"
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/commandbuilders.h"
+#include "device/protocol/linkstate.h"
 
 namespace device {
 

@@ -1,11 +1,11 @@
 #include "device/link/sendtodevice.h"
 
 #include "device/link/linkevents.h"
-#include "device/link/linkstate.h"
 #include "device/link/notice.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/linkstate.h"
 
 namespace device {
 

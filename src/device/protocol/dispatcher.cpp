@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "device/link/linkevents.h"
-#include "device/link/linkstate.h"
 #include "device/model/devicemodel.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
@@ -15,6 +14,7 @@
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 
 namespace device {

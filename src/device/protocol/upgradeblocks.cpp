@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "device/link/linkstate.h"
 #include "device/link/sendtodevice.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/status.h"
+#include "device/protocol/linkstate.h"
 
 namespace device {
 
