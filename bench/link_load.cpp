@@ -13,8 +13,8 @@
 #include "device/link/devicelink.h"
 #include "device/link/readrequests.h"
 #include "device/link/rings.h"
+#include "device/link/sendcommands.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/linkstate.h"
 #include "platform/hid/loopbackbackend.h"
 

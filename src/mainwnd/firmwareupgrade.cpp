@@ -3,9 +3,9 @@
 #include <mutex>
 
 #include "device/link/devicelink.h"
+#include "device/link/sendcommands.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"

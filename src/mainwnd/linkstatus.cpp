@@ -7,9 +7,9 @@
 
 #include "device/link/diffsync.h"
 #include "device/link/readmerge.h"
+#include "device/link/sendcommands.h"
 #include "device/link/storerequest.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/linkstate.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "device/link/rings.h"
+#include "device/link/sendtodevice.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
 #include "device/model/status.h"

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(reply + 3, data, std::min<std::size_t>(size, kUsbMaxPayload - 3));
     const int len = static_cast<int>(std::min<std::size_t>(size + 3, kUsbMaxPayload));
     NullTarget target;
-    device::DispatchPayload(size & 1 ? device::Link::Usb : device::Link::Tcp, reply, len, target);
+    device::DispatchPayload(size & 1 ? device::Link::Usb : device::Link::Tcp, reply, len, target,
+                            device::ToDevice());
     std::string shown;
     {
         std::lock_guard lock(g_VersionMutex);

@@ -71,4 +71,13 @@ bool SendToDevice(std::uint8_t len, const std::uint8_t* data) {
     return TrySendToDevice(len, data) == SendResult::Queued;
 }
 
+Sender& ToDevice() {
+    struct LinkSender final : Sender {
+        bool Send(Payload payload) override { return TrySendAllToDevice({payload}) == SendResult::Queued; }
+        void UpgradeFrameWaiting() override { TcpTxReady().Set(); }
+    };
+    static LinkSender sender;
+    return sender;
+}
+
 }  // namespace device
