@@ -11,11 +11,11 @@
 #include "device-stand-in/tcpserver.h"
 #include "device-stand-in/usbplayer.h"
 #include "device/link/devicelink.h"
-#include "device/link/linkstate.h"
 #include "device/link/readrequests.h"
 #include "device/link/rings.h"
+#include "device/link/sendcommands.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
+#include "device/protocol/linkstate.h"
 #include "platform/hid/loopbackbackend.h"
 
 namespace {

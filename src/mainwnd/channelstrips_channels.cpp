@@ -5,9 +5,9 @@
 #include <mutex>
 #include <string>
 
+#include "device/link/sendcommands.h"
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
-#include "device/protocol/commandbuilders.h"
 #include "dialogs/savechannelname.h"
 #include "editing/channelgaintext.h"
 #include "editing/delaytext.h"

@@ -2,17 +2,17 @@
 
 #include <mutex>
 
-#include "device/link/linkstate.h"
+#include "device/link/devicelink.h"
+#include "device/link/sendcommands.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 #include "dialogs/loadpercent.h"
 #include "dialogs/sidestrings.h"
 #include "files/firmwarefile.h"
 #include "mainwnd/linkmessages.h"
-#include "mainwnd/linkstatus.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/windowhost.h"
 #include "platform/ui/core/application.h"
@@ -112,7 +112,7 @@ void FirmwareUpgrade::EndAborted(bool blockTaken) {
 
 void FirmwareUpgrade::Watch() {
     const std::int64_t now = m_Host.Frame().App().Now();
-    const bool linkUp = LinkUp(m_Link);
+    const bool linkUp = m_Link.LinkUp();
     // Asked into its upgrade mode, the device never answered.
     if (m_AskedMs >= 0 && g_UpgradeRunning.load() == 0 && now - m_AskedMs > kUpgradeSilenceMs) {
         m_AskedMs = -1;

@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "device/link/diffsync.h"
-#include "device/link/linkstate.h"
 #include "device/link/readmerge.h"
+#include "device/link/sendcommands.h"
 #include "device/link/storerequest.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
+#include "device/protocol/linkstate.h"
 #include "dialogs/dialoglogo.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
@@ -31,10 +31,6 @@ constexpr std::int64_t kStoreAnswerMs =
 constexpr auto kCloseFlush = std::chrono::seconds(1);
 constexpr auto kCloseFlushStep = std::chrono::milliseconds(5);
 }  // namespace
-
-bool LinkUp(const device::DeviceLink& link) {
-    return g_UsbConnected.load() == 1 || link.TcpState() != 0;
-}
 
 LinkStatus::LinkStatus(WindowHost& host)
     : m_Host(host), m_Link(*this, *this), m_Bar(host, m_Link), m_Upgrade(host, m_Link, *this) {}
@@ -159,7 +155,7 @@ void LinkStatus::FlushBeforeClose() {
     // cannot hold the close.
     const auto deadline = std::chrono::steady_clock::now() + kCloseFlush;
     // Only to the connection it is in step with: one that came up since the window last looked was not read.
-    while (std::chrono::steady_clock::now() < deadline && LinkUp(m_Link) &&
+    while (std::chrono::steady_clock::now() < deadline && m_Link.LinkUp() &&
            device::ConnectionCount() == m_Step.Connection()) {
         const device::SyncResult r = Push();
         if (r.imagesMatchShadows && g_StoreModeRequest.load() != 1) {
@@ -187,7 +183,7 @@ bool LinkStatus::PrepareClose() {
         return true;
     }
     // With no device the window closes as it always did; a device that is there would lose the changes.
-    if (!m_Step.AskBeforeClose(LinkUp(m_Link), device::ChangesNotTaken())) return true;
+    if (!m_Step.AskBeforeClose(m_Link.LinkUp(), device::ChangesNotTaken())) return true;
     m_AskingToClose = true;
     const int answer = m_Host.Alert(res::LoadUiString(IDS_CLOSE_UNTAKEN), ui::MB_YESNO | ui::MB_ICONQUESTION);
     m_AskingToClose = false;
@@ -201,7 +197,7 @@ void LinkStatus::LeaveStepForUpgrade() {
 }
 
 void LinkStatus::EndUpgradeHold(bool blockTaken) {
-    FollowConnection(LinkUp(m_Link));
+    FollowConnection(m_Link.LinkUp());
     m_Step.TransferEnded(blockTaken);
     ShowStep();
 }
@@ -210,7 +206,7 @@ void LinkStatus::EndUpgradeHold(bool blockTaken) {
 // without one, a look for a link every 100 ms. A link that comes up is queried at once.
 void LinkStatus::OnPollTick() {
     ui::Window& window = m_Host.Frame();
-    const bool linkUp = LinkUp(m_Link);
+    const bool linkUp = m_Link.LinkUp();
     if (linkUp != m_PollLinkUp) {
         m_PollLinkUp = linkUp;
         window.SetTimer(TIMER_POLL, linkUp ? kPollMs : kIdlePollMs);
@@ -248,7 +244,7 @@ void LinkStatus::OnRxTimeoutTick() {
 }
 
 void LinkStatus::OnPushChangesTick() {
-    FollowConnection(LinkUp(m_Link));
+    FollowConnection(m_Link.LinkUp());
     if (m_Step.PushOn()) Push();
 }
 
@@ -262,10 +258,10 @@ void LinkStatus::WatchStore() {
 
 void LinkStatus::OnStatusTick() {
     m_Bar.ShowChanges();
-    FollowConnection(LinkUp(m_Link));
+    FollowConnection(m_Link.LinkUp());
     // Silence is told only in step, with changes not taken; the changes are looked for only then.
     const std::int64_t answered = device::LastStatusAnswerMs();
-    const bool silent = m_Step.PushOn() && LinkUp(m_Link) &&
+    const bool silent = m_Step.PushOn() && m_Link.LinkUp() &&
                         (answered < 0 || m_Host.Frame().App().Now() - answered >= device::kDeviceSilentMs);
     m_Bar.ShowStepText(m_Step.Bar(g_UpgradeRunning.load() == 1, silent, silent && device::ChangesNotTaken()));
     WatchStore();

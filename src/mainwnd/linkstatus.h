@@ -20,9 +20,6 @@ namespace mainwnd {
 
 class WindowHost;
 
-// A link is up: the USB device is open or a TCP connection stands.
-bool LinkUp(const device::DeviceLink& link);
-
 // The step with the device (device/link/devicestep.h) decides what is written to it; this keeps the timers,
 // the dialogs and the bar, and tells the step what happens.
 class LinkStatus : public device::DispatchTarget, public device::LinkListener, private UpgradeStep {

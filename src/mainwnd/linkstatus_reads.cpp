@@ -3,11 +3,11 @@
 #include <mutex>
 
 #include "controls/spectrum.h"
-#include "device/link/linkstate.h"
 #include "device/link/readmerge.h"
 #include "device/link/readrequests.h"
+#include "device/link/sendcommands.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/routingimage.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
@@ -36,7 +36,7 @@ void LinkStatus::StartConnectionRead() {
 
 void LinkStatus::ReadConnection() {
     ui::Window& window = m_Host.Frame();
-    if (!m_Step.Identified() || !LinkUp(m_Link)) return;
+    if (!m_Step.Identified() || !m_Link.LinkUp()) return;
     // No chunk is written while the images are read, nor before.
     BeforeRead();
     m_Step.ReadStarted();
@@ -94,7 +94,7 @@ void LinkStatus::OnDeviceIdentified() {
     // values are shown, as a model chosen by hand does.
     const bool chosen = g_ModelChosenManually.exchange(0) == 1;
     if (chosen || g_DeviceModel.load() != m_Host.ShownModel()) m_Host.ApplyModelLayout();
-    FollowConnection(LinkUp(m_Link));
+    FollowConnection(m_Link.LinkUp());
     m_Step.DeviceIdentified();
     if (m_Chooser) m_Chooser->DeviceIdentified();
     // The read runs its progress dialog's loop: not inside this send, which the dispatch thread waits for.
@@ -120,7 +120,7 @@ void LinkStatus::RunChooser() {
 
 void LinkStatus::OnDeviceAnsweredAgain() {
     // Only a device that is still there and read by nothing else: never during a firmware transfer.
-    if (m_Step.ReadAgainDue(LinkUp(m_Link))) ReadConnection();
+    if (m_Step.ReadAgainDue(m_Link.LinkUp())) ReadConnection();
 }
 
 void LinkStatus::OnDeviceDisconnected() {

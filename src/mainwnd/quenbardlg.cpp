@@ -4,8 +4,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/link/linkstate.h"
 #include "device/model/status.h"
+#include "device/protocol/linkstate.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/linkstrings.h"
 #include "mainwnd/mainresources.h"

@@ -5,11 +5,11 @@
 #include <mutex>
 
 #include "controls/draghook.h"
+#include "device/link/sendcommands.h"
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/upgradeblocks.h"
 #include "dialogs/dialogchinputvol.h"

@@ -1,8 +1,8 @@
 // The input source: the source list and dialog, the high-level mix button and the input labels that follow
 // the source. The owner-draw decides how a label looks from the model; these only say when it draws again.
+#include "device/link/sendcommands.h"
 #include "device/model/channelmodel.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
 #include "dialogs/inputaudiosource.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"

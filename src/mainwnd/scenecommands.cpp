@@ -5,12 +5,12 @@
 #include <mutex>
 #include <string>
 
+#include "device/link/sendcommands.h"
 #include "device/link/storerequest.h"
 #include "device/model/channelmodel.h"
 #include "device/model/eqmodel.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
-#include "device/protocol/commandbuilders.h"
 #include "dialogs/modeslotdialog.h"
 #include "dialogs/sidestrings.h"
 #include "editing/channelgaintext.h"

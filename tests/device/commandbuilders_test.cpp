@@ -46,37 +46,40 @@ TEST_F(CommandBuilderTest, PayloadOfEveryBuilder) {
         std::function<bool()> build;
         Bytes payload;
     } cases[] = {
-        {"status query", [] {}, [] { return device::SendStatusQuery(); }, {0x01, 0x13}},
+        {"status query", [] {}, [] { return device::SendStatusQuery(device::ToDevice()); }, {0x01, 0x13}},
         {"mode image, settings in use",
          [] { g_CurrentModeSlot = 3; },
-         [] { return device::RequestModeImage(false); },
+         [] { return device::RequestModeImage(device::ToDevice(), false); },
          {0x0F, 0x63, 0xFF}},
         {"mode image, slot 3",
          [] { g_CurrentModeSlot = 3; },
-         [] { return device::RequestModeImage(true); },
+         [] { return device::RequestModeImage(device::ToDevice(), true); },
          {0x0F, 0x63, 0x03}},
         {"input source",
          [] { g_InputSource = 9; },
-         [] { return device::SendInputSource(true); },
+         [] { return device::SendInputSource(device::ToDevice(), true); },
          {0x10, 0x09}},
         {"input source cleared",
          [] { g_InputSource = 9; },
-         [] { return device::SendInputSource(false); },
+         [] { return device::SendInputSource(device::ToDevice(), false); },
          {0x10, 0x00}},
-        {"routing image", [] {}, [] { return device::RequestRoutingImage(); }, {0x13}},
-        {"names", [] {}, [] { return device::RequestNames(); }, {0x1A}},
+        {"routing image", [] {}, [] { return device::RequestRoutingImage(device::ToDevice()); }, {0x13}},
+        {"names", [] {}, [] { return device::RequestNames(device::ToDevice()); }, {0x1A}},
         {"no-signal mute on",
          [] { g_HlNoSignalMute = 0; },
-         [] { return device::SendHlNoSignalMuteToggle(); },
+         [] { return device::SendHlNoSignalMuteToggle(device::ToDevice()); },
          {0x1B, 0x01}},
         {"no-signal mute off",
          [] { g_HlNoSignalMute = 1; },
-         [] { return device::SendHlNoSignalMuteToggle(); },
+         [] { return device::SendHlNoSignalMuteToggle(device::ToDevice()); },
          {0x1B, 0x00}},
-        {"factory reset", [] {}, [] { return device::SendSingleByteCommand(0x17); }, {0x17}},
+        {"factory reset",
+         [] {},
+         [] { return device::SendSingleByteCommand(device::ToDevice(), 0x17); },
+         {0x17}},
         {"upgrade checksum",
          [] { g_FirmwareChecksum = 0xA7; },
-         [] { return device::SendUpgradeChecksum(); },
+         [] { return device::SendUpgradeChecksum(device::ToDevice()); },
          {0xFE, 0xA7}},
         {"channel name",
          [] {
@@ -84,20 +87,20 @@ TEST_F(CommandBuilderTest, PayloadOfEveryBuilder) {
              std::lock_guard lock(g_NameMutex);
              std::memcpy(g_ChannelNames[11], "ABCDEFGHIJKLMNOPQRST", 20);  // all 20 bytes, no zero
          },
-         [] { return device::SendChannelName(); }, Name(0x19, 11, "ABCDEFGHIJKLMNOPQRST")},
+         [] { return device::SendChannelName(device::ToDevice()); }, Name(0x19, 11, "ABCDEFGHIJKLMNOPQRST")},
         {"device image chunk",
          [] {
              std::lock_guard lock(g_ImageMutex);
              g_DeviceImage[0x123] = 0x44, g_DeviceImage[0x124] = 0x55;
          },
-         [] { return device::SendDeviceImageChunk(0x123, 2); },
+         [] { return device::SendDeviceImageChunk(device::ToDevice(), 0x123, 2); },
          {0x11, 0x01, 0x23, 0x02, 0x44, 0x55}},
         {"routing image chunk",
          [] {
              std::lock_guard lock(g_ImageMutex);
              g_RoutingImage[404] = 0x9C;
          },
-         [] { return device::SendRoutingImageChunk(404, 1); },
+         [] { return device::SendRoutingImageChunk(device::ToDevice(), 404, 1); },
          {0x16, 0x01, 0x94, 0x01, 0x9C}},
     };
     for (const auto& c : cases) {
@@ -112,12 +115,12 @@ TEST_F(CommandBuilderTest, PayloadOfEveryBuilder) {
 }
 
 TEST_F(CommandBuilderTest, StatusQueryFramesOnBothLinks) {
-    device::SendStatusQuery();
+    device::SendStatusQuery(device::ToDevice());
     TcpFrame f;
     ASSERT_TRUE(g_TcpTxRing.Pop(f));
     EXPECT_EQ(Bytes(f.bytes, f.bytes + f.length), (Bytes{0x5A, 0x02, 0x01, 0x13, 0x14}));
     g_UsbConnected = 1;
-    device::SendStatusQuery();
+    device::SendStatusQuery(device::ToDevice());
     UsbReport r;
     ASSERT_TRUE(g_UsbTxRing.Pop(r));
     EXPECT_EQ(Bytes(r.bytes, r.bytes + 5), (Bytes{0x00, 0x02, 0x01, 0x13, 0x14}));
@@ -138,8 +141,8 @@ TEST_F(CommandBuilderTest, ChunkSizesAndBounds) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message()
                          << "usb " << usb << " routing " << c.routing << " " << c.addr << "+" << c.n);
-            const bool sent = c.routing ? device::SendRoutingImageChunk(c.addr, c.n)
-                                        : device::SendDeviceImageChunk(c.addr, c.n);
+            const bool sent = c.routing ? device::SendRoutingImageChunk(device::ToDevice(), c.addr, c.n)
+                                        : device::SendDeviceImageChunk(device::ToDevice(), c.addr, c.n);
             EXPECT_EQ(sent, c.sent);
             const auto got = usb ? TakeUsbPayloads() : TakeTcpPayloads();
             ASSERT_EQ(got.size(), c.sent ? 1u : 0u);
@@ -157,7 +160,7 @@ TEST_F(CommandBuilderTest, AllChannelNamesGoOutInChannelOrder) {
         for (int c = 0; c < kChannels; ++c)
             std::snprintf(g_ChannelNames[c], sizeof g_ChannelNames[c], "Ch%d", c);
     }
-    EXPECT_TRUE(device::SendAllChannelNames());
+    EXPECT_TRUE(device::SendAllChannelNames(device::ToDevice()));
     const auto sent = TakeTcpPayloads();
     ASSERT_EQ(sent.size(), 12u);
     for (int c = 0; c < kChannels; ++c) {
@@ -167,7 +170,7 @@ TEST_F(CommandBuilderTest, AllChannelNamesGoOutInChannelOrder) {
 
 TEST_F(CommandBuilderTest, NameIndexOutsideItsTableSendsNothing) {
     g_RenameChannel = 12;
-    EXPECT_FALSE(device::SendChannelName());
+    EXPECT_FALSE(device::SendChannelName(device::ToDevice()));
     EXPECT_TRUE(TakeTcpPayloads().empty());
     g_RenameChannel = 0;
 }
@@ -191,7 +194,7 @@ TEST_F(CommandBuilderTest, NamesRequestClearsOnlyTheMarksOfRenamesItQueued) {
             const std::uint8_t p[] = {0x10, std::uint8_t(i)};
             ASSERT_TRUE(device::SendToDevice(2, p)) << i;
         }
-        EXPECT_FALSE(device::RequestNames());
+        EXPECT_FALSE(device::RequestNames(device::ToDevice()));
         const auto sent = usb ? TakeUsbPayloads() : TakeTcpPayloads();
         ASSERT_EQ(sent.size(), 49u);
         EXPECT_EQ(sent[47], Name(0x19, 2, "New2"));
@@ -203,7 +206,7 @@ TEST_F(CommandBuilderTest, NamesRequestClearsOnlyTheMarksOfRenamesItQueued) {
             EXPECT_TRUE(g_ChannelNameChangedHere[9]);
         }
         // With room, the kept rename goes out before the request and its mark goes.
-        EXPECT_TRUE(device::RequestNames());
+        EXPECT_TRUE(device::RequestNames(device::ToDevice()));
         const auto again = usb ? TakeUsbPayloads() : TakeTcpPayloads();
         ASSERT_EQ(again.size(), 2u);
         EXPECT_EQ(again[0], Name(0x19, 9, "New9"));

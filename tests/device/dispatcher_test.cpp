@@ -5,8 +5,8 @@
 #include <string>
 
 #include "device/link/readrequests.h"
+#include "device/link/sendcommands.h"
 #include "device/link/sendtodevice.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
 #include "dispatchtarget.h"
@@ -319,14 +319,15 @@ TEST_F(DispatchTest, UsbReportsWithBadFramesAreSkipped) {
     const std::uint8_t payload[] = {RSP_SAVE_DONE};
     device::FrameUsbReport(1, payload, r);
     r.bytes[3] ^= 1;
-    EXPECT_EQ(device::DispatchUsbReport(r, target), DispatchOutcome::BadSum);
+    EXPECT_EQ(device::DispatchUsbReport(r, target, device::ToDevice()), DispatchOutcome::BadSum);
     for (std::uint8_t len : {0, 63, 64, 255}) {
         r.bytes[1] = len;
-        EXPECT_EQ(device::DispatchUsbReport(r, target), DispatchOutcome::BadLength) << int(len);
+        EXPECT_EQ(device::DispatchUsbReport(r, target, device::ToDevice()), DispatchOutcome::BadLength)
+            << int(len);
     }
     TcpRxEntry e{};
     e.bytes[0] = 0;
-    EXPECT_EQ(device::DispatchTcpEntry(e, target), DispatchOutcome::BadLength);
+    EXPECT_EQ(device::DispatchTcpEntry(e, target, device::ToDevice()), DispatchOutcome::BadLength);
     EXPECT_TRUE(target.calls.empty());
 }
 
@@ -443,7 +444,7 @@ TEST_P(DispatchLinkTest, StatusQueriesAndAnswersAreCountedPerConnection) {
     const unsigned first = device::ConnectionCount();
     EXPECT_EQ(device::StatusQueriesQueued(first), 0u);
     ASSERT_TRUE(device::SendStatusQuery());
-    ASSERT_TRUE(device::RequestRoutingImage());  // not a query
+    ASSERT_TRUE(device::RequestRoutingImage(device::ToDevice()));  // not a query
     const std::uint8_t marked[] = {CMD_QUERY_STATUS, kStatusSubCode, 7};
     ASSERT_TRUE(device::SendToDevice(sizeof marked, marked));  // a query with a byte more is one too
     const std::uint8_t other[] = {CMD_QUERY_STATUS, 0x12};

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "device/link/linkstate.h"
+#include "device/link/sendtodevice.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/dispatcher.h"
 #include "device/protocol/images.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 #include "linktest.h"
 
@@ -56,13 +57,13 @@ class DispatchTest : public LinkTest {
     device::DispatchOutcome Usb(const std::vector<std::uint8_t>& payload) {
         UsbReport r{};
         device::FrameUsbReport(std::uint8_t(payload.size()), payload.data(), r);
-        return device::DispatchUsbReport(r, target);
+        return device::DispatchUsbReport(r, target, device::ToDevice());
     }
     device::DispatchOutcome Tcp(const std::vector<std::uint8_t>& payload) {
         TcpRxEntry e{};
         e.bytes[0] = std::uint8_t(payload.size());
         std::copy(payload.begin(), payload.end(), e.bytes + 1);
-        return device::DispatchTcpEntry(e, target);
+        return device::DispatchTcpEntry(e, target, device::ToDevice());
     }
     device::DispatchOutcome Send(device::Link link, const std::vector<std::uint8_t>& payload) {
         return link == device::Link::Usb ? Usb(payload) : Tcp(payload);

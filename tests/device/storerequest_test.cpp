@@ -6,10 +6,10 @@
 #include <mutex>
 #include <string>
 
-#include "device/link/linkstate.h"
 #include "device/link/readrequests.h"
-#include "device/protocol/commandbuilders.h"
+#include "device/link/sendcommands.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/linkstate.h"
 #include "dispatchtarget.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(StoreRequestTest, AQueuedStoreAwaitsTheDevicesAnswer) {
     EXPECT_EQ(device::SendPendingStore(), device::StoreSend::Sent);
     EXPECT_EQ(device::StoreAwaitedSinceMs(), 4200);
     const std::uint8_t done[] = {RSP_SAVE_DONE};
-    device::DispatchPayload(device::Link::Tcp, done, 1, target);
+    device::DispatchPayload(device::Link::Tcp, done, 1, target, device::ToDevice());
     EXPECT_EQ(device::StoreAwaitedSinceMs(), -1);
     EXPECT_EQ(target.calls, std::vector<std::string>{"saved"});
     device::SetLinkClock(nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "device/link/sendtodevice.h"
 #include "device/model/firmwarestate.h"
 #include "linktest.h"
 
@@ -43,7 +44,9 @@ TEST_F(UpgradeBlockTest, UsbBlocksOf56Bytes) {
         g_UpgradeLastBlock = 0;
         g_FirmwareChecksum = 0;
         g_Progress = 0;
-        EXPECT_EQ(device::SendUpgradeBlockUsb(std::uint8_t(c.block >> 8), std::uint8_t(c.block)), c.answered);
+        EXPECT_EQ(device::SendUpgradeBlockUsb(device::ToDevice(), std::uint8_t(c.block >> 8),
+                                              std::uint8_t(c.block)),
+                  c.answered);
         const auto sent = TakeUsbPayloads();
         ASSERT_EQ(sent.size(), c.answered ? 1u : 0u);
         EXPECT_EQ(g_UpgradeLastBlock, c.last ? 1 : 0);
@@ -81,7 +84,7 @@ TEST_F(UpgradeBlockTest, TcpLastBlockIsFilledWithFF) {
 
 TEST_F(UpgradeBlockTest, NothingWithoutAFile) {
     device::ResetFirmware();
-    EXPECT_FALSE(device::SendUpgradeBlockUsb(0, 0));
+    EXPECT_FALSE(device::SendUpgradeBlockUsb(device::ToDevice(), 0, 0));
     EXPECT_FALSE(device::PrepareUpgradeBlockTcp(0, 0));
     EXPECT_TRUE(g_TcpTxRing.Empty());
     EXPECT_FALSE(device::TcpUpgradeFramePending());
@@ -101,7 +104,7 @@ TEST_F(UpgradeBlockTest, TheLastUsbBlockOfTheLargestFileIsNotTheEndMarker) {
     g_UsbConnected = 1;
     g_UpgradeRunning = 1;
     g_UpgradeLastBlock = 0;
-    EXPECT_TRUE(device::SendUpgradeBlockUsb(0xFF, 0xFE));
+    EXPECT_TRUE(device::SendUpgradeBlockUsb(device::ToDevice(), 0xFF, 0xFE));
     EXPECT_EQ(g_UpgradeLastBlock, 1);
     EXPECT_EQ(TakeUsbPayloads().size(), 1u);
 }

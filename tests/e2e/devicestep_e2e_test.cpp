@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "device/link/readmerge.h"
+#include "device/link/sendcommands.h"
 #include "device/model/channelmodel.h"
 #include "device/model/devicemodel.h"
 #include "device/model/eqmodel.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/imagebytes.h"
 #include "device/protocol/routingimage.h"

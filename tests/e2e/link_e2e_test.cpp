@@ -53,8 +53,8 @@ TEST_P(BothLinks, ChunkWritesReachTheStandIn) {
         g_RoutingImage[404] ^= 0x33;
     }
     const unsigned dropped = link.DroppedWrites();
-    ASSERT_TRUE(device::SendDeviceImageChunk(2967, 56));
-    ASSERT_TRUE(device::SendRoutingImageChunk(392, 13));
+    ASSERT_TRUE(device::SendDeviceImageChunk(device::ToDevice(), 2967, 56));
+    ASSERT_TRUE(device::SendRoutingImageChunk(device::ToDevice(), 392, 13));
     ASSERT_TRUE(WaitFor(
         [&] { return stand->MainImage() == ConsoleImage() && stand->RoutingImage() == ConsoleRouting(); }));
     EXPECT_EQ(link.DroppedWrites(), dropped) << "written, not dropped";
@@ -70,8 +70,8 @@ TEST_F(LinkE2eTest, WhatIsQueuedWithNoConnectionNeverReachesTheNext) {
     server->Stop();
     ASSERT_TRUE(WaitFor([&] { return link.TcpState() == 0; }));
     const unsigned dropped = link.DroppedWrites();
-    device::SendDeviceImageChunk(0, 55);
-    device::SendRoutingImageChunk(0, 56);
+    device::SendDeviceImageChunk(device::ToDevice(), 0, 55);
+    device::SendRoutingImageChunk(device::ToDevice(), 0, 56);
     device::SendSingleByteCommand(CMD_FACTORY_RESET);
     ASSERT_TRUE(WaitFor([&] { return link.TransmitIdle(); }));
     EXPECT_GT(link.DroppedWrites(), dropped);
@@ -79,7 +79,7 @@ TEST_F(LinkE2eTest, WhatIsQueuedWithNoConnectionNeverReachesTheNext) {
     server = std::make_unique<standin::StandInTcpServer>(*stand);
     ASSERT_TRUE(server->Start("127.0.0.1", port));
     Identify();
-    ASSERT_TRUE(device::RequestRoutingImage());
+    ASSERT_TRUE(device::RequestRoutingImage(device::ToDevice()));
     ASSERT_TRUE(WaitFor([&] { return stand->CountReceived(CMD_REQUEST_ROUTING_IMAGE) == 1; }));
     for (std::uint8_t code : {CMD_WRITE_DEVICE_IMAGE, CMD_WRITE_ROUTING_IMAGE, CMD_FACTORY_RESET})
         EXPECT_EQ(stand->CountReceived(code), 0) << int(code);

@@ -1,10 +1,10 @@
 #include <cerrno>
 #include <thread>
 
+#include "device/link/sendcommands.h"
 #include "device/link/sendtodevice.h"
 #include "device/link/storerequest.h"
 #include "device/model/devicemodel.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/frames.h"
 #include "dialogs/dialoglogo.h"

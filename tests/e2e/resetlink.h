@@ -1,6 +1,5 @@
 #pragma once
 // Brings every process-wide table the link touches back to its start value, between end-to-end tests.
-#include "device/link/linkstate.h"
 #include "device/link/rings.h"
 #include "device/model/channelmodel.h"
 #include "device/model/firmwarestate.h"
@@ -8,6 +7,7 @@
 #include "device/model/status.h"
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/images.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 
 inline void ResetLinkGlobals() {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "device/link/sendcommands.h"
 #include "device/model/devicemodel.h"
-#include "device/protocol/commandbuilders.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/frames.h"
 #include "device/protocol/routingimage.h"

@@ -6,14 +6,15 @@
 #include <mutex>
 #include <vector>
 
-#include "device/link/linkstate.h"
 #include "device/link/rings.h"
+#include "device/link/sendtodevice.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/dispatcher.h"
 #include "device/protocol/images.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 
 struct NullTarget : device::DispatchTarget {

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int len = entry.bytes[0];
         if (len < 1 || len > 62) __builtin_trap();
         if (device::Checksum8(entry.bytes + 1, len) != data[i]) __builtin_trap();
-        device::DispatchTcpEntry(entry, target);
+        device::DispatchTcpEntry(entry, target, device::ToDevice());
         CheckInvariants();
         g_TcpTxRing.Drain();
     }

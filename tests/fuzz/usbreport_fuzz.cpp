@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int len = report.bytes[1];
         if ((report.bytes[0] & 1) && len >= 1 && len <= kUsbMaxPayload)
             report.bytes[2 + len] = device::Checksum8(report.bytes + 2, len);
-        device::DispatchUsbReport(report, target);
+        device::DispatchUsbReport(report, target, device::ToDevice());
         CheckInvariants();
         g_UsbTxRing.Drain();
         g_TcpTxRing.Drain();

@@ -7,11 +7,11 @@
 #include <mutex>
 #include <string>
 
-#include "device/link/linkstate.h"
 #include "device/model/devicemodel.h"
 #include "device/model/status.h"
 #include "device/protocol/commands.h"
 #include "device/protocol/dispatcher.h"
+#include "device/protocol/linkstate.h"
 #include "linkfuzz.h"
 
 namespace {
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(reply + 3, data, std::min<std::size_t>(size, kUsbMaxPayload - 3));
     const int len = static_cast<int>(std::min<std::size_t>(size + 3, kUsbMaxPayload));
     NullTarget target;
-    device::DispatchPayload(size & 1 ? device::Link::Usb : device::Link::Tcp, reply, len, target);
+    device::DispatchPayload(size & 1 ? device::Link::Usb : device::Link::Tcp, reply, len, target,
+                            device::ToDevice());
     std::string shown;
     {
         std::lock_guard lock(g_VersionMutex);

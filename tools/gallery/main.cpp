@@ -19,8 +19,8 @@
 
 #include "app/commandline.h"
 #include "app/quenbarapp.h"
-#include "device/link/linkstate.h"
 #include "device/model/status.h"
+#include "device/protocol/linkstate.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
 #include "mainwnd/quenbardlg.h"

@@ -16,6 +16,10 @@ DeviceLink::~DeviceLink() {
     Stop();
 }
 
+bool DeviceLink::LinkUp() const {
+    return g_UsbConnected.load() == 1 || TcpState() != 0;
+}
+
 int DeviceLink::TcpState() const {
     return tcp_ ? tcp_->Client().GetState() : 0;
 }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "device/link/linklistener.h"
-#include "device/link/linkstate.h"
 #include "device/link/rxcountdown.h"
 #include "device/protocol/dispatcher.h"
+#include "device/protocol/linkstate.h"
 #include "platform/hid/backend.h"
 #include "platform/sys/workergroup.h"
 
@@ -37,6 +37,8 @@ class DeviceLink {
     // Any pending cross-thread send must be released by the caller first (the window layer does so at stop).
     void Stop();
     bool Running() const { return group_ != nullptr; }
+    // A link is up: the USB device is open or a TCP connection stands.
+    bool LinkUp() const;
 
     // The TCP client's state: 0 disconnected, 1 connected, 2 network down.
     int TcpState() const;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "device/link/sendtodevice.h"
 #include "device/protocol/commandbuilders.h"
 #include "device/protocol/images.h"
 #include "device/protocol/routingimage.h"
@@ -74,9 +75,11 @@ SyncResult SyncChangedChunks() {
     bool routingPending = false;
     r.deviceChunkSent = SyncImage(
         g_DeviceImage, g_DeviceImageShadow, kDeviceImageChunks,
-        [size](int i) { return DeviceImageChunk(i, size); }, SendDeviceImageChunk, devicePending);
-    r.routingChunkSent = SyncImage(g_RoutingImage, g_RoutingImageShadow, kRoutingImageChunks,
-                                   RoutingImageChunk, SendRoutingImageChunk, routingPending);
+        [size](int i) { return DeviceImageChunk(i, size); },
+        [](int addr, int n) { return SendDeviceImageChunk(ToDevice(), addr, n); }, devicePending);
+    r.routingChunkSent = SyncImage(
+        g_RoutingImage, g_RoutingImageShadow, kRoutingImageChunks, RoutingImageChunk,
+        [](int addr, int n) { return SendRoutingImageChunk(ToDevice(), addr, n); }, routingPending);
     r.imagesMatchShadows = !devicePending && !routingPending;
     return r;
 }

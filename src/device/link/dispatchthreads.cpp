@@ -4,6 +4,7 @@
 
 #include "device/link/linkevents.h"
 #include "device/link/rings.h"
+#include "device/link/sendtodevice.h"
 #include "platform/sys/event.h"
 #include "platform/sys/pacer.h"
 
@@ -35,13 +36,13 @@ void Run(std::stop_token stop, Ring& ring, sys::Event& ready, const std::functio
 void UsbDispatchThread(std::stop_token stop, DispatchTarget& target) {
     Run(
         stop, g_UsbRxRing, UsbRxReady(), [] { return true; },
-        [&](const UsbReport& r) { DispatchUsbReport(r, target); });
+        [&](const UsbReport& r) { DispatchUsbReport(r, target, ToDevice()); });
 }
 
 void TcpDispatchThread(std::stop_token stop, DispatchTarget& target, const std::function<int()>& tcpState) {
     Run(
         stop, g_TcpRxRing, TcpRxReady(), [&] { return tcpState() != 0; },
-        [&](const TcpRxEntry& e) { DispatchTcpEntry(e, target); });
+        [&](const TcpRxEntry& e) { DispatchTcpEntry(e, target, ToDevice()); });
 }
 
 }  // namespace device

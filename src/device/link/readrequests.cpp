@@ -1,10 +1,11 @@
 #include "device/link/readrequests.h"
 
-#include "device/link/linkstate.h"
+#include "device/link/sendtodevice.h"
 #include "device/link/storerequest.h"
 #include "device/model/status.h"
 #include "device/protocol/blocktracker.h"
 #include "device/protocol/commandbuilders.h"
+#include "device/protocol/linkstate.h"
 
 namespace device {
 
@@ -14,13 +15,13 @@ bool Request(PendingRead read) {
     switch (read) {
         case PendingRead::FullRead:
             g_DeviceImageRead.Begin();
-            return RequestModeImage(false);
+            return RequestModeImage(ToDevice(), false);
         case PendingRead::Recall:
             g_DeviceImageRead.Begin();
-            return RequestModeImage(true);
+            return RequestModeImage(ToDevice(), true);
         case PendingRead::RoutingImage:
             g_RoutingImageRead.Begin();
-            return RequestRoutingImage();
+            return RequestRoutingImage(ToDevice());
         case PendingRead::None:
             return false;
     }

@@ -1,11 +1,11 @@
 #include "device/link/sendtodevice.h"
 
 #include "device/link/linkevents.h"
-#include "device/link/linkstate.h"
 #include "device/link/notice.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/linkstate.h"
 
 namespace device {
 
@@ -69,6 +69,15 @@ SendResult TrySendToDevice(std::uint8_t len, const std::uint8_t* data) {
 
 bool SendToDevice(std::uint8_t len, const std::uint8_t* data) {
     return TrySendToDevice(len, data) == SendResult::Queued;
+}
+
+Sender& ToDevice() {
+    struct LinkSender final : Sender {
+        bool Send(Payload payload) override { return TrySendAllToDevice({payload}) == SendResult::Queued; }
+        void UpgradeFrameWaiting() override { TcpTxReady().Set(); }
+    };
+    static LinkSender sender;
+    return sender;
 }
 
 }  // namespace device

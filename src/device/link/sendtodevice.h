@@ -3,7 +3,8 @@
 // transmit ring. Callable from any thread.
 #include <cstdint>
 #include <initializer_list>
-#include <span>
+
+#include "device/protocol/sender.h"
 
 namespace device {
 
@@ -21,11 +22,14 @@ SendResult TrySendToDevice(std::uint8_t len, const std::uint8_t* data);
 // True when the command was queued.
 bool SendToDevice(std::uint8_t len, const std::uint8_t* data);
 // Commands that mean something only together: every one is queued, in order, or none.
-using Payload = std::span<const std::uint8_t>;
 SendResult TrySendAllToDevice(std::initializer_list<Payload> payloads);
 
 // Queues one report in the USB transmit ring; true when queued.
 SendResult TryQueueUsbReport(std::uint8_t len, const std::uint8_t* data);
 bool QueueUsbReport(std::uint8_t len, const std::uint8_t* data);
+
+// The link as the protocol's sender: each payload through SendToDevice, and the TCP send thread woken for a
+// waiting firmware frame.
+Sender& ToDevice();
 
 }  // namespace device

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/link/linkstate.h"
 #include "device/link/sendtodevice.h"
 #include "device/model/status.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/linkstate.h"
 
 namespace device {
 

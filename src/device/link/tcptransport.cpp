@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "device/link/linkevents.h"
-#include "device/link/linkstate.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 #include "platform/sys/pacer.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "device/link/linkevents.h"
-#include "device/link/linkstate.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
+#include "device/protocol/linkstate.h"
 #include "platform/sys/event.h"
 #include "platform/sys/pacer.h"
 

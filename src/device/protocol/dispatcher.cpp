@@ -4,8 +4,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "device/link/linkevents.h"
-#include "device/link/linkstate.h"
 #include "device/model/devicemodel.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/names.h"
@@ -15,6 +13,7 @@
 #include "device/protocol/commands.h"
 #include "device/protocol/deviceimage.h"
 #include "device/protocol/images.h"
+#include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 
 namespace device {
@@ -141,10 +140,10 @@ DispatchOutcome Name(const std::uint8_t* p, int len, char (&table)[N][kNameLen +
     return DispatchOutcome::Handled;
 }
 
-DispatchOutcome UpgradeReady(Link link, DispatchTarget& target) {
+DispatchOutcome UpgradeReady(Link link, DispatchTarget& target, Sender& to) {
     if (link == Link::Usb) {
         BeginUpgradeTransfer();
-        SendSingleByteCommand(CMD_UPGRADE_START);
+        SendSingleByteCommand(to, CMD_UPGRADE_START);
     } else {
         MarkUpgradeActivity();
         ClearTcpUpgradeFrame();
@@ -153,14 +152,14 @@ DispatchOutcome UpgradeReady(Link link, DispatchTarget& target) {
     return DispatchOutcome::Handled;
 }
 
-DispatchOutcome UpgradeBlockRequest(Link link, const std::uint8_t* p, int len) {
+DispatchOutcome UpgradeBlockRequest(Link link, const std::uint8_t* p, int len, Sender& to) {
     if (len < 3) return DispatchOutcome::Short;
     MarkUpgradeActivity();
     if (g_UpgradeLastBlock.load() == 1) {
         g_UpgradeLastBlock = 0;
-        SendUpgradeChecksum();
+        SendUpgradeChecksum(to);
     } else if (p[1] == 0xFF && p[2] == 0xFF) {
-        SendSingleByteCommand(CMD_UPGRADE_END);
+        SendSingleByteCommand(to, CMD_UPGRADE_END);
         g_UpgradeRunning = 0;
         g_Progress = kProgressDone;
         ResetFirmware();
@@ -169,16 +168,17 @@ DispatchOutcome UpgradeBlockRequest(Link link, const std::uint8_t* p, int len) {
     } else {
         MarkUpgradeBlockTaken();
         if (link == Link::Usb)
-            SendUpgradeBlockUsb(p[1], p[2]);
+            SendUpgradeBlockUsb(to, p[1], p[2]);
         else if (PrepareUpgradeBlockTcp(p[1], p[2]))
-            TcpTxReady().Set();
+            to.UpgradeFrameWaiting();
     }
     return DispatchOutcome::Handled;
 }
 
 }  // namespace
 
-DispatchOutcome DispatchPayload(Link link, const std::uint8_t* p, int len, DispatchTarget& target) {
+DispatchOutcome DispatchPayload(Link link, const std::uint8_t* p, int len, DispatchTarget& target,
+                                Sender& to) {
     if (len < 1 || len > kUsbMaxPayload) return DispatchOutcome::BadLength;
     switch (p[0]) {
         case RSP_STATUS:
@@ -201,24 +201,24 @@ DispatchOutcome DispatchPayload(Link link, const std::uint8_t* p, int len, Dispa
             return outcome;
         }
         case RSP_UPGRADE_READY:
-            return UpgradeReady(link, target);
+            return UpgradeReady(link, target, to);
         case RSP_UPGRADE_BLOCK_REQUEST:
-            return UpgradeBlockRequest(link, p, len);
+            return UpgradeBlockRequest(link, p, len, to);
         default:
             return DispatchOutcome::UnknownCode;
     }
 }
 
-DispatchOutcome DispatchUsbReport(const UsbReport& report, DispatchTarget& target) {
+DispatchOutcome DispatchUsbReport(const UsbReport& report, DispatchTarget& target, Sender& to) {
     const int len = report.bytes[1];
     // The sum sits at L + 2, inside the 65-byte report only while L is at most 62.
     if (len < 1 || len > kUsbMaxPayload) return DispatchOutcome::BadLength;
     if (Checksum8(report.bytes + 2, len) != report.bytes[2 + len]) return DispatchOutcome::BadSum;
-    return DispatchPayload(Link::Usb, report.bytes + 2, len, target);
+    return DispatchPayload(Link::Usb, report.bytes + 2, len, target, to);
 }
 
-DispatchOutcome DispatchTcpEntry(const TcpRxEntry& entry, DispatchTarget& target) {
-    return DispatchPayload(Link::Tcp, entry.bytes + 1, entry.bytes[0], target);
+DispatchOutcome DispatchTcpEntry(const TcpRxEntry& entry, DispatchTarget& target, Sender& to) {
+    return DispatchPayload(Link::Tcp, entry.bytes + 1, entry.bytes[0], target, to);
 }
 
 }  // namespace device

@@ -2,11 +2,13 @@
 // Turns one message from the device into the console's state: the status values, the name tables, the
 // received image blocks with their shadows, and the answers of the firmware conversation. What the UI thread
 // must hear of is handed to a DispatchTarget, which the main window implements (sends for the steps the UI
-// must finish before the next message, posts for notices). Each message is checked before use: a bad length
-// or sum, a message shorter than what its case reads, or a number out of range skips it whole.
+// must finish before the next message, posts for notices); what it answers the device goes through the
+// Sender it is handed, the link's. Each message is checked before use: a bad length or sum, a message shorter
+// than what its case reads, or a number out of range skips it whole.
 #include <cstdint>
 
 #include "device/protocol/frames.h"
+#include "device/protocol/sender.h"
 
 namespace device {
 
@@ -46,10 +48,11 @@ enum class DispatchOutcome {
 };
 
 // One payload: payload[0] is the code, len its length.
-DispatchOutcome DispatchPayload(Link link, const std::uint8_t* payload, int len, DispatchTarget& target);
+DispatchOutcome DispatchPayload(Link link, const std::uint8_t* payload, int len, DispatchTarget& target,
+                                Sender& to);
 // A USB report as read (id, L, payload, sum).
-DispatchOutcome DispatchUsbReport(const UsbReport& report, DispatchTarget& target);
+DispatchOutcome DispatchUsbReport(const UsbReport& report, DispatchTarget& target, Sender& to);
 // A TCP receive entry ([0] L, then the payload; its sum was checked by the parser).
-DispatchOutcome DispatchTcpEntry(const TcpRxEntry& entry, DispatchTarget& target);
+DispatchOutcome DispatchTcpEntry(const TcpRxEntry& entry, DispatchTarget& target, Sender& to);
 
 }  // namespace device

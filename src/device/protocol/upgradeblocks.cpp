@@ -2,10 +2,9 @@
 
 #include <mutex>
 
-#include "device/link/linkstate.h"
-#include "device/link/sendtodevice.h"
 #include "device/model/firmwarestate.h"
 #include "device/model/status.h"
+#include "device/protocol/linkstate.h"
 
 namespace device {
 
@@ -39,12 +38,12 @@ bool AnswerBlockRequest(std::uint8_t hi, std::uint8_t lo, std::uint64_t blockSiz
 
 }  // namespace
 
-bool SendUpgradeBlockUsb(std::uint8_t hi, std::uint8_t lo) {
+bool SendUpgradeBlockUsb(Sender& to, std::uint8_t hi, std::uint8_t lo) {
     return AnswerBlockRequest(hi, lo, kUpgradeBlockUsb,
-                              [](std::uint16_t block, const std::uint8_t* data, std::size_t count) {
+                              [&to](std::uint16_t block, const std::uint8_t* data, std::size_t count) {
                                   std::uint8_t payload[3 + kUpgradeBlockUsb];
                                   BuildUpgradeBlockUsb(block, data, count, payload);
-                                  return SendToDevice(sizeof payload, payload);
+                                  return to.Send(payload);
                               });
 }
 

@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "device/protocol/frames.h"
+#include "device/protocol/sender.h"
 
 namespace device {
 
-// Block hi*256+lo as FD hi lo and 56 bytes through SendToDevice. The last block of the data also sets
+// Block hi*256+lo as FD hi lo and 56 bytes, handed to `to`. The last block of the data also sets
 // g_UpgradeLastBlock and g_FirmwareChecksum; g_Progress follows the block. Nothing happens (false) while no
 // file is loaded or for a block past the last one.
-bool SendUpgradeBlockUsb(std::uint8_t hi, std::uint8_t lo);
+bool SendUpgradeBlockUsb(Sender& to, std::uint8_t hi, std::uint8_t lo);
 
 // The same for TCP: fills the 518-byte frame and marks it pending for the TCP send thread, which sends it
 // before anything in the transmit ring.

@@ -1,7 +1,8 @@
 #pragma once
 // State the link timers and the dispatch threads share: the load watchdog's count, which read it watches,
 // where a firmware transfer stands, and whether a store waits for the device's answer. Atomics: the dispatch
-// threads write them while the UI thread's timers read them.
+// threads write them while the UI thread's timers read them. It lives beside the dispatcher, which writes
+// most of it, so the link above reads it and the dispatcher needs nothing of the link.
 #include <atomic>
 #include <cstdint>
 #include <functional>

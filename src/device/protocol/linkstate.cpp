@@ -1,4 +1,4 @@
-#include "device/link/linkstate.h"
+#include "device/protocol/linkstate.h"
 
 #include <mutex>
 
