@@ -6,6 +6,7 @@
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
+#include "editing/inputsource.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/windowpainter.h"
 #include "platform/res/dpi.h"
@@ -62,7 +63,7 @@ ButtonValue WindowPainter::ShownValue(const OwnerDrawItem& item) {
             v.on = bridges[c] != 0;
             break;
         case ButtonKind::kHighLevelMix:
-            v.unavailable = g_InputSource == 1;
+            v.unavailable = g_InputSource == editing::kSourceHighLevel;
             v.on = g_HighLevelMixIn == 1;
             break;
         default:

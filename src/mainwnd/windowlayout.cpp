@@ -6,6 +6,7 @@
 #include "controls/spectrum.h"
 #include "device/model/channelmodel.h"
 #include "device/model/status.h"
+#include "editing/inputsource.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
@@ -102,13 +103,14 @@ void WindowLayout::UpdateLanguageAndModel() {
         host_.InvalidateWindow();
     }
     const int source = g_InputSource.load();
-    if (model != lastLayoutModel_ || source == 3 || source == 9) RelabelInputs();
+    if (model != lastLayoutModel_ || source == editing::kSourceBluetooth || source == editing::kSourceUsb)
+        RelabelInputs();
     lastLayoutModel_ = model;
 }
 
 void WindowLayout::RelabelInputs() {
     const bool model7 = g_DeviceModel.load() == 7;
-    const bool usb = model7 || g_InputSource.load() == 9;
+    const bool usb = model7 || g_InputSource.load() == editing::kSourceUsb;
     const struct {
         int bit, text;
     } labels[] = {
