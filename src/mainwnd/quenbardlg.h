@@ -114,7 +114,6 @@ class CQuenbarDlg : public ui::TemplateDialog {
     // The filter-setup dialog; afterwards the cut edits show the current channel's frequencies again.
     void OnFilterSetupButton();
     void OnFilterSetup(ui::WPARAM which, ui::LPARAM item);
-    void OnComboChanged(ui::Window* combo);
 
     // The parts, and what stands between them (the window's own or a test's).
     mainwnd::MainWindowHost m_OwnHost;

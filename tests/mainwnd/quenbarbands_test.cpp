@@ -307,15 +307,18 @@ TEST_F(EditingWindowTest, AListWithoutASelectionChangesNothing) {
         auto& combo = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_HP_SLOPE));
         combo.SetCurSel(-1);
         g_HighPassSlope[0] = 3;
-        dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&combo));
+        dlg.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_COMBO_HP_SLOPE, ui::CBN_SELCHANGE),
+                        reinterpret_cast<ui::LPARAM>(&combo));
         EXPECT_EQ(g_HighPassSlope[0], 3);
         auto& quad = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_QUAD));
         quad.SetCurSel(-1);
         g_QuadLinkMode = 2;
-        dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&quad));
+        dlg.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_COMBO_QUAD, ui::CBN_SELCHANGE),
+                        reinterpret_cast<ui::LPARAM>(&quad));
         EXPECT_EQ(g_QuadLinkMode, 2);
         quad.SetCurSel(3);
-        dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&quad));
+        dlg.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_COMBO_QUAD, ui::CBN_SELCHANGE),
+                        reinterpret_cast<ui::LPARAM>(&quad));
         EXPECT_EQ(g_QuadLinkMode, 3);
     });
 }
