@@ -38,7 +38,7 @@ void ChannelStrips::ConnectEdits(ui::Window* masterMute) {
 void ChannelStrips::OnChannelSelectButton(int channel) {
     if (channel < 0 || channel >= kChannels) return;
     g_CurrentChannel = channel;
-    host_.RedrawChannelSelectButtons();
+    RedrawChannelSelectButtons();
     eq_.RefreshEqRow();
     eq_.UpdateEqCurve(true);
 }
