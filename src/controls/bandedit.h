@@ -8,13 +8,12 @@
 // work there, but changes nothing.
 #include <array>
 
+#include "controls/bandrow.h"
 #include "controls/valueedit.h"
 #include "device/model/eqmodel.h"
 #include "platform/ui/controls/trackbar.h"
 
 namespace controls {
-
-enum class BandRow { kFreq, kQ, kGain };
 
 template <BandRow Row>
 class CBandEdit : public ValueEdit {

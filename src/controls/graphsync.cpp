@@ -53,7 +53,7 @@ bool TakeChanges(const T* model, T* shadow, unsigned n, GraphSyncControls* bypas
         if (shadow[b] == model[b]) continue;
         shadow[b] = model[b];
         changed = true;
-        if (bypass) bypass->RedrawControl(BandBypassId(static_cast<int>(b)));
+        if (bypass) bypass->RedrawBandButton(static_cast<int>(b));
     }
     return changed;
 }
@@ -97,12 +97,12 @@ bool PullFilterCorners(const SpectrumEditor& graph, GraphSyncControls& ui, int c
     int hp = static_cast<int>(graph.GetHighPassFreq());
     if (lp != g_LowPassFreq[c]) {
         WriteTiedFreq(c, g_LowPassFreq, g_LowPassFreqShadow, lp);
-        ui.SetEditText(kIdLowPassEdit, std::to_string(g_LowPassFreq[c]));
+        ui.SetCornerText(FilterCorner::kLowPass, std::to_string(g_LowPassFreq[c]));
         return true;
     }
     if (hp != g_HighPassFreq[c]) {
         WriteTiedFreq(c, g_HighPassFreq, g_HighPassFreqShadow, hp);
-        ui.SetEditText(kIdHighPassEdit, std::to_string(g_HighPassFreq[c]));
+        ui.SetCornerText(FilterCorner::kHighPass, std::to_string(g_HighPassFreq[c]));
         return true;
     }
     return false;
@@ -116,7 +116,7 @@ bool PullBands(const SpectrumEditor& graph, GraphSyncControls& ui, int c) {
     for (int b = 0; b < kBands; ++b) {
         if (g_EqFreq[c][b] != freqs[b]) {
             WriteTied(c, g_EqFreq, g_EqFreqShadow, b, freqs[b]);
-            ui.SetEditText(BandFreqEditId(b), std::to_string(g_EqFreq[c][b]));
+            ui.SetBandText(BandRow::kFreq, b, std::to_string(g_EqFreq[c][b]));
             taken = true;
         }
         if (g_EqQ[c][b] != qs[b]) {
@@ -124,7 +124,7 @@ bool PullBands(const SpectrumEditor& graph, GraphSyncControls& ui, int c) {
             // The index follows the Q, so the arrow keys step from the dragged value.
             for (int t = 0; t < kChannels; ++t)
                 if (tied & (1 << t)) g_EqQIndex[t][b] = device::QIndexFor(qs[b]);
-            ui.SetEditText(BandQEditId(b), QText(g_EqQ[c][b]));
+            ui.SetBandText(BandRow::kQ, b, QText(g_EqQ[c][b]));
             taken = true;
         }
         if (std::isnan(gains[b])) continue;
@@ -133,9 +133,9 @@ bool PullBands(const SpectrumEditor& graph, GraphSyncControls& ui, int c) {
             WriteTied(c, g_EqGain, g_EqGainShadow, b, code);
             std::string text;
             editing::FormatEqGain(text, b);
-            ui.SetEditText(BandGainEditId(b), text);
+            ui.SetBandText(BandRow::kGain, b, text);
             ui.SetGainSlider(b, g_EqGain[c][b]);
-            ui.RedrawControl(BandBypassId(b));
+            ui.RedrawBandButton(b);
             taken = true;
         }
     }
@@ -143,24 +143,6 @@ bool PullBands(const SpectrumEditor& graph, GraphSyncControls& ui, int c) {
 }
 
 }  // namespace
-
-int BandFreqEditId(int band) {
-    return band < 20 ? 1064 + band : 1087 + (band - 20);
-}
-
-int BandQEditId(int band) {
-    if (band <= 13) return 1129 + band;
-    if (band <= 21) return 1144 + (band - 14);
-    if (band <= 28) return 1153 + (band - 22);
-    return band == 29 ? 1143 : 1152;
-}
-
-int BandGainEditId(int band) {
-    return 1098 + band;
-}
-int BandBypassId(int band) {
-    return 1160 + band;
-}
 
 void ResetGraphSyncShadow() {
     for (int c = 0; c < kChannels; ++c) {

@@ -7,6 +7,7 @@
 // neither a change nor a drag.
 #include <string>
 
+#include "controls/bandrow.h"
 #include "device/model/eqmodel.h"
 
 class SpectrumEditor;
@@ -20,22 +21,22 @@ extern int g_LowPassFreqShadow[kChannels];
 
 namespace controls {
 
-// Control ids of the main window that show what a tick took from the graph.
-constexpr int kIdHighPassEdit = 1051;
-constexpr int kIdLowPassEdit = 1052;
-int BandFreqEditId(int band);  // 1064..1083, 1087..1097
-int BandQEditId(int band);
-int BandGainEditId(int band);  // 1098 + band
-int BandBypassId(int band);    // 1160 + band
+// A crossover corner: the high-pass (the low cut) or the low-pass (the high cut).
+enum class FilterCorner { kHighPass, kLowPass };
 
-// What a tick asks of the main window's controls; the main window implements it over its dialog items.
+// What a tick asks of the controls that show what it took from the graph; the main window implements it over
+// its own controls.
 class GraphSyncControls {
   public:
     virtual ~GraphSyncControls() = default;
-    virtual void SetEditText(int id, const std::string& text) = 0;
+    // The edit of a band in a row of the EQ grid shows text.
+    virtual void SetBandText(BandRow row, int band, const std::string& text) = 0;
+    // A corner's frequency edit shows text.
+    virtual void SetCornerText(FilterCorner corner, const std::string& text) = 0;
     // The band's gain slider takes the code and is redrawn.
     virtual void SetGainSlider(int band, int code) = 0;
-    virtual void RedrawControl(int id) = 0;
+    // The band's button draws again (its picture follows the gain).
+    virtual void RedrawBandButton(int band) = 0;
     virtual void RedrawGraph() = 0;
 };
 

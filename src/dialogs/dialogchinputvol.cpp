@@ -8,6 +8,7 @@
 #include "controls/editmessages.h"
 #include "device/model/status.h"
 #include "dialogs/inputvolids.h"
+#include "editing/inputsource.h"
 #include "editing/mixcell.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/controls/static.h"
@@ -154,7 +155,7 @@ void CDialogChInputVol::LayoutLabels() {
     }
     // The texts are this dialog's own in every model, the USB names on the Bluetooth rows for source 9.
     const bool chinese = Language() == sys::kLangChinese;
-    const bool usb = g_InputSource.load() == 9;
+    const bool usb = g_InputSource.load() == editing::kSourceUsb;
     for (int bit = 0; bit < kInputs; ++bit) {
         ui::Window* label = GetDlgItem(g_MixRowLabelIds[bit]);
         if (!label) continue;
@@ -209,7 +210,7 @@ void CDialogChInputVol::LayoutSliders() {
     res::Skin& skin = App().Skin();
     if (skin.Contains(look.thumb)) look.thumbSize = skin.SizeOf(look.thumb);
     if (skin.Contains(look.highlighted)) look.trackSize = skin.SizeOf(look.highlighted);
-    const int sourceInputs = iv::SourceInputs(g_InputSource.load());
+    const int sourceInputs = editing::SourceInputs(g_InputSource.load());
     for (int o = 0; o < kChannels; ++o) {
         // Positions first, then the ranges, as the native control takes them.
         for (int j = 0; j < kInputs; ++j) m_sliderCell[o][j].SetPos(editing::GetMixCell(o, 1 << j));

@@ -38,7 +38,8 @@ class CDialogChInputVol : public ui::TemplateDialog {
     };
     const SliderBitmaps& SliderBitmapsOf(int channel, int bit) const { return sliderBitmaps_[channel][bit]; }
 
-    // The row group of a control: 1 high level, 2 AUX, 3 Bluetooth/USB, 5 optical; 10 for any other control.
+    // The row group of a control: the source that feeds its row (editing::SourceOfInput); 10 for any other
+    // control.
     static int GetRowGroup(int controlId);
     // The navigation's ranges for the current model, source and flag.
     static int GetFirstInputRow();

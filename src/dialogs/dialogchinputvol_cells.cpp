@@ -4,6 +4,7 @@
 #include "device/model/status.h"
 #include "dialogs/dialogchinputvol.h"
 #include "dialogs/inputvolids.h"
+#include "editing/inputsource.h"
 #include "editing/mixcell.h"
 #include "platform/res/dpi.h"
 #include "platform/ui/core/application.h"
@@ -124,11 +125,7 @@ void CDialogChInputVol::OnCellNavigate(unsigned key) {
 
 int CDialogChInputVol::GetRowGroup(int controlId) {
     for (int bit = 0; bit < kInputs; ++bit) {
-        if (g_MixRowLabelIds[bit] != controlId) continue;
-        if (bit <= 5 || bit == 12 || bit == 13 || bit >= 16) return 1;
-        if (bit == 6 || bit == 7 || bit == 14 || bit == 15) return 2;
-        if (bit == 8 || bit == 9) return 5;
-        return 3;
+        if (g_MixRowLabelIds[bit] == controlId) return editing::SourceOfInput(bit);
     }
     return 10;
 }
@@ -147,9 +144,7 @@ const gfx::Brush* CDialogChInputVol::OnCtlColor(gfx::Canvas& canvas, ui::Window*
                 return &m_brushCell;
             }
             const int g = GetRowGroup(id);
-            const int source = g_InputSource.load();
-            const bool lit = g == 10 || (g == 1 && source == 1) || (g == 2 && source == 2) ||
-                             (g == 3 && (source == 3 || source == 9)) || (g == 5 && source == 5);
+            const bool lit = g == 10 || editing::SourceFeeds(g_InputSource.load(), g);
             canvas.SetTextColor(lit ? res::palette::kWhite : res::palette::kGreyText);
             canvas.SetBkMode(gfx::BkMode::kTransparent);
             return &kNull;

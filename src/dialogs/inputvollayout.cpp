@@ -1,6 +1,7 @@
 #include "dialogs/inputvollayout.h"
 
 #include "device/model/eqmodel.h"
+#include "editing/inputsource.h"
 #include "editing/modeloutputs.h"
 
 namespace dialogs::inputvol {
@@ -118,25 +119,9 @@ gfx::Rect ClosePlace(int clientWidth, const CloseLook& look) {
     return gfx::RectFromSize(clientWidth - 3 * (w / 2), (look.titleBand - h + 1) / 2, w, h);
 }
 
-int SourceInputs(int source) {
-    switch (source) {
-        case 1:
-            return 0x3F | 1 << 12 | 1 << 13 | 0xF0000;
-        case 2:
-            return 1 << 6 | 1 << 7 | 1 << 14 | 1 << 15;
-        case 3:
-        case 9:
-            return 1 << 10 | 1 << 11;
-        case 5:
-            return 1 << 8 | 1 << 9;
-        default:
-            return 0;
-    }
-}
-
 std::optional<Enabling> SliderEnabling(int model, int source, bool hideAux34) {
     if (model != 1 && model != 2 && model != 4 && model != 8 && model != 9) return std::nullopt;
-    int inputs = SourceInputs(source) & MaskOf(ModelRows(model, hideAux34));
+    int inputs = editing::SourceInputs(source) & MaskOf(ModelRows(model, hideAux34));
     // Model 9 shows AUX-3 and AUX-4 but never lets their sliders move.
     if (model == 9) inputs &= ~(1 << 14 | 1 << 15);
     return Enabling{inputs, model == 1 ? 8 : 12};
@@ -155,12 +140,12 @@ int LastOutput(int model) {
 
 int FirstRow(int source) {
     switch (source) {
-        case 2:
+        case editing::kSourceAux:
             return 12;
-        case 5:
+        case editing::kSourceOptical:
             return 16;
-        case 3:
-        case 9:
+        case editing::kSourceBluetooth:
+        case editing::kSourceUsb:
             return 18;
         default:
             return 0;
@@ -169,17 +154,17 @@ int FirstRow(int source) {
 
 int LastRow(int source, int model, bool hideAux34) {
     switch (source) {
-        case 1:
+        case editing::kSourceHighLevel:
             if (model == 1) return 5;
             if (model == 8) return 9;
             if (model == 9) return 11;
             return 7;
-        case 2:
+        case editing::kSourceAux:
             return hideAux34 ? 13 : 15;
-        case 5:
+        case editing::kSourceOptical:
             return 17;
-        case 3:
-        case 9:
+        case editing::kSourceBluetooth:
+        case editing::kSourceUsb:
             return 19;
         default:
             return 19;

@@ -77,8 +77,6 @@ inline constexpr std::array<BandLayout, res::kDpiBands> kBandLayouts = {{
 }};
 // clang-format on
 
-// The inputs of an input source, as a mask of input bits (none for 4, 6 and unknown sources).
-int SourceInputs(int source);
 // The inputs whose sliders are enabled, and the outputs the enabling visits; nullopt when the model leaves
 // its sliders as created (3, 5, 6 and the template's models).
 struct Enabling {

@@ -87,7 +87,8 @@ class ChannelStrips : public EditNotices {
     void ShowDelay(int channel);
     void OnDelayEditKillFocus(int channel);
     void OnDelayChanged() override;
-    void OnDelayResult(ui::WPARAM channel, ui::LPARAM value);
+    // The delay calculator's result for a channel: the speaker's distance and its delay (48 kHz steps).
+    void OnDelayResult(int channel, int distance, int delay);
     void OnDelayUnitButton();
 
   private:

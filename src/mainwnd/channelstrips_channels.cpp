@@ -38,7 +38,7 @@ void ChannelStrips::ConnectEdits(ui::Window* masterMute) {
 void ChannelStrips::OnChannelSelectButton(int channel) {
     if (channel < 0 || channel >= kChannels) return;
     g_CurrentChannel = channel;
-    host_.RedrawChannelSelectButtons();
+    RedrawChannelSelectButtons();
     eq_.RefreshEqRow();
     eq_.UpdateEqCurve(true);
 }
@@ -123,14 +123,12 @@ void ChannelStrips::OnDelayChanged() {
     }
 }
 
-void ChannelStrips::OnDelayResult(ui::WPARAM channel, ui::LPARAM value) {
-    if (channel >= ui::WPARAM(kChannels)) return;
-    const int ch = int(channel);
-    const auto bits = static_cast<std::uint32_t>(value);
+void ChannelStrips::OnDelayResult(int channel, int distance, int delay) {
+    if (channel < 0 || channel >= kChannels) return;
     // The calculator's delay is taken as it comes and not copied to a partner.
-    g_ChannelDelay[ch] = int(bits & 0xFFFF);
-    ShowDelay(ch);
-    m_DelayCalcDistance[ch] = int(bits >> 16);
+    g_ChannelDelay[channel] = delay;
+    ShowDelay(channel);
+    m_DelayCalcDistance[channel] = distance;
 }
 
 void ChannelStrips::OnDelayUnitButton() {

@@ -126,7 +126,7 @@ void ChannelTies::ToggleBridge(int pair) {
         eq_.UpdateEqCurve(true);
     }
     // The select buttons also light the channels tied to the current one.
-    host_.RedrawChannelSelectButtons();
+    strips_.RedrawChannelSelectButtons();
 }
 
 void ChannelTies::OnQuadModeChanged() {
@@ -177,7 +177,7 @@ void ChannelTies::ToggleLinkGroup(int bitA) {
             CopyEqToLinkedChannels(c);
         }
     }
-    host_.RedrawChannelSelectButtons();
+    strips_.RedrawChannelSelectButtons();
 }
 
 void ChannelTies::RedrawLinkButtons() {

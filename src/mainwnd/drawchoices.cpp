@@ -4,6 +4,7 @@
 
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
+#include "editing/inputsource.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "platform/gfx/canvas.h"
@@ -176,17 +177,12 @@ int InputLabelGroup(int id, int model) {
     if (it == bitOfLabel.end()) return 0;
     const int j = it->second;
     if (model == 7 && ((j >= 2 && j <= 5) || (j >= 12 && j <= 15))) return 10;
-    if (j == 6 || j == 7 || j == 14 || j == 15) return 2;
-    if (j == 8 || j == 9) return 5;
-    if (j == 10 || j == 11) return 3;
-    return 1;
+    return editing::SourceOfInput(j);
 }
 
 gfx::Color LabelTextColour(int group, int source) {
     if (group == 0) return res::palette::kFullWhite;
-    const bool inUse = (group == 1 && source == 1) || (group == 2 && source == 2) ||
-                       (group == 3 && (source == 3 || source == 9)) || (group == 5 && source == 5);
-    return inUse ? res::palette::kFullWhite : res::palette::kUnusedInputText;
+    return editing::SourceFeeds(source, group) ? res::palette::kFullWhite : res::palette::kUnusedInputText;
 }
 
 int TcpPicture(int state, int band) {

@@ -83,9 +83,10 @@ class EqPanel : public controls::GraphSyncControls, public EqDisplay {
     void UpdateEqCurve(bool redraw) override;
 
     // GraphSyncControls (TIMER_GRAPH_SYNC).
-    void SetEditText(int id, const std::string& text) override;
+    void SetBandText(controls::BandRow row, int band, const std::string& text) override;
+    void SetCornerText(controls::FilterCorner corner, const std::string& text) override;
     void SetGainSlider(int band, int code) override;
-    void RedrawControl(int id) override;
+    void RedrawBandButton(int band) override;
     void RedrawGraph() override;
 
   private:

@@ -154,16 +154,24 @@ void EqPanel::RedrawOverlayButtons() {
 }
 
 // TIMER_GRAPH_SYNC's view of the panel.
-void EqPanel::SetEditText(int id, const std::string& text) {
-    host_.SetItemText(id, text);
+void EqPanel::SetBandText(controls::BandRow row, int band, const std::string& text) {
+    if (band < 0 || band >= kBands) return;
+    const IdTable<kBands>& ids = row == controls::BandRow::kFreq ? g_BandFreqEditIds
+                                 : row == controls::BandRow::kQ  ? g_BandQEditIds
+                                                                 : g_BandGainEditIds;
+    host_.SetItemText(ids[band], text);
+}
+void EqPanel::SetCornerText(controls::FilterCorner corner, const std::string& text) {
+    host_.SetItemText(corner == controls::FilterCorner::kHighPass ? IDC_EDIT_LOW_CUT : IDC_EDIT_HIGH_CUT,
+                      text);
 }
 void EqPanel::SetGainSlider(int band, int code) {
     if (band < 0 || band >= kBands) return;
     m_SliderBand[band].SetPos(code);
     m_SliderBand[band].Invalidate();
 }
-void EqPanel::RedrawControl(int id) {
-    host_.RedrawControl(id);
+void EqPanel::RedrawBandButton(int band) {
+    if (band >= 0 && band < kBands) host_.RedrawControl(g_BandButtonIds[band]);
 }
 void EqPanel::RedrawGraph() {
     // The tick asks after taking a drag into the model and giving the model's values back to the graph's

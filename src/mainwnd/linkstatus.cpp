@@ -32,8 +32,12 @@ constexpr auto kCloseFlush = std::chrono::seconds(1);
 constexpr auto kCloseFlushStep = std::chrono::milliseconds(5);
 }  // namespace
 
-LinkStatus::LinkStatus(WindowHost& host)
-    : m_Host(host), m_Link(*this, *this), m_Bar(host, m_Link), m_Upgrade(host, m_Link, *this) {}
+LinkStatus::LinkStatus(WindowHost& host, LinkParts& parts)
+    : m_Host(host),
+      m_Parts(parts),
+      m_Link(*this, *this),
+      m_Bar(host, parts, m_Link),
+      m_Upgrade(host, m_Link, *this) {}
 
 void LinkStatus::StartThreads() {
     // Nothing is read yet: what the console starts with is no change of the user's, what is changed from now

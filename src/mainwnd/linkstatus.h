@@ -20,11 +20,32 @@ namespace mainwnd {
 
 class WindowHost;
 
+// What the link asks of the window's other parts: the layout for the device's model, and the controls that
+// show what a read brought; its bar's part too.
+class LinkParts : public BarParts {
+  public:
+    // The device model the window is laid out for (before the first pass, none of the models).
+    virtual int ShownModel() const = 0;
+    // The layout pass for the current device model.
+    virtual void ApplyModelLayout() = 0;
+    // Every control that shows a value of the device image shows the model again.
+    virtual void RefreshLoadedControls() = 0;
+    // An output's row of the routing matrix draws again.
+    virtual void RedrawMatrixRow(int channel) = 0;
+    // The graph and the overlay buttons draw the overlay mask again.
+    virtual void RedrawOverlays() = 0;
+    virtual void RedrawBridgeButtons() = 0;
+    virtual void RedrawLinkButtons() = 0;
+
+  protected:
+    ~LinkParts() = default;
+};
+
 // The step with the device (device/link/devicestep.h) decides what is written to it; this keeps the timers,
 // the dialogs and the bar, and tells the step what happens.
 class LinkStatus : public device::DispatchTarget, public device::LinkListener, private UpgradeStep {
   public:
-    explicit LinkStatus(WindowHost& host);
+    LinkStatus(WindowHost& host, LinkParts& parts);
 
     // The link timers' periods: TIMER_POLL while a link is up (one status query each), and TIMER_STATUS.
     static constexpr unsigned kPollMs = 300;
@@ -127,6 +148,7 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     void OnRoutingImageLoaded();
 
     WindowHost& m_Host;
+    LinkParts& m_Parts;
     device::DeviceLink m_Link;
     device::LinkConfig m_LinkConfig;
     StatusBar m_Bar;

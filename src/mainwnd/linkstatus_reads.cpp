@@ -2,7 +2,6 @@
 // watchdog that repeats and gives them up, and what the window does with the images they bring.
 #include <mutex>
 
-#include "controls/spectrum.h"
 #include "device/link/readmerge.h"
 #include "device/link/readrequests.h"
 #include "device/link/sendcommands.h"
@@ -93,7 +92,7 @@ void LinkStatus::OnDeviceIdentified() {
     // Another model behind the same address (a device swapped over TCP) gets its own layout before the read's
     // values are shown, as a model chosen by hand does.
     const bool chosen = g_ModelChosenManually.exchange(0) == 1;
-    if (chosen || g_DeviceModel.load() != m_Host.ShownModel()) m_Host.ApplyModelLayout();
+    if (chosen || g_DeviceModel.load() != m_Parts.ShownModel()) m_Parts.ApplyModelLayout();
     FollowConnection(m_Link.LinkUp());
     m_Step.DeviceIdentified();
     if (m_Chooser) m_Chooser->DeviceIdentified();
@@ -125,7 +124,7 @@ void LinkStatus::OnDeviceAnsweredAgain() {
 
 void LinkStatus::OnDeviceDisconnected() {
     RunChooser();
-    m_Host.ApplyModelLayout();
+    m_Parts.ApplyModelLayout();
 }
 
 void LinkStatus::OnDeviceImageLoaded() {
@@ -133,7 +132,7 @@ void LinkStatus::OnDeviceImageLoaded() {
     // The watchdog goes on watching the routing read that follows.
     device::MergeDeviceImageRead();
     device::UnpackDeviceImage();
-    m_Host.RefreshLoadedControls();
+    m_Parts.RefreshLoadedControls();
     device::StartRoutingRead();
     if (!m_NamesRequested) {
         m_NamesRequested = true;
@@ -146,16 +145,15 @@ void LinkStatus::OnRoutingImageLoaded() {
     device::MergeRoutingImageRead();
     const device::RoutingImageLoad load = device::UnpackRoutingImage();
     for (int c = 0; c < kChannels; ++c) {
-        if (load.maskChanged[c]) m_Host.RedrawMatrixRow(c);
+        if (load.maskChanged[c]) m_Parts.RedrawMatrixRow(c);
     }
     if (load.mixInChanged) m_Host.RedrawControl(IDC_HIGH_LEVEL_MIX);
     if (load.linksRead) {
         // The unpack wrote the overlay mask the graph draws.
-        m_Host.Spectrum().Invalidate(true);
-        m_Host.RedrawOverlayButtons();
-        m_Host.RedrawBridgeButtons();
+        m_Parts.RedrawOverlays();
+        m_Parts.RedrawBridgeButtons();
     }
-    m_Host.RedrawLinkButtons();
+    m_Parts.RedrawLinkButtons();
     // Both images are read, and are the base: the push sends the user's changes from here, its period
     // starting now.
     m_Step.ReadDone();

@@ -1,14 +1,6 @@
-// The window's services to its parts, and the steps one part asks of another.
+// The window's services to its parts.
 #include "mainwnd/mainwindowhost.h"
 
-#include "device/model/status.h"
-#include "mainwnd/channelstrips.h"
-#include "mainwnd/channelties.h"
-#include "mainwnd/eqpanel.h"
-#include "mainwnd/linkstatus.h"
-#include "mainwnd/routingpanel.h"
-#include "mainwnd/settingsreset.h"
-#include "mainwnd/windowlayout.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/dialogs/templatedialog.h"
 #include "res/screendpi.h"
@@ -16,10 +8,8 @@
 
 namespace mainwnd {
 
-MainWindowHost::MainWindowHost(ui::TemplateDialog& window, const HostParts& parts)
-    : window_(window), parts_(parts) {}
+MainWindowHost::MainWindowHost(ui::TemplateDialog& window) : window_(window) {}
 
-// The window itself.
 ui::Window& MainWindowHost::Frame() {
     return window_;
 }
@@ -79,62 +69,6 @@ void MainWindowHost::InvalidateControl(int id) {
 }
 void MainWindowHost::RedrawControl(int id) {
     if (ui::Window* w = window_.GetDlgItem(id)) w->Invalidate();
-}
-
-// The graph the EQ panel keeps.
-CSpectrum& MainWindowHost::Spectrum() {
-    return parts_.eq.Graph();
-}
-int MainWindowHost::StatusPictureBitmap(int pictureId) const {
-    return parts_.link.Bar().PictureBitmap(pictureId);
-}
-int MainWindowHost::PeqMode() const {
-    return parts_.eq.PeqMode();
-}
-
-// One part's steps that another asks for.
-EqDisplay& MainWindowHost::Refreshes() {
-    if (parts_.eqDisplay) return *parts_.eqDisplay;
-    return parts_.eq;
-}
-void MainWindowHost::ApplyModelLayout() {
-    parts_.layout.ApplyModelLayout();
-}
-int MainWindowHost::ShownModel() const {
-    return parts_.layout.LayoutModel();
-}
-void MainWindowHost::ShowCurrentChannelEq() {
-    Refreshes().RefreshEqRow();
-    Refreshes().UpdateEqCurve(true);
-}
-void MainWindowHost::RefreshLoadedControls() {
-    parts_.strips.ShowLoadedValues();
-    // The current channel's bands and crossover; the graph takes them at its next sync tick.
-    Refreshes().RefreshEqRow();
-}
-void MainWindowHost::RedrawMatrixRow(int channel) {
-    parts_.routing.RedrawMatrixRow(channel);
-}
-void MainWindowHost::RedrawOverlayButtons() {
-    parts_.eq.RedrawOverlayButtons();
-}
-void MainWindowHost::RedrawBridgeButtons() {
-    parts_.routing.RedrawBridgeButtons();
-}
-void MainWindowHost::RedrawLinkButtons() {
-    parts_.ties.RedrawLinkButtons();
-}
-void MainWindowHost::RedrawChannelSelectButtons() {
-    parts_.strips.RedrawChannelSelectButtons();
-}
-void MainWindowHost::RedrawSourceControls(int shownSource) {
-    parts_.routing.RedrawSourceControls(shownSource);
-}
-void MainWindowHost::SelectSourceCombo() {
-    parts_.routing.SelectSourceCombo();
-}
-bool MainWindowHost::CheckBeforeSave() {
-    return parts_.reset.CheckBeforeSave();
 }
 
 }  // namespace mainwnd

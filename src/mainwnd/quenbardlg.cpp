@@ -26,11 +26,13 @@ constexpr unsigned kGraphSyncMs = 120;
 
 CQuenbarDlg::CQuenbarDlg(ui::Application* app, const mainwnd::WindowSeams& seams)
     : ui::TemplateDialog(IDD_QUENBAR_DIALOG, nullptr, app),
-      // The host keeps references to the parts made after it; nothing calls it before they are made.
-      m_OwnHost(*this, {m_LinkStatus, m_Eq, seams.eq, m_Strips, m_Ties, m_Routing, m_Reset, m_Layout}),
+      m_OwnHost(*this),
+      // The steps keep references to the parts made after them; nothing calls them before they are made.
+      m_Steps({m_LinkStatus, m_Eq, seams.eq, m_Strips, m_Ties, m_Routing, m_Reset, m_Layout}),
       m_Host(seams.host ? *seams.host : m_OwnHost),
-      m_LinkStatus(m_Host),
-      m_Scenes(m_Host, m_LinkStatus),
+      m_LinkParts(seams.link ? *seams.link : m_Steps),
+      m_LinkStatus(m_Host, m_LinkParts),
+      m_Scenes(m_Host, m_Steps, m_LinkStatus),
       m_SceneSteps(seams.scenes ? *seams.scenes : m_Scenes),
       m_Eq(m_Host, &App()),
       m_EqDisplay(seams.eq ? *seams.eq : m_Eq),
@@ -39,10 +41,11 @@ CQuenbarDlg::CQuenbarDlg(ui::Application* app, const mainwnd::WindowSeams& seams
       m_Ties(m_Host, m_EqDisplay, m_Strips),
       m_Routing(m_Host),
       m_Reset(m_Host, m_EqDisplay, m_Strips, m_Routing),
-      m_Layout(m_Host, {m_Strips.GainSliders(), m_Strips.GainEdits(), m_Combo, m_Strips.MasterSlider(),
-                        m_Strips.MasterEdit(), m_Eq.BandSliders(), m_Eq.FreqEdits(), m_Eq.GainEdits(),
-                        m_Eq.QEdits(), m_Strips.DelayEdits()}),
-      m_Painter(m_Host) {
+      m_Layout(m_Host, m_EqDisplay,
+               {m_Strips.GainSliders(), m_Strips.GainEdits(), m_Combo, m_Strips.MasterSlider(),
+                m_Strips.MasterEdit(), m_Eq.BandSliders(), m_Eq.FreqEdits(), m_Eq.GainEdits(), m_Eq.QEdits(),
+                m_Strips.DelayEdits(), m_Eq.Graph()}),
+      m_Painter(m_Host, m_Steps) {
     mainwnd::RegisterMainWindowResources(App());
     // Dialog data exchange: these items are created as the members; the rest are subclassed by the set-up.
     for (int c = 0; c < 8; ++c) BindItem(g_ChannelGainSliderIds[c], m_Strips.GainSliders()[c]);

@@ -1,7 +1,8 @@
 #pragma once
 // The main dialog, on template 102. It owns its parts and routes its controls' notices, its messages and its
 // timer ticks to them; each part reaches the window only through mainwnd::WindowHost (MainWindowHost), never
-// through this class. The parts:
+// through this class, and another part through a narrow interface (EqDisplay, EditNotices, or PartSteps'
+// LinkParts, SceneParts and PainterParts). The parts:
 // - LinkStatus: the link and its threads, its timers and messages, the status bar, the firmware upgrade.
 // - SceneCommands: the device's scene slots, the PC scene file, the C-source export.
 // - EqPanel: the band grid, the EQ buttons, the crossover lists and cut edits, the graph and its overlays.
@@ -26,6 +27,7 @@
 #include "mainwnd/eqpanel.h"
 #include "mainwnd/linkstatus.h"
 #include "mainwnd/mainwindowhost.h"
+#include "mainwnd/partsteps.h"
 #include "mainwnd/routingpanel.h"
 #include "mainwnd/scenecommands.h"
 #include "mainwnd/settingsreset.h"
@@ -46,6 +48,7 @@ struct WindowSeams {
     EqDisplay* eq = nullptr;       // the band row and graph refreshes that other steps ask for
     EditNotices* edits = nullptr;  // the value edits' messages
     WindowHost* host = nullptr;    // the parts' view of the window (the window's own is Host())
+    LinkParts* link = nullptr;     // what the link asks of the other parts (the window's own is Steps())
 };
 
 }  // namespace mainwnd
@@ -66,6 +69,7 @@ class CQuenbarDlg : public ui::TemplateDialog {
 
     // ---- The parts ----
     mainwnd::WindowHost& Host() { return m_OwnHost; }
+    mainwnd::PartSteps& Steps() { return m_Steps; }
     mainwnd::LinkStatus& Status() { return m_LinkStatus; }
     mainwnd::SceneCommands& Scenes() { return m_Scenes; }
     mainwnd::EqPanel& Eq() { return m_Eq; }
@@ -114,11 +118,12 @@ class CQuenbarDlg : public ui::TemplateDialog {
     // The filter-setup dialog; afterwards the cut edits show the current channel's frequencies again.
     void OnFilterSetupButton();
     void OnFilterSetup(ui::WPARAM which, ui::LPARAM item);
-    void OnComboChanged(ui::Window* combo);
 
     // The parts, and what stands between them (the window's own or a test's).
     mainwnd::MainWindowHost m_OwnHost;
+    mainwnd::PartSteps m_Steps;
     mainwnd::WindowHost& m_Host;
+    mainwnd::LinkParts& m_LinkParts;
     mainwnd::LinkStatus m_LinkStatus;
     mainwnd::SceneCommands m_Scenes;
     mainwnd::SceneSteps& m_SceneSteps;

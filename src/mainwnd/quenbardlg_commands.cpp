@@ -142,7 +142,6 @@ void CQuenbarDlg::AddCommandHandlers() {
     AddMessage<ui::WPARAM>(WM_SETUP_COMMAND, [this](ui::WPARAM command) { OnSetupCommand(command); });
     AddMessage<ui::WPARAM, ui::LPARAM>(
         WM_FILTER_SETUP, [this](ui::WPARAM which, ui::LPARAM item) { OnFilterSetup(which, item); });
-    AddMessage<ui::Window*>(WM_COMBO_CHANGED, [this](ui::Window* combo) { OnComboChanged(combo); });
     AddMessage<ui::WPARAM>(WM_MIX_VOLUME_CHANGED,
                            [this](ui::WPARAM volume) { m_Routing.OnMixVolumeChanged(volume); });
     // The link's word that the device's no-signal mute changed, for the settings switch.
@@ -237,37 +236,5 @@ void CQuenbarDlg::OnFilterSetup(ui::WPARAM which, ui::LPARAM item) {
             return m_Eq.OnLowPassTypeChanged();
         default:
             return m_Eq.OnLowPassSlopeChanged();
-    }
-}
-
-void CQuenbarDlg::OnComboChanged(ui::Window* combo) {
-    // The pointer is only compared with the window's own lists, never followed.
-    int id = 0;
-    for (int candidate : g_ComboIds) {
-        if (combo && GetDlgItem(candidate) == combo) id = candidate;
-    }
-    switch (id) {
-        case IDC_COMBO_QUAD:
-            return m_Ties.OnQuadModeChanged();
-        case IDC_COMBO_BRIDGE12:
-            return m_Ties.ToggleBridge(0);
-        case IDC_COMBO_BRIDGE34:
-            return m_Ties.ToggleBridge(1);
-        case IDC_COMBO_BRIDGE56:
-            return m_Ties.ToggleBridge(2);
-        case IDC_COMBO_BRIDGE78:
-            return m_Ties.ToggleBridge(3);
-        case IDC_COMBO_HP_TYPE:
-            return m_Eq.OnHighPassTypeChanged();
-        case IDC_COMBO_HP_SLOPE:
-            return m_Eq.OnHighPassSlopeChanged();
-        case IDC_COMBO_LP_TYPE:
-            return m_Eq.OnLowPassTypeChanged();
-        case IDC_COMBO_LP_SLOPE:
-            return m_Eq.OnLowPassSlopeChanged();
-        case IDC_COMBO_SOURCE:
-            return m_Routing.OnSourceComboChanged();
-        default:
-            return;
     }
 }

@@ -70,7 +70,7 @@ void CQuenbarDlg::AddEditingHandlers() {
     AddMessage<int>(WM_GAIN_STEPPED, [this](int channel) { m_EditNotices.OnGainStepped(channel); });
     AddMessage<ui::WPARAM>(WM_MOVE_FOCUS, [this](ui::WPARAM key) { m_EditNotices.OnMoveFocus(key); });
     AddMessage(WM_DELAY_CHANGED, [this] { m_EditNotices.OnDelayChanged(); });
-    AddMessage<ui::WPARAM, ui::LPARAM>(WM_DELAY_RESULT, [this](ui::WPARAM channel, ui::LPARAM value) {
-        m_Strips.OnDelayResult(channel, value);
+    AddMessage<int, ui::WordPair>(WM_DELAY_RESULT, [this](int channel, ui::WordPair result) {
+        m_Strips.OnDelayResult(channel, int(result.high), int(result.low));
     });
 }

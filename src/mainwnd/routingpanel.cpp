@@ -3,6 +3,7 @@
 
 #include "device/model/channelmodel.h"
 #include "device/model/status.h"
+#include "mainwnd/drawchoices.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 
@@ -53,36 +54,7 @@ void RoutingPanel::RedrawBridgeButtons() {
 }
 
 int RoutingPanel::GetInputLabelKind(int controlId) {
-    const bool model7 = g_DeviceModel.load() == 7;
-    for (const auto& row : g_InputLabelIds) {
-        for (int j = 0; j < kInputs; ++j) {
-            if (row[j] != controlId) continue;
-            switch (j) {
-                case 6:
-                case 7:
-                    return 2;
-                case 14:
-                case 15:
-                    return model7 ? 10 : 2;
-                case 8:
-                case 9:
-                    return 5;
-                case 10:
-                case 11:
-                    return 3;
-                case 2:
-                case 3:
-                case 4:
-                case 5:
-                case 12:
-                case 13:
-                    return model7 ? 10 : 1;
-                default:
-                    return 1;
-            }
-        }
-    }
-    return 0;
+    return InputLabelGroup(controlId, g_DeviceModel.load());
 }
 
 void RoutingPanel::OnMixVolumeChanged(ui::WPARAM volume) {

@@ -4,6 +4,7 @@
 #include "device/model/channelmodel.h"
 #include "device/model/status.h"
 #include "dialogs/inputaudiosource.h"
+#include "editing/inputsource.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "mainwnd/routingpanel.h"
@@ -14,25 +15,30 @@
 
 namespace {
 
+using editing::kSourceAux;
+using editing::kSourceBluetooth;
+using editing::kSourceHighLevel;
+using editing::kSourceOptical;
+using editing::kSourceUsb;
+
 // Input sources by the source list's index: high level, low level, Bluetooth, optical/coaxial, USB.
-constexpr int kSourceByIndex[] = {1, 2, 3, 5, 9};
+constexpr int kSourceByIndex[] = {kSourceHighLevel, kSourceAux, kSourceBluetooth, kSourceOptical, kSourceUsb};
 constexpr int kSourceIndexes = 5;
 
 int SourceIndex(int source) {
-    if (source == 5) return 3;
-    if (source == 9) return 4;
+    if (source == kSourceOptical) return 3;
+    if (source == kSourceUsb) return 4;
     return source - 1;
 }
 
-// Input bits of each group of labels.
-constexpr int kHighLevelBits[] = {0, 1, 2, 3, 4, 5, 12, 13, 16, 17, 18, 19};
-constexpr int kAuxBits[] = {6, 7, 14, 15};
-constexpr int kOpticalBits[] = {8, 9};
-constexpr int kBluetoothBits[] = {10, 11};
+// The labels that name Bluetooth's (or USB's) two inputs.
+constexpr int kLeftInput = 10, kRightInput = 11;
 
-template <std::size_t N>
-void ForBits(const int (&bits)[N], int channel, mainwnd::WindowHost& host) {
-    for (int j : bits) host.InvalidateControl(g_InputLabelIds[channel][j]);
+// The labels of the inputs in a mask of input bits, on a channel's row, draw again.
+void RedrawInputLabels(int inputs, int channel, mainwnd::WindowHost& host) {
+    for (int j = 0; j < kInputs; ++j) {
+        if (inputs >> j & 1) host.InvalidateControl(g_InputLabelIds[channel][j]);
+    }
 }
 
 }  // namespace
@@ -65,7 +71,7 @@ void RoutingPanel::OnSourceComboChanged() {
 }
 
 void RoutingPanel::OnHighLevelMixButton() {
-    if (g_InputSource.load() == 1) return;
+    if (g_InputSource.load() == kSourceHighLevel) return;
     g_HighLevelMixIn = g_HighLevelMixIn == 1 ? 0 : 1;
     // Its picture follows the value.
     host_.RedrawControl(IDC_HIGH_LEVEL_MIX);
@@ -78,52 +84,26 @@ void RoutingPanel::SelectSourceCombo() {
 }
 
 void RoutingPanel::RedrawSourceControls(int shown) {
-    for (int c = 0; c < kChannels; ++c) {
-        switch (shown) {
-            case 2:
-                ForBits(kAuxBits, c, host_);
-                break;
-            case 3:
-            case 9:
-                ForBits(kBluetoothBits, c, host_);
-                break;
-            case 5:
-                ForBits(kOpticalBits, c, host_);
-                break;
-            default:
-                ForBits(kHighLevelBits, c, host_);
-                break;
-        }
-    }
+    // A code that names no source showed the labels as for high level.
+    const int shownInputs =
+        editing::SourceInputs(shown) ? editing::SourceInputs(shown) : editing::SourceInputs(kSourceHighLevel);
+    for (int c = 0; c < kChannels; ++c) RedrawInputLabels(shownInputs, c, host_);
     const int source = g_InputSource.load();
     for (int c = 0; c < kChannels; ++c) {
-        switch (source) {
-            case 1:
-                ForBits(kHighLevelBits, c, host_);
-                break;
-            case 2:
-                ForBits(kAuxBits, c, host_);
-                break;
-            case 3:
-            case 9:
-                UpdateBtInputLabels(c, source);
-                break;
-            case 5:
-                ForBits(kOpticalBits, c, host_);
-                break;
-            default:
-                break;
-        }
+        if (source == kSourceBluetooth || source == kSourceUsb)
+            UpdateBtInputLabels(c, source);
+        else
+            RedrawInputLabels(editing::SourceInputs(source), c, host_);
     }
 }
 
 void RoutingPanel::UpdateBtInputLabels(int channel, int source) {
-    if (channel < 0 || channel >= kChannels || (source != 3 && source != 9)) return;
-    const int left = source == 3 ? IDS_INPUT_BT_L : IDS_INPUT_USB_L;
-    const int right = source == 3 ? IDS_INPUT_BT_R : IDS_INPUT_USB_R;
-    host_.SetItemText(g_InputLabelIds[channel][kBluetoothBits[0]], res::LoadUiString(left));
-    host_.SetItemText(g_InputLabelIds[channel][kBluetoothBits[1]], res::LoadUiString(right));
-    ForBits(kBluetoothBits, channel, host_);
+    if (channel < 0 || channel >= kChannels || (source != kSourceBluetooth && source != kSourceUsb)) return;
+    const int left = source == kSourceBluetooth ? IDS_INPUT_BT_L : IDS_INPUT_USB_L;
+    const int right = source == kSourceBluetooth ? IDS_INPUT_BT_R : IDS_INPUT_USB_R;
+    host_.SetItemText(g_InputLabelIds[channel][kLeftInput], res::LoadUiString(left));
+    host_.SetItemText(g_InputLabelIds[channel][kRightInput], res::LoadUiString(right));
+    RedrawInputLabels(editing::SourceInputs(source), channel, host_);
 }
 
 }  // namespace mainwnd

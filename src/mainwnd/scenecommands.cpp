@@ -111,7 +111,8 @@ std::string FormatQ(double q) {
 
 }  // namespace
 
-SceneCommands::SceneCommands(WindowHost& host, LinkStatus& link) : m_Host(host), m_Link(link) {}
+SceneCommands::SceneCommands(WindowHost& host, SceneParts& parts, LinkStatus& link)
+    : m_Host(host), m_Parts(parts), m_Link(link) {}
 
 void SceneCommands::SaveModeToDsp() {
     ui::Window& window = m_Host.Frame();
@@ -123,7 +124,7 @@ void SceneCommands::SaveModeToDsp() {
                           ui::MB_OK | ui::MB_ICONWARNING);
         return true;
     };
-    if (refused() || !m_Host.CheckBeforeSave()) return;
+    if (refused() || !m_Parts.CheckBeforeSave()) return;
     std::string name;
     const int slot = ChooseSlotAndName(window.App(), name);
     if (slot < 0 || refused()) return;
@@ -179,9 +180,9 @@ void SceneCommands::LoadSceneFile() {
     }
     ShowLoadedScene(result.changes);
     for (int id : kPairComboIds) SelectItem(window.GetDlgItem(id), 0);
-    m_Host.RedrawChannelSelectButtons();
-    m_Host.RedrawLinkButtons();
-    m_Host.RedrawOverlayButtons();
+    m_Parts.RedrawChannelSelectButtons();
+    m_Parts.RedrawLinkButtons();
+    m_Parts.RedrawOverlayButtons();
     device::SendAllChannelNames();
     if (result.messageId != 0)
         window.MessageBox(res::LoadUiString(result.messageId), g_MsgCaption, ui::MB_OK);
@@ -201,7 +202,7 @@ void SceneCommands::ShowLoadedScene(const files::SceneApplyResult& changes) {
         window.SetDlgItemText(g_PhaseButtonIds[c], (g_PhaseMask >> c) & 1 ? phase180 : phase0);
         window.SetDlgItemText(g_MuteButtonIds[c],
                               std::string(g_ChannelGain[c] == kChannelGainMax ? kMuteOnText : kMuteOffText));
-        if (changes.routingChanged[c]) m_Host.RedrawMatrixRow(c);
+        if (changes.routingChanged[c]) m_Parts.RedrawMatrixRow(c);
     }
     editing::FormatMasterVolume(text);
     window.SetDlgItemText(IDC_MASTER_EDIT, text);
@@ -230,7 +231,7 @@ void SceneCommands::ShowLoadedScene(const files::SceneApplyResult& changes) {
 
 void SceneCommands::OnExportMcuParams() {
     ui::Window& window = m_Host.Frame();
-    if (!m_Host.CheckBeforeSave()) return;
+    if (!m_Parts.CheckBeforeSave()) return;
     ui::FileDialog dialog(false, "txt", kExportName, kSaveFlags, kExportFilter, &window, &window.App());
     dialog.SetTitle(kExportTitle);
     if (dialog.DoModal() != ui::IDOK) return;

@@ -27,10 +27,27 @@ class SceneSteps {
 // file, 3 save one; any other does nothing.
 void RunSceneRequest(SceneSteps& steps, ui::WPARAM command);
 
+// What the scene commands ask of the window's other parts: the guard before a save, and the controls a
+// loaded scene file changes under them.
+class SceneParts {
+  public:
+    // Refuses a save the device would store badly, or asks first; true: go on.
+    virtual bool CheckBeforeSave() = 0;
+    // An output's row of the routing matrix draws again.
+    virtual void RedrawMatrixRow(int channel) = 0;
+    // The channel select, link and overlay buttons draw again.
+    virtual void RedrawChannelSelectButtons() = 0;
+    virtual void RedrawLinkButtons() = 0;
+    virtual void RedrawOverlayButtons() = 0;
+
+  protected:
+    ~SceneParts() = default;
+};
+
 class SceneCommands : public SceneSteps {
   public:
     // link: where a recall from the device reads the slot's images.
-    SceneCommands(WindowHost& host, LinkStatus& link);
+    SceneCommands(WindowHost& host, SceneParts& parts, LinkStatus& link);
 
     // The slot dialog of a recall; on OK the slot's images are read.
     void ImportModeFromDsp() override;
@@ -48,6 +65,7 @@ class SceneCommands : public SceneSteps {
     void ShowLoadedScene(const files::SceneApplyResult& changes);
 
     WindowHost& m_Host;
+    SceneParts& m_Parts;
     LinkStatus& m_Link;
 };
 

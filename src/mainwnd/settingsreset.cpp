@@ -21,7 +21,7 @@ void SettingsReset::ResetAllControls() {
     g_HighLevelMixVolume = 0;
     // 4
     g_CurrentChannel = 0;
-    host_.RedrawChannelSelectButtons();
+    strips_.RedrawChannelSelectButtons();
     // 5..9: channel gains, phase, mute, master volume.
     strips_.ResetLevels();
     // 10, 11: the EQ and crossover tables with the bypass store, and each graph shadow with its value, so the

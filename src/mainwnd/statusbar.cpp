@@ -31,7 +31,8 @@ std::string SlotText(int prefix, int slot) {
 
 }  // namespace
 
-StatusBar::StatusBar(WindowHost& host, const device::DeviceLink& link) : m_Host(host), m_Link(link) {}
+StatusBar::StatusBar(WindowHost& host, BarParts& parts, const device::DeviceLink& link)
+    : m_Host(host), m_Parts(parts), m_Link(link) {}
 
 void StatusBar::ShowChanges() {
     ui::Window& window = m_Host.Frame();
@@ -44,10 +45,10 @@ void StatusBar::ShowChanges() {
         UpdateCurrentModeText();
     }
     if (g_InputSource.load() != m_InputSourceShown) {
-        m_Host.RedrawSourceControls(m_InputSourceShown);
+        m_Parts.RedrawSourceControls(m_InputSourceShown);
         m_InputSourceShown = g_InputSource.load();
         UpdateSourceText();
-        m_Host.SelectSourceCombo();
+        m_Parts.SelectSourceCombo();
     }
     DrawTcpStatus();
     if (g_UsbConnected.load() != m_UsbConnectedShown) {

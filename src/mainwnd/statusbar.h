@@ -14,9 +14,21 @@ namespace mainwnd {
 
 class WindowHost;
 
+// What the bar asks of the other parts when the device reports another source.
+class BarParts {
+  public:
+    // The input labels of the source last shown (shownSource) and of the current one draw again.
+    virtual void RedrawSourceControls(int shownSource) = 0;
+    // The source list and the mix button follow the current source.
+    virtual void SelectSourceCombo() = 0;
+
+  protected:
+    ~BarParts() = default;
+};
+
 class StatusBar {
   public:
-    StatusBar(WindowHost& host, const device::DeviceLink& link);
+    StatusBar(WindowHost& host, BarParts& parts, const device::DeviceLink& link);
 
     // The status tick's part before the store and upgrade watches: the texts and pictures whose state
     // changed.
@@ -40,6 +52,7 @@ class StatusBar {
     void ShowPicture(int pictureId, int bitmapId, int& shown);
 
     WindowHost& m_Host;
+    BarParts& m_Parts;
     const device::DeviceLink& m_Link;
     // As last shown.
     int m_SaveModeSlotShown = 0;

@@ -6,6 +6,7 @@
 #include "device/model/channelmodel.h"
 #include "device/model/names.h"
 #include "device/model/status.h"
+#include "editing/inputsource.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/windowpainter.h"
 #include "platform/res/dpi.h"
@@ -62,7 +63,7 @@ ButtonValue WindowPainter::ShownValue(const OwnerDrawItem& item) {
             v.on = bridges[c] != 0;
             break;
         case ButtonKind::kHighLevelMix:
-            v.unavailable = g_InputSource == 1;
+            v.unavailable = g_InputSource == editing::kSourceHighLevel;
             v.on = g_HighLevelMixIn == 1;
             break;
         default:
@@ -92,7 +93,7 @@ void WindowPainter::DrawItem(int id, ui::DrawItemStruct& dis) {
 void WindowPainter::DrawCaption(const OwnerDrawItem& item, gfx::Canvas& canvas, const gfx::Rect& rect) {
     const int channel = item.index;
     const bool phase180 = item.kind == ButtonKind::kPhase && ((g_PhaseMask >> channel) & 1);
-    const Caption caption = CaptionOf(item, phase180, g_DelayInCm != 0, host_.PeqMode() != 0);
+    const Caption caption = CaptionOf(item, phase180, g_DelayInCm != 0, parts_.PeqMode() != 0);
     if (caption.stringId == 0) return;
     std::string text = res::LoadUiString(caption.stringId);
     if (caption.channelName) {
@@ -109,7 +110,7 @@ void WindowPainter::DrawLinkPictures(gfx::Canvas& canvas) {
     // Drawn over the pictures' rectangles whether or not the controls show (the Chinese template hides 1265),
     // as the status tick last chose them.
     for (const int id : {IDC_PICTURE_TCP, IDC_PICTURE_USB}) {
-        const int bitmap = host_.StatusPictureBitmap(id);
+        const int bitmap = parts_.StatusPictureBitmap(id);
         ui::Window* w = host_.Item(id);
         if (w && bitmap != 0) PutBitmap(canvas, w->RectInParent(), host_.Skin().Get(bitmap));
     }

@@ -1,14 +1,14 @@
 #pragma once
-// What the main window's parts need of the window: its controls by id, their texts and repaints, the focus,
-// its own messages and boxes, the stores it keeps for every part, and the steps of other parts that they call
-// through it. MainWindowHost implements it for the window; a part never sees the window's class, so a test
-// can give a part a host of its own, or put one before the window's (WindowSeams).
+// What the main window's parts need of the window itself: its controls by id, their texts and repaints, the
+// focus, its own messages and boxes, its template, skin and geometry. MainWindowHost implements it for the
+// window; a part never sees the window's class, so a test can give a part a host of its own, or put one
+// before the window's (WindowSeams). The steps a part asks of another part are not the window's: the part
+// takes them as a narrow interface of its own (EqDisplay, LinkParts, SceneParts, PainterParts).
 #include <string>
 
 #include "platform/gfx/geometry.h"
 #include "platform/ui/core/window.h"
 
-class CSpectrum;
 namespace res {
 class Skin;
 struct DialogTemplate;
@@ -55,39 +55,10 @@ class WindowHost {
     virtual void ResizeClient(gfx::Size size) = 0;
     // The whole window is painted again, background and all.
     virtual void InvalidateWindow() = 0;
-
-    // The EQ graph.
-    virtual CSpectrum& Spectrum() = 0;
-    // The skin bitmap a link picture (1265 or 1266) shows, 0 before the first draw.
-    virtual int StatusPictureBitmap(int pictureId) const = 0;
-    // 1 while the EQ shows the parametric bands.
-    virtual int PeqMode() const = 0;
-
     // Invalidates an enabled control's area of the window, background included.
     virtual void InvalidateControl(int id) = 0;
     // Repaints a control, its background left as it is.
     virtual void RedrawControl(int id) = 0;
-    // The layout pass for the current device model.
-    virtual void ApplyModelLayout() = 0;
-    // The device model the window is laid out for (before the first pass, none of the models).
-    virtual int ShownModel() const = 0;
-    // The current channel changed under the band row and the graph: both show it again.
-    virtual void ShowCurrentChannelEq() = 0;
-    // Every control that shows a value of the device image shows the model again.
-    virtual void RefreshLoadedControls() = 0;
-    // Output channel's row of the routing matrix.
-    virtual void RedrawMatrixRow(int channel) = 0;
-    virtual void RedrawOverlayButtons() = 0;
-    virtual void RedrawBridgeButtons() = 0;
-    virtual void RedrawLinkButtons() = 0;
-    // The channel select buttons draw again (they light the current channel and its tied ones).
-    virtual void RedrawChannelSelectButtons() = 0;
-    // The input labels of the source last shown (shownSource) and of the current one.
-    virtual void RedrawSourceControls(int shownSource) = 0;
-    // The source list and the mix button follow the current source.
-    virtual void SelectSourceCombo() = 0;
-    // Refuses a save the device would store badly, or asks first; true: go on.
-    virtual bool CheckBeforeSave() = 0;
 };
 
 // Every control of ids that the window has draws again, background included.

@@ -6,6 +6,8 @@
 #include "controls/spectrum.h"
 #include "device/model/channelmodel.h"
 #include "device/model/status.h"
+#include "editing/inputsource.h"
+#include "mainwnd/eqpanel.h"
 #include "mainwnd/modellayout.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
@@ -41,8 +43,8 @@ void SetPresent(ui::Window* w, bool present) {
 
 }  // namespace
 
-WindowLayout::WindowLayout(WindowHost& host, const LayoutControls& controls)
-    : host_(host), controls_(controls), lastLayoutModel_(layout::kNoLayoutYet) {}
+WindowLayout::WindowLayout(WindowHost& host, EqDisplay& eq, const LayoutControls& controls)
+    : host_(host), eq_(eq), controls_(controls), lastLayoutModel_(layout::kNoLayoutYet) {}
 
 void WindowLayout::PlaceItem(int id, const gfx::Rect& rect) {
     if (ui::Window* w = host_.Item(id)) w->MoveWindow(rect);
@@ -102,13 +104,14 @@ void WindowLayout::UpdateLanguageAndModel() {
         host_.InvalidateWindow();
     }
     const int source = g_InputSource.load();
-    if (model != lastLayoutModel_ || source == 3 || source == 9) RelabelInputs();
+    if (model != lastLayoutModel_ || source == editing::kSourceBluetooth || source == editing::kSourceUsb)
+        RelabelInputs();
     lastLayoutModel_ = model;
 }
 
 void WindowLayout::RelabelInputs() {
     const bool model7 = g_DeviceModel.load() == 7;
-    const bool usb = model7 || g_InputSource.load() == 9;
+    const bool usb = model7 || g_InputSource.load() == editing::kSourceUsb;
     const struct {
         int bit, text;
     } labels[] = {
@@ -174,7 +177,8 @@ void WindowLayout::ShowModelControls() {
     if (g_CurrentChannel >= outputs) {
         g_CurrentChannel = 0;
         if (ui::Window* select = host_.Item(g_ChannelSelectButtonIds[0])) select->Invalidate();
-        host_.ShowCurrentChannelEq();
+        eq_.RefreshEqRow();
+        eq_.UpdateEqCurve(true);
     }
     for (int c = 0; c < kChannels; ++c) {
         const bool shown = c < outputs;
@@ -192,7 +196,7 @@ void WindowLayout::ShowModelControls() {
             overlayCleared = true;
         }
     }
-    if (overlayCleared) host_.Spectrum().Invalidate();
+    if (overlayCleared) controls_.graph.Invalidate();
 
     for (int c = 0; c < kChannels; ++c) {
         for (int bit = 0; bit < kInputs; ++bit)

@@ -17,7 +17,11 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/geometry.h"
 
+class CSpectrum;
+
 namespace mainwnd {
+
+class EqDisplay;
 
 // The window's member controls the set-up attaches and skins.
 struct LayoutControls {
@@ -31,11 +35,13 @@ struct LayoutControls {
     std::array<CEditFreqGain, kBands>& bandGainEdits;
     std::array<CEditQ, kBands>& qEdits;
     std::array<CEditDelay, kChannels>& delayEdits;
+    CSpectrum& graph;
 };
 
 class WindowLayout {
   public:
-    WindowLayout(WindowHost& host, const LayoutControls& controls);
+    // eq: the band row and the graph, when the layout moves the current channel.
+    WindowLayout(WindowHost& host, EqDisplay& eq, const LayoutControls& controls);
 
     // ---- The start-up's set-up steps, in its order ----
     void SetupGainSliders();
@@ -89,6 +95,7 @@ class WindowLayout {
     void SizeItem(int id, gfx::Size size);
 
     WindowHost& host_;
+    EqDisplay& eq_;
     LayoutControls controls_;
     int layoutsApplied_ = 0;
     int lastLayoutModel_;  // the model of the last pass; layout::kNoLayoutYet before the first

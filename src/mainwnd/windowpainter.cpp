@@ -15,7 +15,7 @@
 
 namespace mainwnd {
 
-WindowPainter::WindowPainter(WindowHost& host) : host_(host) {}
+WindowPainter::WindowPainter(WindowHost& host, const PainterParts& parts) : host_(host), parts_(parts) {}
 
 void WindowPainter::CreateBrushes(gfx::Color background) {
     dialogBrush_ = gfx::Brush::Solid(background);

@@ -20,9 +20,21 @@ struct DrawItemStruct;
 
 namespace mainwnd {
 
+// What the painter reads of the other parts: the state of the link pictures and of the EQ.
+class PainterParts {
+  public:
+    // The skin bitmap a link picture (1265 or 1266) shows, 0 before the first draw.
+    virtual int StatusPictureBitmap(int pictureId) const = 0;
+    // 1 while the EQ shows the parametric bands.
+    virtual int PeqMode() const = 0;
+
+  protected:
+    ~PainterParts() = default;
+};
+
 class WindowPainter {
   public:
-    explicit WindowPainter(WindowHost& host);
+    WindowPainter(WindowHost& host, const PainterParts& parts);
 
     // The brushes of the window's ground and of its edits, in the window's colour (a step of the start-up).
     void CreateBrushes(gfx::Color background);
@@ -46,6 +58,7 @@ class WindowPainter {
     void DrawMasterScale(gfx::Canvas& canvas);
 
     WindowHost& host_;
+    const PainterParts& parts_;
     gfx::Brush dialogBrush_;
     gfx::Brush editBrush_;
     // Owner-drawn captions: fonts by face and height.

@@ -6,8 +6,6 @@
 #include "controls/editmessages.h"
 #include "platform/ui/core/messages.h"
 
-// wParam a combo box of the main window; nothing sends it.
-constexpr ui::UINT WM_COMBO_CHANGED = ui::WM_USER + 102;
 // From the filter-setup dialog: wParam 0 high-pass type, 1 high-pass slope, 2 low-pass type, 3 low-pass
 // slope; lParam the chosen item.
 constexpr ui::UINT WM_FILTER_SETUP = ui::WM_USER + 107;

@@ -7,18 +7,24 @@
 
 #include "controls/spectrumeditor.h"
 #include "device/model/channelmodel.h"
+#include "syncededits.h"
 
 namespace controls {
 namespace {
 
 struct RecordingControls : GraphSyncControls {
-    std::map<int, std::string> texts;
+    std::map<std::string, std::string> texts;  // by SyncedEdit
     std::map<int, int> sliders;
-    std::set<int> redrawn;
+    std::set<int> redrawn;  // band buttons
     int graphRedraws = 0;
-    void SetEditText(int id, const std::string& text) override { texts[id] = text; }
+    void SetBandText(BandRow row, int band, const std::string& text) override {
+        texts[SyncedEdit(row, band)] = text;
+    }
+    void SetCornerText(FilterCorner corner, const std::string& text) override {
+        texts[SyncedEdit(corner)] = text;
+    }
     void SetGainSlider(int band, int code) override { sliders[band] = code; }
-    void RedrawControl(int id) override { redrawn.insert(id); }
+    void RedrawBandButton(int band) override { redrawn.insert(band); }
     void RedrawGraph() override { ++graphRedraws; }
     void Clear() { *this = RecordingControls{}; }
 };
@@ -77,7 +83,7 @@ TEST_F(GraphSync, ModelChangesReachTheGraphOneKindPerTick) {
     GraphSyncTick(graph, ui);
     EXPECT_DOUBLE_EQ(graph.GetBandGains()[5], 5.0);
     EXPECT_EQ(g_EqGainShadow[2][5], 100);
-    EXPECT_TRUE(ui.redrawn.count(BandBypassId(5)));
+    EXPECT_TRUE(ui.redrawn.count(5));
     EXPECT_TRUE(ui.texts.empty()) << "a push writes no edit texts";
     // The pushed values stay: the model equals the graph, nothing comes back.
     EXPECT_EQ(g_EqGain[2][5], 100);
@@ -99,7 +105,7 @@ TEST_F(GraphSync, FilterPushSelectsTheMarkerAndStillPulls) {
     EXPECT_EQ(graph.FilterOff(), 2);
     EXPECT_EQ(g_HighPassFreqShadow[0], 120);
     EXPECT_EQ(g_EqGain[0][20], 100) << "the dragged band is taken in the same tick";
-    EXPECT_EQ(ui.texts[BandGainEditId(20)], "5.0");
+    EXPECT_EQ(ui.texts["gain 20"], "5.0");
     EXPECT_EQ(ui.sliders[20], 100);
     EXPECT_EQ(ui.graphRedraws, 1);
 }
@@ -123,8 +129,8 @@ TEST_F(GraphSync, DragReachesTheModelAndTheLinkGroup) {
         EXPECT_EQ(g_EqFreq[c][5], g_DefaultEqFreq[5]) << c;
         EXPECT_EQ(g_EqGain[c][5], kEqGainFlat) << c;
     }
-    EXPECT_EQ(ui.texts[BandFreqEditId(5)], std::to_string(freq));
-    EXPECT_EQ(ui.texts.count(BandQEditId(5)), 0u);
+    EXPECT_EQ(ui.texts["freq 5"], std::to_string(freq));
+    EXPECT_EQ(ui.texts.count("q 5"), 0u);
     // Nothing moves on the next tick: model, shadows and graph agree.
     ui.Clear();
     GraphSyncTick(graph, ui);
@@ -149,7 +155,7 @@ TEST_F(GraphSync, GainAboveTheTopRowIsClampedIntoTheModelRange) {
     EXPECT_GT(graph.GetBandGains()[8], 15.0);
     GraphSyncTick(graph, ui);
     EXPECT_EQ(g_EqGain[0][8], 0);
-    EXPECT_EQ(ui.texts[BandGainEditId(8)], "15.0");
+    EXPECT_EQ(ui.texts["gain 8"], "15.0");
 }
 
 TEST(GraphGainToCode, TruncatesAndLimits) {
@@ -177,7 +183,7 @@ TEST_F(GraphSync, QDragSetsTheIndexFromTheNewQ) {
         EXPECT_EQ(g_EqQIndex[c][17], device::QIndexFor(6.0)) << c;
         EXPECT_DOUBLE_EQ(g_QTable[g_EqQIndex[c][17]], 6.0);
     }
-    EXPECT_EQ(ui.texts[BandQEditId(17)], "6.00");
+    EXPECT_EQ(ui.texts["q 17"], "6.00");
 }
 
 TEST_F(GraphSync, CornersDraggedBetweenTicksComeInOneByOne) {
@@ -201,10 +207,10 @@ TEST_F(GraphSync, CornersDraggedBetweenTicksComeInOneByOne) {
     EXPECT_EQ(g_LowPassFreq[6], static_cast<int>(lp));
     EXPECT_EQ(g_LowPassFreqShadow[6], static_cast<int>(lp));
     EXPECT_EQ(g_HighPassFreq[6], 20);
-    EXPECT_EQ(ui.texts[kIdLowPassEdit], std::to_string(lp));
+    EXPECT_EQ(ui.texts["low-pass"], std::to_string(lp));
     GraphSyncTick(graph, ui);
     EXPECT_EQ(g_HighPassFreq[6], static_cast<int>(hp));
-    EXPECT_EQ(ui.texts[kIdHighPassEdit], std::to_string(hp));
+    EXPECT_EQ(ui.texts["high-pass"], std::to_string(hp));
 }
 
 TEST_F(GraphSync, ChannelOutOfRangeDoesNothing) {
@@ -215,19 +221,6 @@ TEST_F(GraphSync, ChannelOutOfRangeDoesNothing) {
     GraphSyncTick(graph, ui);
     EXPECT_EQ(g_EqGainShadow[0][0], kEqGainFlat);
     g_CurrentChannel = 0;
-}
-
-TEST(GraphSyncIds, BandControlIds) {
-    EXPECT_EQ(BandFreqEditId(0), 1064);
-    EXPECT_EQ(BandFreqEditId(19), 1083);
-    EXPECT_EQ(BandFreqEditId(20), 1087);
-    EXPECT_EQ(BandFreqEditId(30), 1097);
-    const int q[31] = {1129, 1130, 1131, 1132, 1133, 1134, 1135, 1136, 1137, 1138, 1139,
-                       1140, 1141, 1142, 1144, 1145, 1146, 1147, 1148, 1149, 1150, 1151,
-                       1153, 1154, 1155, 1156, 1157, 1158, 1159, 1143, 1152};
-    for (int b = 0; b < 31; ++b) EXPECT_EQ(BandQEditId(b), q[b]) << b;
-    EXPECT_EQ(BandGainEditId(30), 1128);
-    EXPECT_EQ(BandBypassId(30), 1190);
 }
 
 }  // namespace

@@ -455,9 +455,10 @@ class Host : public ui::Window, public controls::GraphSyncControls {
   public:
     explicit Host(ui::Application* app) : ui::Window(app), graph(app) {}
     ReferenceSpectrum graph;
-    void SetEditText(int, const std::string&) override {}
+    void SetBandText(controls::BandRow, int, const std::string&) override {}
+    void SetCornerText(controls::FilterCorner, const std::string&) override {}
     void SetGainSlider(int, int) override {}
-    void RedrawControl(int) override {}
+    void RedrawBandButton(int) override {}
     void RedrawGraph() override { graph.Invalidate(false); }
 };
 

@@ -10,6 +10,7 @@
 #include "device/model/channelmodel.h"
 #include "platform/backend/headless.h"
 #include "platform/ui/core/application.h"
+#include "syncededits.h"
 
 namespace {
 
@@ -20,11 +21,16 @@ class HostWindow : public ui::Window, public controls::GraphSyncControls {
   public:
     explicit HostWindow(ui::Application* app) : ui::Window(app), graph(app) {}
     CSpectrum graph;
-    std::map<int, std::string> texts;
+    std::map<std::string, std::string> texts;  // by SyncedEdit
 
-    void SetEditText(int id, const std::string& text) override { texts[id] = text; }
+    void SetBandText(controls::BandRow row, int band, const std::string& text) override {
+        texts[SyncedEdit(row, band)] = text;
+    }
+    void SetCornerText(controls::FilterCorner corner, const std::string& text) override {
+        texts[SyncedEdit(corner)] = text;
+    }
     void SetGainSlider(int, int) override {}
-    void RedrawControl(int) override {}
+    void RedrawBandButton(int) override {}
     void RedrawGraph() override { graph.Invalidate(false); }
 
   protected:
@@ -100,7 +106,7 @@ TEST_F(GraphWindow, BandDragLandsWhereItsValuesSay) {
     hl.AdvanceClock(120);
     EXPECT_EQ(g_EqFreq[0][band], freq);
     EXPECT_EQ(g_EqGain[0][band], controls::GraphGainToCode(host.graph.GetBandGains()[band]));
-    EXPECT_EQ(host.texts[controls::BandFreqEditId(band)], std::to_string(freq));
+    EXPECT_EQ(host.texts[SyncedEdit(controls::BandRow::kFreq, band)], std::to_string(freq));
 }
 
 TEST_F(GraphWindow, QHandleDragChangesQ) {
@@ -121,7 +127,7 @@ TEST_F(GraphWindow, QHandleDragChangesQ) {
     EXPECT_EQ(host.graph.QOffset(), 29) << "99 - trunc(70)";
     hl.AdvanceClock(120);
     EXPECT_DOUBLE_EQ(g_EqQ[0][band], 7.0);
-    EXPECT_EQ(host.texts[controls::BandQEditId(band)], "7.00");
+    EXPECT_EQ(host.texts[SyncedEdit(controls::BandRow::kQ, band)], "7.00");
 }
 
 TEST_F(GraphWindow, FilterCornerDragMovesTheCrossover) {
@@ -140,7 +146,7 @@ TEST_F(GraphWindow, FilterCornerDragMovesTheCrossover) {
     EXPECT_EQ(host.graph.GetHighPassFreq(), static_cast<unsigned>(L().XToFreq(x)));
     hl.AdvanceClock(120);
     EXPECT_EQ(g_HighPassFreq[0], L().XToFreq(x));
-    EXPECT_EQ(host.texts[controls::kIdHighPassEdit], std::to_string(L().XToFreq(x)));
+    EXPECT_EQ(host.texts["high-pass"], std::to_string(L().XToFreq(x)));
 }
 
 TEST_F(GraphWindow, DragLeavingTheControlEndsCleanly) {

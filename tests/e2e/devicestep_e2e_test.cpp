@@ -305,7 +305,7 @@ TEST_F(DeviceStepE2e, ASwappedDeviceOfAnotherModelGetsItsLayout) {
     std::vector<std::pair<int, bool>> atImage;
     dlg->beforeMessage = [&](ui::UINT message) {
         if (message == WM_DEVICE_IMAGE_LOADED)
-            atImage.emplace_back(dlg->Host().ShownModel(),
+            atImage.emplace_back(dlg->Steps().ShownModel(),
                                  dlg->GetDlgItem(g_MuteButtonIds[11])->IsWindowVisible());
     };
     // The delay calculator's rows, opened from the window.

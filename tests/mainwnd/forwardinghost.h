@@ -1,8 +1,10 @@
 #pragma once
-// A window host that hands every call to another (the window's own, once the window is made). A test derives
-// from it and records the calls it is about before handing them on.
+// A window host, and what the link asks of the other parts, that hand every call to another (the window's
+// own, once the window is made). A test derives from them and records the calls it is about before handing
+// them on.
 #include <string>
 
+#include "mainwnd/linkstatus.h"
 #include "mainwnd/windowhost.h"
 
 class ForwardingHost : public mainwnd::WindowHost {
@@ -28,21 +30,21 @@ class ForwardingHost : public mainwnd::WindowHost {
     gfx::Size ShownExtent() const override { return inner->ShownExtent(); }
     void ResizeClient(gfx::Size size) override { inner->ResizeClient(size); }
     void InvalidateWindow() override { inner->InvalidateWindow(); }
-    CSpectrum& Spectrum() override { return inner->Spectrum(); }
-    int StatusPictureBitmap(int pictureId) const override { return inner->StatusPictureBitmap(pictureId); }
-    int PeqMode() const override { return inner->PeqMode(); }
     void InvalidateControl(int id) override { inner->InvalidateControl(id); }
     void RedrawControl(int id) override { inner->RedrawControl(id); }
-    void ApplyModelLayout() override { inner->ApplyModelLayout(); }
-    int ShownModel() const override { return inner->ShownModel(); }
-    void ShowCurrentChannelEq() override { inner->ShowCurrentChannelEq(); }
-    void RefreshLoadedControls() override { inner->RefreshLoadedControls(); }
-    void RedrawMatrixRow(int channel) override { inner->RedrawMatrixRow(channel); }
-    void RedrawOverlayButtons() override { inner->RedrawOverlayButtons(); }
-    void RedrawBridgeButtons() override { inner->RedrawBridgeButtons(); }
-    void RedrawLinkButtons() override { inner->RedrawLinkButtons(); }
-    void RedrawChannelSelectButtons() override { inner->RedrawChannelSelectButtons(); }
-    void RedrawSourceControls(int shownSource) override { inner->RedrawSourceControls(shownSource); }
-    void SelectSourceCombo() override { inner->SelectSourceCombo(); }
-    bool CheckBeforeSave() override { return inner->CheckBeforeSave(); }
+};
+
+class ForwardingLinkParts : public mainwnd::LinkParts {
+  public:
+    mainwnd::LinkParts* parts = nullptr;
+
+    int ShownModel() const override { return parts->ShownModel(); }
+    void ApplyModelLayout() override { parts->ApplyModelLayout(); }
+    void RefreshLoadedControls() override { parts->RefreshLoadedControls(); }
+    void RedrawMatrixRow(int channel) override { parts->RedrawMatrixRow(channel); }
+    void RedrawOverlays() override { parts->RedrawOverlays(); }
+    void RedrawBridgeButtons() override { parts->RedrawBridgeButtons(); }
+    void RedrawLinkButtons() override { parts->RedrawLinkButtons(); }
+    void RedrawSourceControls(int shownSource) override { parts->RedrawSourceControls(shownSource); }
+    void SelectSourceCombo() override { parts->SelectSourceCombo(); }
 };

@@ -36,6 +36,35 @@ TEST_F(EditingWindowTest, ABandButtonBypassesAndRestoresAndThePushCarriesIt) {
     });
 }
 
+// What the sync tick takes from the graph (a drag's values) shows in the edit of its band and row, and a
+// corner's in the edit of that corner: the low-pass corner on one tick, the high-pass on the next.
+TEST_F(EditingWindowTest, WhatTheGraphGaveShowsInTheEditsOfItsBandsAndCorners) {
+    Run([&](EditingDlg& dlg) {
+        CSpectrum& graph = dlg.Eq().Graph();
+        int freqs[kBands], gains[kBands];
+        double qs[kBands];
+        std::copy(std::begin(g_EqFreq[0]), std::end(g_EqFreq[0]), freqs);
+        std::copy(std::begin(g_EqGain[0]), std::end(g_EqGain[0]), gains);
+        std::copy(std::begin(g_EqQ[0]), std::end(g_EqQ[0]), qs);
+        freqs[2] = 41;
+        qs[3] = 2.5;
+        gains[kBand5] = 100;
+        graph.SetBandFreqs(freqs, kBands);
+        graph.SetBandQs(qs, kBands);
+        graph.SetBandGains(gains, kBands);
+        graph.SetFilters(80, 15000, g_HighPassSlope[0], g_LowPassSlope[0], g_HighPassType[0],
+                         g_LowPassType[0], false);
+        dlg.SendMessage(ui::WM_TIMER, TIMER_GRAPH_SYNC);
+        EXPECT_EQ(Text(g_BandFreqEditIds[2]), "41");
+        EXPECT_EQ(Text(g_BandQEditIds[3]), "2.50");
+        EXPECT_EQ(Text(g_BandGainEditIds[kBand5]), "5.0");
+        EXPECT_EQ(SliderPos(g_BandSliderIds[kBand5]), 100);
+        EXPECT_EQ(Text(IDC_EDIT_HIGH_CUT), "15000");
+        dlg.SendMessage(ui::WM_TIMER, TIMER_GRAPH_SYNC);
+        EXPECT_EQ(Text(IDC_EDIT_LOW_CUT), "80");
+    });
+}
+
 // The set and the deciding gain of a bypass click, by the first tie that applies: a bypass saves every
 // member's gain, a restore brings every member's saved gain back.
 TEST_F(EditingWindowTest, BypassTiesFollowTheirDecidingChannel) {
@@ -307,15 +336,18 @@ TEST_F(EditingWindowTest, AListWithoutASelectionChangesNothing) {
         auto& combo = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_HP_SLOPE));
         combo.SetCurSel(-1);
         g_HighPassSlope[0] = 3;
-        dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&combo));
+        dlg.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_COMBO_HP_SLOPE, ui::CBN_SELCHANGE),
+                        reinterpret_cast<ui::LPARAM>(&combo));
         EXPECT_EQ(g_HighPassSlope[0], 3);
         auto& quad = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_QUAD));
         quad.SetCurSel(-1);
         g_QuadLinkMode = 2;
-        dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&quad));
+        dlg.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_COMBO_QUAD, ui::CBN_SELCHANGE),
+                        reinterpret_cast<ui::LPARAM>(&quad));
         EXPECT_EQ(g_QuadLinkMode, 2);
         quad.SetCurSel(3);
-        dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&quad));
+        dlg.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_COMBO_QUAD, ui::CBN_SELCHANGE),
+                        reinterpret_cast<ui::LPARAM>(&quad));
         EXPECT_EQ(g_QuadLinkMode, 3);
     });
 }

@@ -129,17 +129,15 @@ TEST_F(QuenbarCommandsTest, ComboChangedRunsTheHandlerOfThatListOnly) {
     g_BridgeCh12 = 1;
     g_BridgeCh34 = 1;
     dlg->Eq().Graph().SelectFilter(-1);
-    const auto changed = [&](ui::WPARAM combo) {
-        dlg->SendMessage(WM_COMBO_CHANGED, combo);
+    const auto changed = [&](int id) {
+        dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(id, ui::CBN_SELCHANGE),
+                         reinterpret_cast<ui::LPARAM>(dlg->GetDlgItem(id)));
         return std::vector<int>{g_QuadLinkMode, g_BridgeCh12, g_BridgeCh34,
                                 dlg->Eq().Graph().SelectedFilter()};
     };
-    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(&quad)), (std::vector<int>{2, 1, 1, -1}));
-    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_COMBO_BRIDGE12))),
-              (std::vector<int>{2, 0, 1, -1}));
-    EXPECT_EQ(changed(reinterpret_cast<ui::WPARAM>(dlg->GetDlgItem(IDC_MASTER_EDIT))),
-              (std::vector<int>{2, 0, 1, -1}));
-    EXPECT_EQ(changed(0x1234), (std::vector<int>{2, 0, 1, -1}));  // not a window: never followed
+    EXPECT_EQ(changed(IDC_COMBO_QUAD), (std::vector<int>{2, 1, 1, -1}));
+    EXPECT_EQ(changed(IDC_COMBO_BRIDGE12), (std::vector<int>{2, 0, 1, -1}));
+    EXPECT_EQ(changed(IDC_MASTER_EDIT), (std::vector<int>{2, 0, 1, -1}));
 }
 
 TEST_F(QuenbarCommandsTest, InputVolumeOpensTheTemplateOfTheModel) {

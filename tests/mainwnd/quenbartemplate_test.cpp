@@ -192,6 +192,19 @@ TEST(QuenbarTemplate, IrregularIdsStandAtTheirBands) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
+TEST(QuenbarTemplate, BandControlIds) {
+    EXPECT_EQ(g_BandFreqEditIds[0], 1064);
+    EXPECT_EQ(g_BandFreqEditIds[19], 1083);
+    EXPECT_EQ(g_BandFreqEditIds[20], 1087);
+    EXPECT_EQ(g_BandFreqEditIds[30], 1097);
+    const int q[31] = {1129, 1130, 1131, 1132, 1133, 1134, 1135, 1136, 1137, 1138, 1139,
+                       1140, 1141, 1142, 1144, 1145, 1146, 1147, 1148, 1149, 1150, 1151,
+                       1153, 1154, 1155, 1156, 1157, 1158, 1159, 1143, 1152};
+    for (int b = 0; b < 31; ++b) EXPECT_EQ(g_BandQEditIds[b], q[b]) << b;
+    EXPECT_EQ(g_BandGainEditIds[30], 1128);
+    EXPECT_EQ(g_BandButtonIds[30], 1190);
+}
+
 // The states the templates give; everything else is visible and enabled.
 TEST(QuenbarTemplate, HiddenAndDisabledControls) {
     struct Case {

@@ -136,7 +136,8 @@ TEST_F(EditingWindowTest, BridgingCopiesThePairAndUnbridgingCopiesNothing) {
         EXPECT_NE(g_EqGain[3][0], 3);
         // A pair list toggles like its button, whatever entry it shows.
         auto& list = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_BRIDGE12));
-        dlg.SendMessage(WM_COMBO_CHANGED, reinterpret_cast<ui::WPARAM>(&list));
+        dlg.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_COMBO_BRIDGE12, ui::CBN_SELCHANGE),
+                        reinterpret_cast<ui::LPARAM>(&list));
         EXPECT_EQ(g_BridgeCh12, 1);
         // A pair that does not exist changes no flag and reaches no channel past the twelfth.
         const int gains[] = {g_ChannelGain[0], g_ChannelGain[11]};

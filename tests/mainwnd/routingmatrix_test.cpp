@@ -33,8 +33,8 @@
 
 namespace {
 
-// The window's own host, with the redraws its parts ask for recorded on the way.
-class RedrawLog : public ForwardingHost {
+// The window's own host and steps, with the redraws its parts ask for recorded on the way.
+class RedrawLog : public ForwardingHost, public ForwardingLinkParts {
   public:
     std::vector<int> redrawn;        // controls, in the order they were redrawn
     std::vector<std::string> hooks;  // the link and overlay redraws
@@ -44,11 +44,11 @@ class RedrawLog : public ForwardingHost {
     }
     void RedrawLinkButtons() override {
         hooks.push_back("links");
-        ForwardingHost::RedrawLinkButtons();
+        ForwardingLinkParts::RedrawLinkButtons();
     }
-    void RedrawOverlayButtons() override {
+    void RedrawOverlays() override {
         hooks.push_back("overlay");
-        ForwardingHost::RedrawOverlayButtons();
+        ForwardingLinkParts::RedrawOverlays();
     }
 };
 
@@ -66,8 +66,9 @@ class RoutingMatrixTest : public ::testing::Test {
     RoutingMatrixTest() : app(std::make_unique<ui::HeadlessBackend>()) {
         res::RegisterProgramStrings();
         mainwnd::RegisterShellStrings(res::ProgramStrings());
-        dlg = std::make_unique<CQuenbarDlg>(&app, mainwnd::WindowSeams{.host = &redraws});
+        dlg = std::make_unique<CQuenbarDlg>(&app, mainwnd::WindowSeams{.host = &redraws, .link = &redraws});
         redraws.inner = &dlg->Host();
+        redraws.parts = &dlg->Steps();
         dlg->CreateTopLevel(gfx::RectFromSize(0, 0, 1272, 676), "console", ui::WS_VISIBLE);
         app.SetMainWindow(dlg.get());
         // The cells on a grid, so each can be clicked where it stands.
