@@ -576,13 +576,18 @@ TEST_F(DeviceStepE2e, ASilentDeviceInStepWithAChangeNotTakenIsToldOnTheBar) {
         ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !device::ChangesNotTaken(); }));
         ui::HeadlessBackend& hl = *app.Headless();
         const unsigned connection = device::ConnectionCount();
-        // The clock stands from here, and the device answers last at this time.
+        // The clock stands from here. The device answers a last status query at this time and then goes
+        // silent: it stops on a names request sent right after the query, having answered all before it.
         const auto answerLastNow = [&] {
             hl.HoldClock(true);
-            const unsigned answers = device::StatusAnswers(connection);
+            standin::Faults f;
+            f.pauseOnCode = CMD_REQUEST_NAMES;
+            stand->SetFaults(f);
             ASSERT_TRUE(device::SendStatusQuery());
-            ASSERT_TRUE(WaitFor([&] { return device::StatusAnswers(connection) > answers; }));
-            stand->Pause();
+            const unsigned queued = device::StatusQueriesQueued(connection);
+            ASSERT_TRUE(device::RequestNames());
+            ASSERT_TRUE(WaitFor([&] { return stand->Paused(); }));
+            ASSERT_TRUE(WaitFor([&] { return device::StatusAnswers(connection) == queued; }));
         };
         answerLastNow();
         ClickPhase(1);
