@@ -11,7 +11,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/geometry.h"
-#include "platform/ui/controls/menuitem.h"
+#include "platform/ui/core/menuitem.h"
 #include "platform/ui/core/messages.h"
 
 namespace ui {

@@ -4,9 +4,9 @@
 
 #include "platform/ui/controls/control.h"
 #include "platform/ui/controls/controlmessages.h"
-#include "platform/ui/controls/popupmenu.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/popupmenu.h"
 
 namespace ui {
 
