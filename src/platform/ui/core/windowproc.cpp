@@ -2,9 +2,8 @@
 #include <cassert>
 #include <cstring>
 
-#include "platform/ui/controls/control.h"
-#include "platform/ui/controls/controlmessages.h"
 #include "platform/ui/core/application.h"
+#include "platform/ui/core/messagerecords.h"
 #include "platform/ui/core/window.h"
 #include "platform/ui/dialogs/popupmenu.h"
 
@@ -246,12 +245,12 @@ const gfx::Brush* Window::OnCtlColor(gfx::Canvas&, Window*, int) {
 }
 
 bool Window::OnDrawItem(int, DrawItemStruct& dis) {
-    if (auto* c = dynamic_cast<Control*>(dis.hwndItem)) c->DrawItem(dis);
+    if (dis.hwndItem) dis.hwndItem->DrawItem(dis);
     return true;
 }
 
 bool Window::OnMeasureItem(int id, MeasureItemStruct& mis) {
-    if (auto* c = dynamic_cast<Control*>(GetDlgItem(id))) c->MeasureItem(mis);
+    if (Window* item = GetDlgItem(id)) item->MeasureItem(mis);
     return true;
 }
 
