@@ -7,7 +7,6 @@
 
 #include "platform/backend/headless.h"
 #include "platform/ui/core/window.h"
-#include "platform/ui/dialogs/dialog.h"
 
 namespace ui {
 
@@ -85,7 +84,7 @@ void Application::UnregisterWindow(Window* w) {
     queue_.DropFor(h);
     queue_.ReleaseFor(h);
     input_.Forget(w);
-    std::erase(modal_stack_, w);
+    std::erase_if(modal_stack_, [w](const Modal& m) { return m.window == w; });
     if (main_window_ == w) main_window_ = nullptr;
 }
 
@@ -259,14 +258,19 @@ void Application::RunUntilIdle() {
     }
 }
 
+void Application::PushModal(Window* w, std::function<void()> end_for_quit) {
+    modal_stack_.push_back(Modal{w, std::move(end_for_quit)});
+}
+
 void Application::PopModal(Window* w) {
-    auto it = std::find(modal_stack_.rbegin(), modal_stack_.rend(), w);
+    auto it = std::find_if(modal_stack_.rbegin(), modal_stack_.rend(),
+                           [w](const Modal& m) { return m.window == w; });
     if (it != modal_stack_.rend()) modal_stack_.erase(std::next(it).base());
 }
 
 Window* Application::DefaultOwner() const {
     for (auto it = modal_stack_.rbegin(); it != modal_stack_.rend(); ++it) {
-        if ((*it)->IsWindowVisible()) return *it;
+        if (it->window->IsWindowVisible()) return it->window;
     }
     return main_window_ && main_window_->IsCreated() ? main_window_ : nullptr;
 }
@@ -279,11 +283,17 @@ void Application::RequestQuit() {
 void Application::EndModalsForQuit() {
     // By handle: ending one dialog runs handlers that may destroy others.
     std::vector<uint32_t> open;
-    for (Window* w : modal_stack_) {
-        if (w != main_window_) open.push_back(w->Handle());
+    for (const Modal& m : modal_stack_) {
+        if (m.window != main_window_) open.push_back(m.window->Handle());
     }
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (auto* dialog = dynamic_cast<Dialog*>(FromHandle(*it))) dialog->EndForQuit();
+        Window* w = FromHandle(*it);
+        const auto modal = std::find_if(modal_stack_.begin(), modal_stack_.end(),
+                                        [w](const Modal& m) { return w && m.window == w; });
+        if (modal == modal_stack_.end() || !modal->end_for_quit) continue;
+        // A copy: ending runs handlers that change the stack.
+        const std::function<void()> end = modal->end_for_quit;
+        end();
     }
     // Posted: the main window closes once the loops of the ended dialogs have returned.
     if (main_window_) main_window_->PostMessage(WM_CLOSE);

@@ -136,10 +136,11 @@ class Application final : private BackendHost {
     }
     void RemoveMouseHook(int id) { input_.RemoveHook(id); }
 
-    // Modal windows, innermost last.
-    void PushModal(Window* w) { modal_stack_.push_back(w); }
+    // Modal windows, innermost last. end_for_quit ends the window's loop when the program quits (see above),
+    // also where the window ignores Cancel and close.
+    void PushModal(Window* w, std::function<void()> end_for_quit);
     void PopModal(Window* w);
-    Window* ActiveModal() const { return modal_stack_.empty() ? nullptr : modal_stack_.back(); }
+    Window* ActiveModal() const { return modal_stack_.empty() ? nullptr : modal_stack_.back().window; }
     // The owner a dialog made without one gets: the innermost modal window, else the main window.
     Window* DefaultOwner() const;
     // Called with every modal window just after it was shown, before its loop starts (tests drive dialogs
@@ -197,7 +198,11 @@ class Application final : private BackendHost {
     std::vector<Window*> top_levels_;  // front first
     uint32_t next_handle_ = 1;
     Window* main_window_ = nullptr;
-    std::vector<Window*> modal_stack_;
+    struct Modal {
+        Window* window;
+        std::function<void()> end_for_quit;
+    };
+    std::vector<Modal> modal_stack_;
     std::function<void(Window&)> modal_observer_;
     MessageBoxResponder responder_;
     std::atomic<bool> quit_requested_{false};
