@@ -14,12 +14,13 @@ namespace {
 std::atomic<Application*> g_current{nullptr};
 }  // namespace
 
-Application::Application(std::unique_ptr<Backend> backend, AppConfig config)
+Application::Application(std::unique_ptr<Backend> backend, AppConfig config, StockParts parts)
     : backend_(std::move(backend)),
       config_(std::move(config)),
       ui_thread_(std::this_thread::get_id()),
       queue_([this] { backend_->Wake(); }),
-      input_(*this),
+      stock_(std::move(parts)),
+      input_(stock_.make_input(*this)),
       painter_(*this) {
     previous_current_ = g_current.exchange(this);
     backend_->Attach(*this);
@@ -83,7 +84,7 @@ void Application::UnregisterWindow(Window* w) {
     timers_.KillAll(h);
     queue_.DropFor(h);
     queue_.ReleaseFor(h);
-    input_.Forget(w);
+    input_->Forget(w);
     std::erase_if(modal_stack_, [w](const Modal& m) { return m.window == w; });
     if (main_window_ == w) main_window_ = nullptr;
 }
@@ -130,7 +131,7 @@ void Application::PostInput(const InputEvent& event) {
                        event.type == InputEvent::Type::kComposition;
     if (keyed) {
         if (IsUiThread()) {
-            Window* to = input_.Focus() ? input_.Focus() : ActiveModal() ? ActiveModal() : main_window_;
+            Window* to = input_->Focus() ? input_->Focus() : ActiveModal() ? ActiveModal() : main_window_;
             item.target = to ? to->Handle() : 0;
         } else {
             Post([this, event] { PostInput(event); });
@@ -148,7 +149,7 @@ void Application::Dispatch(QueueItem& item) {
             return;
         case QueueItem::Kind::kInput:
             if (item.input.type == InputEvent::Type::kComposition) ime_composing_ = !item.input.text.empty();
-            input_.Deliver(item.input, FromHandle(item.target));
+            input_->Deliver(item.input, FromHandle(item.target));
             return;
         case QueueItem::Kind::kSend: {
             Window* w = FromHandle(item.target);
@@ -165,7 +166,7 @@ void Application::Dispatch(QueueItem& item) {
         case QueueItem::Kind::kPost:
             // Posts reach disabled windows too (a window below a modal dialog keeps its posts).
             if (Window* w = FromHandle(item.target))
-                input_.Route(MSG{w, item.message, item.wParam, item.lParam}, false);
+                input_->Route(MSG{w, item.message, item.wParam, item.lParam}, false);
             return;
     }
 }
@@ -198,8 +199,8 @@ bool Application::PumpOnce() {
 }
 
 void Application::SyncTextInput() {
-    Window* focus = input_.Focus();
-    Window* taker = focus && InputRouter::AcceptsInput(focus) && focus->TakesTextInput() ? focus : nullptr;
+    Window* focus = input_->Focus();
+    Window* taker = focus && InputRouting::AcceptsInput(focus) && focus->TakesTextInput() ? focus : nullptr;
     const uint32_t now = taker ? taker->Handle() : 0;
     if (now == text_input_window_) return;
     const uint32_t before = text_input_window_;
@@ -306,7 +307,7 @@ void Application::DestroyMainWindowNow() {
 int Application::MessageBox(Window* owner, const std::string& text, const std::string& caption,
                             unsigned flags) {
     if (responder_) return responder_(MessageBoxRecord{text, caption, flags});
-    return ShowMessageBox(*this, owner, text, caption, flags);
+    return stock_.message_box(*this, owner, MessageBoxRecord{text, caption, flags});
 }
 
 void Application::PostMessageBox(const std::string& text, const std::string& caption, unsigned flags,

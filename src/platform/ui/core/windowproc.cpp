@@ -5,7 +5,6 @@
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/messagerecords.h"
 #include "platform/ui/core/window.h"
-#include "platform/ui/dialogs/popupmenu.h"
 
 namespace ui {
 
@@ -169,7 +168,8 @@ LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                     if (!parent_) {
                         const std::vector<MenuItem> items = SystemMenu();
                         const uint32_t self = Handle();
-                        const UINT chosen = TrackPopupMenu(*app_, this, items, ClientToScreen({0, 0}));
+                        const UINT chosen =
+                            app_->stock_.popup_menu(*app_, this, items, ClientToScreen({0, 0}));
                         // The window may have gone while the menu was open.
                         if (chosen != 0 && app_->FromHandle(self) == this) SendMessage(WM_SYSCOMMAND, chosen);
                     }
@@ -179,7 +179,7 @@ LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_NCLBUTTONDOWN:
-            if (wParam == HTCAPTION) app_->input_.BeginMove(GetTopLevel());
+            if (wParam == HTCAPTION) app_->input_->BeginMove(GetTopLevel());
             return 0;
         default:
             return 0;
