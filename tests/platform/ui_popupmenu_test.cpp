@@ -1,7 +1,7 @@
 // The popup menu and the system menu of a top-level window: Alt+Space, keys, clicks, and WM_SYSCOMMAND's
 // default handling.
 #include "platform/backend/inputevent.h"
-#include "platform/ui/controls/popupmenu.h"
+#include "platform/ui/dialogs/popupmenu.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {

@@ -39,7 +39,7 @@ class DropList : public ListBox {
     ComboBox& combo_;
 };
 
-ComboBox::ComboBox(Application* app) : Control(app), list_(std::make_unique<DropList>(*this, app)) {
+ComboBox::ComboBox(Application* app) : DragControl(app), list_(std::make_unique<DropList>(*this, app)) {
     SetFocusNotices(CBN_SETFOCUS, CBN_KILLFOCUS);
     SetWantsDoubleClicks(true);
 }
@@ -311,33 +311,12 @@ void ComboBox::OnKeyDown(unsigned vk, unsigned, unsigned) {
     if (last < 0) return;
     if (open_) {
         const int cur = list_->GetCurSel();
-        int next = cur;
-        if (vk == VK_UP || vk == VK_LEFT) next = cur < 0 ? 0 : std::max(0, cur - 1);
-        if (vk == VK_DOWN || vk == VK_RIGHT) next = cur < 0 ? 0 : std::min(last, cur + 1);
-        if (vk == VK_HOME) next = 0;
-        if (vk == VK_END) next = last;
+        const int next = ListKeyTarget(vk, cur, 0, last).value_or(cur);
         list_->SetCurSel(next);
         list_->EnsureVisible(next);
         return;
     }
-    switch (vk) {
-        case VK_UP:
-        case VK_LEFT:
-            UserSelect(sel_ < 0 ? 0 : sel_ - 1);
-            break;
-        case VK_DOWN:
-        case VK_RIGHT:
-            UserSelect(sel_ < 0 ? 0 : sel_ + 1);
-            break;
-        case VK_HOME:
-            UserSelect(0);
-            break;
-        case VK_END:
-            UserSelect(last);
-            break;
-        default:
-            break;
-    }
+    if (const std::optional<int> to = ListKeyTarget(vk, sel_, 0, last)) UserSelect(*to);
 }
 
 bool ComboBox::PreTranslateMessage(MSG& msg) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/controls/control.h"
+#include "platform/ui/controls/dragcontrol.h"
 
 namespace ui {
 
@@ -25,7 +25,7 @@ class ListBox;
 // gets the control's own MeasureItem and DrawItem. SetItemHeight(-1, h) sets the field's height, and the
 // window becomes h + 6 pixels high. It paints through three hooks that a skinned combo overrides one at a
 // time: the field, the drop arrow over it, and the items of the open list.
-class ComboBox : public Control {
+class ComboBox : public DragControl {
   public:
     explicit ComboBox(Application* app = nullptr);
     ~ComboBox() override;
@@ -78,9 +78,7 @@ class ComboBox : public Control {
     // The drop list's colour step (CTLCOLOR_LISTBOX) goes on to the combo's parent.
     const gfx::Brush* OnCtlColor(gfx::Canvas& canvas, Window* control, int kind) override;
     void OnPaint(gfx::Canvas& canvas) override;
-    bool OnEraseBkgnd(gfx::Canvas&) override { return true; }
     void OnLButtonDown(unsigned keys, gfx::Point p) override;
-    void OnLButtonDblClk(unsigned keys, gfx::Point p) override { OnLButtonDown(keys, p); }
     void OnMouseMove(unsigned keys, gfx::Point p) override;
     void OnLButtonUp(unsigned keys, gfx::Point p) override;
     void OnKeyDown(unsigned vk, unsigned repeat, unsigned flags) override;

@@ -38,7 +38,7 @@ UINT OdsState(const PaintState& state) {
 }
 
 bool Control::IsPointerOver() const {
-    InputRouter& input = App().Input();
+    InputRouting& input = App().Input();
     // The hit test only when the pointer is inside: it asks windows (WM_NCHITTEST), and most paints are not
     // under the pointer.
     if (!IsWindowVisible() || !GetWindowRect().Contains(input.PointerPos())) return false;

@@ -38,11 +38,6 @@ class Control : public Window {
         SetControlStyle((control_style_ & ~remove) | add);
     }
 
-    // The owner-draw steps as the control itself takes them: a parent that does not draw or measure an item
-    // hands the request back here (message reflection). The defaults do nothing.
-    virtual void DrawItem(DrawItemStruct& dis) { (void)dis; }
-    virtual void MeasureItem(MeasureItemStruct& mis) { (void)mis; }
-
   protected:
     // The owner-draw step on the control's canvas: WM_DRAWITEM to the parent, or DrawItem when the parent
     // answers 0.

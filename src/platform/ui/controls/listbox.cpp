@@ -240,34 +240,34 @@ void ListBox::OnLButtonUp(unsigned, gfx::Point) {
     if (App().GetCapture() == this) App().ReleaseCapture();
 }
 
-void ListBox::OnKeyDown(unsigned vk, unsigned, unsigned) {
-    const int last = GetCount() - 1;
-    if (last < 0) return;
-    const int cur = sel_ < 0 ? top_ : sel_;
+std::optional<int> ListKeyTarget(unsigned vk, int sel, int start, int last, int page) {
+    const int from = sel < 0 ? start : sel;
     switch (vk) {
         case VK_UP:
         case VK_LEFT:
-            UserSelect(sel_ < 0 ? cur : std::max(0, cur - 1));
-            break;
+            return sel < 0 ? from : std::max(0, from - 1);
         case VK_DOWN:
         case VK_RIGHT:
-            UserSelect(sel_ < 0 ? cur : std::min(last, cur + 1));
-            break;
+            return sel < 0 ? from : std::min(last, from + 1);
         case VK_PRIOR:
-            UserSelect(std::max(0, cur - VisibleCount() + 1));
-            break;
+            if (page > 0) return std::max(0, from - page + 1);
+            return std::nullopt;
         case VK_NEXT:
-            UserSelect(std::min(last, cur + VisibleCount() - 1));
-            break;
+            if (page > 0) return std::min(last, from + page - 1);
+            return std::nullopt;
         case VK_HOME:
-            UserSelect(0);
-            break;
+            return 0;
         case VK_END:
-            UserSelect(last);
-            break;
+            return last;
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+void ListBox::OnKeyDown(unsigned vk, unsigned, unsigned) {
+    const int last = GetCount() - 1;
+    if (last < 0) return;
+    if (const std::optional<int> to = ListKeyTarget(vk, sel_, top_, last, VisibleCount())) UserSelect(*to);
 }
 
 bool ListBox::OnMouseWheel(unsigned, int delta, gfx::Point) {

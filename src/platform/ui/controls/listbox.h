@@ -1,10 +1,17 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/controls/control.h"
 
 namespace ui {
+
+// The item a key moves a list's selection to, in a list of last + 1 items: Up and Left one up, Down and Right
+// one down, Page Up and Page Down a page less one item (page: the items in view; 0 where the list takes no
+// page keys), Home the first, End the last, never past either end. From no selection (sel -1) the arrows go
+// to `start` and a page counts from it. nullopt: a key that moves nothing.
+std::optional<int> ListKeyTarget(unsigned vk, int sel, int start, int last, int page = 0);
 
 // A single-selection list box. Its items live in the object, so they can be filled before the window exists
 // (the combo box keeps its drop list's items this way). A press takes the focus and selects the item under

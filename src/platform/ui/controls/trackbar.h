@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/controls/control.h"
+#include "platform/ui/controls/dragcontrol.h"
 
 namespace ui {
 
@@ -19,9 +19,9 @@ namespace ui {
 //   TB_LINEUP or TB_LINEDOWN, then TB_ENDTRACK; a fraction of a notch is kept until it makes a whole one.
 // It paints after the colour step as a static, through two hooks that a skinned slider overrides one at a
 // time: the track (PaintChannel), then the thumb over it (PaintThumb).
-class TrackBar : public Control {
+class TrackBar : public DragControl {
   public:
-    explicit TrackBar(Application* app = nullptr) : Control(app) {}
+    explicit TrackBar(Application* app = nullptr) : DragControl(app) {}
 
     void SetRange(int min, int max, bool redraw = false);
     void SetRangeMin(int min, bool redraw = false) { SetRange(min, max_, redraw); }
@@ -60,9 +60,7 @@ class TrackBar : public Control {
     virtual void PaintThumb(gfx::Canvas& canvas, const Parts& parts, const PaintState& state);
 
     void OnPaint(gfx::Canvas& canvas) override;
-    bool OnEraseBkgnd(gfx::Canvas&) override { return true; }
     void OnLButtonDown(unsigned keys, gfx::Point p) override;
-    void OnLButtonDblClk(unsigned keys, gfx::Point p) override { OnLButtonDown(keys, p); }
     void OnMouseMove(unsigned keys, gfx::Point p) override;
     void OnLButtonUp(unsigned keys, gfx::Point p) override;
     void OnCaptureChanged(Window* gaining) override;

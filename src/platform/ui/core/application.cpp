@@ -7,7 +7,6 @@
 
 #include "platform/backend/headless.h"
 #include "platform/ui/core/window.h"
-#include "platform/ui/dialogs/dialog.h"
 
 namespace ui {
 
@@ -15,12 +14,13 @@ namespace {
 std::atomic<Application*> g_current{nullptr};
 }  // namespace
 
-Application::Application(std::unique_ptr<Backend> backend, AppConfig config)
+Application::Application(std::unique_ptr<Backend> backend, AppConfig config, StockParts parts)
     : backend_(std::move(backend)),
       config_(std::move(config)),
       ui_thread_(std::this_thread::get_id()),
       queue_([this] { backend_->Wake(); }),
-      input_(*this),
+      stock_(std::move(parts)),
+      input_(stock_.make_input(*this)),
       painter_(*this) {
     previous_current_ = g_current.exchange(this);
     backend_->Attach(*this);
@@ -84,8 +84,8 @@ void Application::UnregisterWindow(Window* w) {
     timers_.KillAll(h);
     queue_.DropFor(h);
     queue_.ReleaseFor(h);
-    input_.Forget(w);
-    std::erase(modal_stack_, w);
+    input_->Forget(w);
+    std::erase_if(modal_stack_, [w](const Modal& m) { return m.window == w; });
     if (main_window_ == w) main_window_ = nullptr;
 }
 
@@ -131,7 +131,7 @@ void Application::PostInput(const InputEvent& event) {
                        event.type == InputEvent::Type::kComposition;
     if (keyed) {
         if (IsUiThread()) {
-            Window* to = input_.Focus() ? input_.Focus() : ActiveModal() ? ActiveModal() : main_window_;
+            Window* to = input_->Focus() ? input_->Focus() : ActiveModal() ? ActiveModal() : main_window_;
             item.target = to ? to->Handle() : 0;
         } else {
             Post([this, event] { PostInput(event); });
@@ -149,7 +149,7 @@ void Application::Dispatch(QueueItem& item) {
             return;
         case QueueItem::Kind::kInput:
             if (item.input.type == InputEvent::Type::kComposition) ime_composing_ = !item.input.text.empty();
-            input_.Deliver(item.input, FromHandle(item.target));
+            input_->Deliver(item.input, FromHandle(item.target));
             return;
         case QueueItem::Kind::kSend: {
             Window* w = FromHandle(item.target);
@@ -166,7 +166,7 @@ void Application::Dispatch(QueueItem& item) {
         case QueueItem::Kind::kPost:
             // Posts reach disabled windows too (a window below a modal dialog keeps its posts).
             if (Window* w = FromHandle(item.target))
-                input_.Route(MSG{w, item.message, item.wParam, item.lParam}, false);
+                input_->Route(MSG{w, item.message, item.wParam, item.lParam}, false);
             return;
     }
 }
@@ -199,8 +199,8 @@ bool Application::PumpOnce() {
 }
 
 void Application::SyncTextInput() {
-    Window* focus = input_.Focus();
-    Window* taker = focus && InputRouter::AcceptsInput(focus) && focus->TakesTextInput() ? focus : nullptr;
+    Window* focus = input_->Focus();
+    Window* taker = focus && InputRouting::AcceptsInput(focus) && focus->TakesTextInput() ? focus : nullptr;
     const uint32_t now = taker ? taker->Handle() : 0;
     if (now == text_input_window_) return;
     const uint32_t before = text_input_window_;
@@ -259,14 +259,19 @@ void Application::RunUntilIdle() {
     }
 }
 
+void Application::PushModal(Window* w, std::function<void()> end_for_quit) {
+    modal_stack_.push_back(Modal{w, std::move(end_for_quit)});
+}
+
 void Application::PopModal(Window* w) {
-    auto it = std::find(modal_stack_.rbegin(), modal_stack_.rend(), w);
+    auto it = std::find_if(modal_stack_.rbegin(), modal_stack_.rend(),
+                           [w](const Modal& m) { return m.window == w; });
     if (it != modal_stack_.rend()) modal_stack_.erase(std::next(it).base());
 }
 
 Window* Application::DefaultOwner() const {
     for (auto it = modal_stack_.rbegin(); it != modal_stack_.rend(); ++it) {
-        if ((*it)->IsWindowVisible()) return *it;
+        if (it->window->IsWindowVisible()) return it->window;
     }
     return main_window_ && main_window_->IsCreated() ? main_window_ : nullptr;
 }
@@ -279,11 +284,17 @@ void Application::RequestQuit() {
 void Application::EndModalsForQuit() {
     // By handle: ending one dialog runs handlers that may destroy others.
     std::vector<uint32_t> open;
-    for (Window* w : modal_stack_) {
-        if (w != main_window_) open.push_back(w->Handle());
+    for (const Modal& m : modal_stack_) {
+        if (m.window != main_window_) open.push_back(m.window->Handle());
     }
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (auto* dialog = dynamic_cast<Dialog*>(FromHandle(*it))) dialog->EndForQuit();
+        Window* w = FromHandle(*it);
+        const auto modal = std::find_if(modal_stack_.begin(), modal_stack_.end(),
+                                        [w](const Modal& m) { return w && m.window == w; });
+        if (modal == modal_stack_.end() || !modal->end_for_quit) continue;
+        // A copy: ending runs handlers that change the stack.
+        const std::function<void()> end = modal->end_for_quit;
+        end();
     }
     // Posted: the main window closes once the loops of the ended dialogs have returned.
     if (main_window_) main_window_->PostMessage(WM_CLOSE);
@@ -296,7 +307,7 @@ void Application::DestroyMainWindowNow() {
 int Application::MessageBox(Window* owner, const std::string& text, const std::string& caption,
                             unsigned flags) {
     if (responder_) return responder_(MessageBoxRecord{text, caption, flags});
-    return ShowMessageBox(*this, owner, text, caption, flags);
+    return stock_.message_box(*this, owner, MessageBoxRecord{text, caption, flags});
 }
 
 void Application::PostMessageBox(const std::string& text, const std::string& caption, unsigned flags,

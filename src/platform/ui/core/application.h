@@ -15,16 +15,29 @@
 #include "platform/res/dpi.h"
 #include "platform/res/skin.h"
 #include "platform/ui/core/appconfig.h"
+#include "platform/ui/core/inputrouting.h"
+#include "platform/ui/core/menuitem.h"
+#include "platform/ui/core/messageboxrecord.h"
 #include "platform/ui/core/messagequeue.h"
 #include "platform/ui/core/painter.h"
 #include "platform/ui/core/timerqueue.h"
-#include "platform/ui/dialogs/messagebox.h"
-#include "platform/ui/input/inputrouter.h"
 
 namespace ui {
 
+class Application;
 class HeadlessBackend;
 class Window;
+
+// What an application runs with from the folders above the core: the routing of input (platform/ui/input's
+// InputRouter), and the message box and popup menu that the core opens itself (a window's MessageBox, the
+// system menu; platform/ui/dialogs). The application's constructor takes the layer's own.
+struct StockParts {
+    std::function<std::unique_ptr<InputRouting>(Application& app)> make_input;
+    std::function<int(Application& app, Window* owner, const MessageBoxRecord& box)> message_box;
+    std::function<UINT(Application& app, Window* owner, const std::vector<MenuItem>& items,
+                       gfx::Point screen)>
+        popup_menu;
+};
 
 /*
  * The application: one UI thread, one queue, one clock, and the windows that live on them.
@@ -65,9 +78,15 @@ class Window;
  * The program. The layer knows no program: what it needs of one (names, see AppConfig) comes in with the
  * constructor, and the program registers its dialog templates and skin bitmaps on the application, so two
  * applications in one process never see each other's.
+ *
+ * The layers above. The core routes no input and draws no message box or menu itself: it asks the parts the
+ * folders above it give (StockParts). The public constructor, defined beside those parts
+ * (platform/ui/dialogs/stockparts.cpp), makes the application with them, so the core's own code calls no code
+ * above it.
  */
 class Application final : private BackendHost {
   public:
+    // With the layer's own parts (StockParts): defined with them, in platform/ui/dialogs/stockparts.cpp.
     explicit Application(std::unique_ptr<Backend> backend, AppConfig config = {});
     ~Application();
     Application(const Application&) = delete;
@@ -122,24 +141,25 @@ class Application final : private BackendHost {
     void ReleasePendingSends() { queue_.ReleaseAll(); }
     void AcceptSends() { queue_.AcceptSends(); }
 
-    InputRouter& Input() { return input_; }
-    Window* GetFocus() const { return input_.Focus(); }
-    Window* GetCapture() const { return input_.Capture(); }
-    void ReleaseCapture() { input_.SetCapture(nullptr); }
+    InputRouting& Input() { return *input_; }
+    Window* GetFocus() const { return input_->Focus(); }
+    Window* GetCapture() const { return input_->Capture(); }
+    void ReleaseCapture() { input_->SetCapture(nullptr); }
     // High bit set while the key is down, as Windows' GetKeyState.
-    short GetKeyState(unsigned vk) const { return input_.KeyState(vk); }
+    short GetKeyState(unsigned vk) const { return input_->KeyState(vk); }
     // A process-wide low-level mouse hook: sees every mouse move and left-button release (WM_MOUSEMOVE,
     // WM_LBUTTONUP) in screen coordinates, on the UI thread before the event is dispatched; it swallows
     // nothing.
     int AddMouseHook(std::function<void(UINT message, gfx::Point screen)> hook) {
-        return input_.AddHook(std::move(hook));
+        return input_->AddHook(std::move(hook));
     }
-    void RemoveMouseHook(int id) { input_.RemoveHook(id); }
+    void RemoveMouseHook(int id) { input_->RemoveHook(id); }
 
-    // Modal windows, innermost last.
-    void PushModal(Window* w) { modal_stack_.push_back(w); }
+    // Modal windows, innermost last. end_for_quit ends the window's loop when the program quits (see above),
+    // also where the window ignores Cancel and close.
+    void PushModal(Window* w, std::function<void()> end_for_quit);
     void PopModal(Window* w);
-    Window* ActiveModal() const { return modal_stack_.empty() ? nullptr : modal_stack_.back(); }
+    Window* ActiveModal() const { return modal_stack_.empty() ? nullptr : modal_stack_.back().window; }
     // The owner a dialog made without one gets: the innermost modal window, else the main window.
     Window* DefaultOwner() const;
     // Called with every modal window just after it was shown, before its loop starts (tests drive dialogs
@@ -162,8 +182,9 @@ class Application final : private BackendHost {
 
   private:
     friend class Window;
-    friend class InputRouter;
+    friend class InputRouting;
     friend class Painter;
+    Application(std::unique_ptr<Backend> backend, AppConfig config, StockParts parts);
     // The desktop's events of a top-level window, from the backend (BackendHost).
     void CloseRequested(uint32_t window) override;
     void RepaintRequested(uint32_t window) override;
@@ -191,13 +212,18 @@ class Application final : private BackendHost {
     Application* previous_current_ = nullptr;
     MessageQueue queue_;
     TimerQueue timers_;
-    InputRouter input_;
+    StockParts stock_;
+    std::unique_ptr<InputRouting> input_;
     Painter painter_;
     std::unordered_map<uint32_t, Window*> windows_;
     std::vector<Window*> top_levels_;  // front first
     uint32_t next_handle_ = 1;
     Window* main_window_ = nullptr;
-    std::vector<Window*> modal_stack_;
+    struct Modal {
+        Window* window;
+        std::function<void()> end_for_quit;
+    };
+    std::vector<Modal> modal_stack_;
     std::function<void(Window&)> modal_observer_;
     MessageBoxResponder responder_;
     std::atomic<bool> quit_requested_{false};

@@ -54,7 +54,8 @@ enum Message : UINT {
     WM_CLOSE = 0x0010,
     WM_ERASEBKGND = 0x0014,  // wParam: gfx::Canvas*; nonzero result = erased
     WM_SHOWWINDOW = 0x0018,
-    WM_DRAWITEM = 0x002B,
+    WM_DRAWITEM = 0x002B,     // wParam: the item's id; lParam: DrawItemStruct*; nonzero result: drawn
+    WM_MEASUREITEM = 0x002C,  // lParam: MeasureItemStruct*; nonzero result: measured
     WM_SETFONT = 0x0030,
     WM_NOTIFY = 0x004E,
     WM_NCHITTEST = 0x0084,  // lParam: screen point; result: HT*

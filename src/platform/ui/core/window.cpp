@@ -99,7 +99,7 @@ bool Window::YieldFocus() {
     for (Window* f = focus; f && !inside; f = f->parent_) inside = f == this;
     if (!inside) return true;
     const uint32_t self = Handle();
-    app_->input_.SetFocus(parent_);
+    app_->input_->SetFocus(parent_);
     return app_->FromHandle(self) == this;
 }
 
@@ -228,7 +228,7 @@ bool Window::ShowWindow(int cmd) {
     }
     if (!show && parent_) InvalidateInParent();
     style_ = show ? (style_ | WS_VISIBLE) : (style_ & ~WS_VISIBLE);
-    if (!show) app_->input_.Forget(this);  // a hidden window keeps neither focus nor capture
+    if (!show) app_->input_->Forget(this);  // a hidden window keeps neither focus nor capture
     SendMessage(WM_SHOWWINDOW, show ? 1 : 0);
     if (!parent_) {
         if (show) {
@@ -400,7 +400,7 @@ std::string Window::GetDlgItemText(int id) const {
 
 Window* Window::SetFocus() {
     AssertUi(app_, "SetFocus");
-    return app_->input_.SetFocus(this);
+    return app_->input_->SetFocus(this);
 }
 
 Window* Window::GetFocus() const {
@@ -417,12 +417,12 @@ bool Window::HasFocus() const {
 
 Window* Window::SetCapture() {
     AssertUi(app_, "SetCapture");
-    return app_->input_.SetCapture(this);
+    return app_->input_->SetCapture(this);
 }
 
 void Window::TrackMouseEvent(unsigned flags, int hover_ms) {
     AssertUi(app_, "TrackMouseEvent");
-    app_->input_.TrackMouse(this, flags, hover_ms);
+    app_->input_->TrackMouse(this, flags, hover_ms);
 }
 
 int Window::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {

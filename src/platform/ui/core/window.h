@@ -11,7 +11,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/geometry.h"
-#include "platform/ui/controls/menuitem.h"
+#include "platform/ui/core/menuitem.h"
 #include "platform/ui/core/messages.h"
 
 namespace ui {
@@ -222,6 +222,11 @@ class Window {
     // The caret, in client coordinates, while this window takes typed text; nullopt otherwise. The input
     // method's candidate window is placed there.
     virtual std::optional<gfx::Rect> TextInputCaret() { return std::nullopt; }
+    // The owner-draw steps as the item itself takes them: a parent that does not draw or measure an item
+    // hands the request back here (message reflection). The defaults do nothing; the stock controls take
+    // them.
+    virtual void DrawItem(DrawItemStruct& dis) { (void)dis; }
+    virtual void MeasureItem(MeasureItemStruct& mis) { (void)mis; }
 
     // Top-level back buffer (children paint into their top-level's), unless the backend gives a paint target
     // of its own (see Painter).

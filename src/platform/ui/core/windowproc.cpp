@@ -2,10 +2,8 @@
 #include <cassert>
 #include <cstring>
 
-#include "platform/ui/controls/control.h"
-#include "platform/ui/controls/controlmessages.h"
-#include "platform/ui/controls/popupmenu.h"
 #include "platform/ui/core/application.h"
+#include "platform/ui/core/messagerecords.h"
 #include "platform/ui/core/window.h"
 
 namespace ui {
@@ -170,7 +168,8 @@ LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                     if (!parent_) {
                         const std::vector<MenuItem> items = SystemMenu();
                         const uint32_t self = Handle();
-                        const UINT chosen = TrackPopupMenu(*app_, this, items, ClientToScreen({0, 0}));
+                        const UINT chosen =
+                            app_->stock_.popup_menu(*app_, this, items, ClientToScreen({0, 0}));
                         // The window may have gone while the menu was open.
                         if (chosen != 0 && app_->FromHandle(self) == this) SendMessage(WM_SYSCOMMAND, chosen);
                     }
@@ -180,7 +179,7 @@ LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_NCLBUTTONDOWN:
-            if (wParam == HTCAPTION) app_->input_.BeginMove(GetTopLevel());
+            if (wParam == HTCAPTION) app_->input_->BeginMove(GetTopLevel());
             return 0;
         default:
             return 0;
@@ -246,12 +245,12 @@ const gfx::Brush* Window::OnCtlColor(gfx::Canvas&, Window*, int) {
 }
 
 bool Window::OnDrawItem(int, DrawItemStruct& dis) {
-    if (auto* c = dynamic_cast<Control*>(dis.hwndItem)) c->DrawItem(dis);
+    if (dis.hwndItem) dis.hwndItem->DrawItem(dis);
     return true;
 }
 
 bool Window::OnMeasureItem(int id, MeasureItemStruct& mis) {
-    if (auto* c = dynamic_cast<Control*>(GetDlgItem(id))) c->MeasureItem(mis);
+    if (Window* item = GetDlgItem(id)) item->MeasureItem(mis);
     return true;
 }
 

@@ -82,7 +82,7 @@ int Dialog::DoModal() {
         owner->EnableWindow(false);
         disabled_owner_ = owner->Handle();
     }
-    app.PushModal(this);
+    app.PushModal(this, [this] { EndForQuit(); });
     CreateItems();
     const gfx::Rect made = GetWindowRect();
     const bool focus_first = ended_ ? false : SendMessage(WM_INITDIALOG) != 0;

@@ -1,22 +1,13 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/ui/core/messageboxrecord.h"
 
 namespace ui {
 
 class Application;
 class Window;
-
-// What a message box was asked to show.
-struct MessageBoxRecord {
-    std::string text;
-    std::string caption;
-    unsigned flags = 0;
-};
-
-// Answers a box instead of showing it (tests): returns IDOK, IDYES, IDNO or IDCANCEL.
-using MessageBoxResponder = std::function<int(const MessageBoxRecord&)>;
 
 // Shows a modal message box drawn by us (text, caption, an icon by MB_ICON*, OK, OK/Cancel or Yes/No buttons
 // labelled in the UI language) owned by owner (null: the application's default owner) and returns the button

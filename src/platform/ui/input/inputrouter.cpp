@@ -37,7 +37,7 @@ Window* InputRouter::SetFocus(Window* w) {
     if (w && focus_ == now_focus && app_.FromHandle(now_focus) == w)
         w->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
     // Before the display is read again: keys typed next get their text only while text input is on.
-    app_.SyncTextInput();
+    SyncTextInput(app_);
     return old;
 }
 
@@ -60,8 +60,8 @@ void InputRouter::TrackMouse(Window* w, unsigned flags, int hover_ms) {
     hover_ms_ = hover_ms > 0 ? hover_ms : HOVER_DEFAULT;
     if (track_flags_ & TME_HOVER) {
         const uint32_t h = track_window_;
-        app_.timers_.Set(0, kHoverTimer, hover_ms_, app_.Now(), [this, h] {
-            app_.timers_.Kill(0, kHoverTimer);
+        Timers(app_).Set(0, kHoverTimer, hover_ms_, app_.Now(), [this, h] {
+            Timers(app_).Kill(0, kHoverTimer);
             Window* tw = app_.FromHandle(h);
             if (!tw || track_window_ != h || !(track_flags_ & TME_HOVER)) return;
             track_flags_ &= ~TME_HOVER;
@@ -81,20 +81,13 @@ void InputRouter::RemoveHook(int id) {
     std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
 }
 
-bool InputRouter::AcceptsInput(const Window* w) {
-    for (; w; w = w->GetParent()) {
-        if (!w->IsWindowEnabled()) return false;
-    }
-    return true;
-}
-
 void InputRouter::Forget(Window* w) {
     const uint32_t h = w->Handle();
     // Focus or capture inside a window that goes away is lost too.
     for (Window* f = Focus(); f; f = f->GetParent()) {
         if (f == w) {
             focus_ = 0;
-            app_.SyncTextInput();
+            SyncTextInput(app_);
             break;
         }
     }
@@ -154,7 +147,7 @@ void InputRouter::UpdateTracking(Window* under, gfx::Point screen) {
     const bool leave = (track_flags_ & TME_LEAVE) != 0;
     track_window_ = 0;
     track_flags_ = 0;
-    app_.timers_.Kill(0, kHoverTimer);
+    Timers(app_).Kill(0, kHoverTimer);
     if (leave) tw->PostMessage(WM_MOUSELEAVE);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/ui/controls/popupmenu.h"
+#include "platform/ui/dialogs/popupmenu.h"
 
 #include <algorithm>
 

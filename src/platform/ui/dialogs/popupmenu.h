@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/gfx/geometry.h"
-#include "platform/ui/controls/menuitem.h"
+#include "platform/ui/core/menuitem.h"
 #include "platform/ui/dialogs/dialog.h"
 
 namespace ui {
