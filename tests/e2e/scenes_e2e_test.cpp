@@ -225,6 +225,7 @@ TEST_F(ScenesE2eTest, StoresToSlotsZeroAndSevenCarryTheirSlot) {
     dlg->Status().StartRecallRead(7);
     ASSERT_TRUE(RunUntil([&] { return Synced() && stand->CurrentSlot() == 7; }));
     AwaitStatusPolls(2);
+    AwaitAnswers();
     ASSERT_EQ(g_CurrentModeSlot, 7);
     stand->ClearLog();
     Observe([](ui::Window& w) {
@@ -246,6 +247,7 @@ TEST_F(ScenesE2eTest, ALoadedSceneFileReachesBothImagesAndTheTwelveNames) {
     Synchronise();
     // The device's names have arrived before ours are set.
     AwaitStatusPolls(2);
+    AwaitAnswers();
     const std::vector<std::uint8_t> factoryMain = stand->MainImage();
     g_ChannelGain[4] = 250;
     g_EqGain[7][3] = 40;

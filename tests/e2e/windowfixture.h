@@ -170,6 +170,13 @@ class WindowE2eTest : public ::testing::Test {
             return after >= n;
         }));
     }
+    // Runs the window until the console has the device's answers to every status query queued so far on this
+    // connection, and so everything the device sent before them (it answers in order): its names, its slot.
+    void AwaitAnswers() {
+        const unsigned connection = device::ConnectionCount();
+        const unsigned queued = device::StatusQueriesQueued(connection);
+        ASSERT_TRUE(RunUntil([&] { return device::StatusAnswers(connection) >= queued; }));
+    }
     // With no link there are no status queries: runs the window until its poll timer (every 100 ms then) has
     // fired n more times.
     void AwaitPollTicks(int n) {
