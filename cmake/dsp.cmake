@@ -65,7 +65,7 @@ endif()
 # FOLDER -> src/FOLDER, and is its public include directory. LINKS are target_link_libraries' own, each group
 # after PUBLIC or PRIVATE: a layer whose headers include those of another links it PUBLIC, as whoever includes
 # them must see what they include; every other link is PRIVATE, so a view goes no further than it must.
-# docs/architecture.md gives the table of the layers.
+# docs/architecture.md gives the table of the layers, which the planted includes of tests/layers check.
 function(dsp_layer folder)
   if(ARGN)
     list(GET ARGN 0 first)
@@ -76,6 +76,7 @@ function(dsp_layer folder)
   string(REPLACE "/" "_" name ${folder})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   add_library(${name} STATIC ${srcs})
+  set_property(GLOBAL APPEND PROPERTY dsp_layers ${folder})
   set(view ${CMAKE_BINARY_DIR}/include/${name})
   get_filename_component(parent ${view}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
