@@ -21,8 +21,8 @@ target_compile_options(dsp_options INTERFACE -Wall -Wextra)
 if(DSP_WERROR)
   target_compile_options(dsp_options INTERFACE -Werror)
 endif()
-# Everything under src/, for the programs that look at the whole tree: tests, benchmarks and tools. The areas
-# see less (dsp_area).
+# Everything under src/, for the programs that look at the whole tree: tests, benchmarks and tools, with the
+# Linux libraries the platform uses (src/CMakeLists.txt). The layers see less (dsp_layer).
 add_library(dsp_whole_tree INTERFACE)
 target_include_directories(dsp_whole_tree INTERFACE ${CMAKE_SOURCE_DIR}/src)
 # DSP_SANITIZE and DSP_FUZZ together make one clang tree: the sources compile once with the fuzzer's coverage hooks
@@ -59,45 +59,53 @@ if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 endif()
 
-# dsp_area(NAME DEPS...): a static library from every .cpp below src/NAME, which sees only its own headers and
-# those of the areas it uses, so an include of an area above it fails to compile. Each area has an include
-# folder of its own in the build tree holding one link, NAME -> src/NAME; the folder is a public include
-# directory of the library, so an area sees its own link and, through the libraries it links, those of every
-# area below it.
-function(dsp_area name)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+# dsp_layer(FOLDER LINKS...): a static library from every .cpp below src/FOLDER, named after the folder
+# (platform/ui/core: platform_ui_core), which sees only its own headers and those of the layers it links, so an
+# include of a layer above it or beside it fails to compile. Its include folder in the build tree holds one link,
+# FOLDER -> src/FOLDER, and is its public include directory. LINKS are target_link_libraries' own, each group
+# after PUBLIC or PRIVATE: a layer whose headers include those of another links it PUBLIC, as whoever includes
+# them must see what they include; every other link is PRIVATE, so a view goes no further than it must.
+# docs/architecture.md gives the table of the layers, which the planted includes of tests/layers check.
+function(dsp_layer folder)
+  if(ARGN)
+    list(GET ARGN 0 first)
+    if(NOT first MATCHES "^(PUBLIC|PRIVATE)$")
+      message(FATAL_ERROR "dsp_layer(${folder}): each link is PUBLIC or PRIVATE")
+    endif()
+  endif()
+  string(REPLACE "/" "_" name ${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   add_library(${name} STATIC ${srcs})
-  dsp_area_view(${name})
+  set_property(GLOBAL APPEND PROPERTY dsp_layers ${folder})
+  set(view ${CMAKE_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${view}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC dsp_options ${ARGN})
   dsp_src_pch(${name})
 endfunction()
 
 # The standard headers most sources of src/ include: parsing them was most of a source's compile time under clang.
-# They are precompiled once per clang tree; src_pch owns the result and every library of src/ reuses it, so src_pch
-# compiles with their flags exactly: dsp_options and what the platform's libraries add (every area links the
-# platform). It holds standard headers only, so an area still sees no header of another. GCC loads such a header
-# whole, which saved little, and lost its system-header mark, so its false warnings in them became errors.
+# They are precompiled once per clang tree; src_pch owns the result and every library of src/ reuses it, so each
+# of them and src_pch compile with the same flags: dsp_options and dsp_src_flags, the options the platform's Linux
+# libraries add (src/CMakeLists.txt), which dsp_src_pch gives each library whether it uses those libraries or not.
+# It holds standard headers only, so a layer still sees no header of another. GCC loads such a header whole, which
+# saved little, and lost its system-header mark, so its false warnings in them became errors.
 set(dsp_src_pch_headers <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <map>
     <memory> <mutex> <optional> <span> <string> <string_view> <utility> <vector>)
 function(dsp_src_pch target)
+  target_link_libraries(${target} PRIVATE dsp_src_flags)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
   if(NOT TARGET src_pch)
     file(WRITE ${CMAKE_BINARY_DIR}/src_pch.cpp "// Owns the precompiled header of the libraries of src/.\n")
     add_library(src_pch OBJECT ${CMAKE_BINARY_DIR}/src_pch.cpp)
-    target_link_libraries(src_pch PRIVATE dsp_options ${dsp_platform_deps})
+    target_link_libraries(src_pch PRIVATE dsp_options dsp_src_flags)
     target_precompile_headers(src_pch PRIVATE ${dsp_src_pch_headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM src_pch)
-endfunction()
-
-# dsp_area_view(NAME): the include folder of area NAME's library (dsp_area).
-function(dsp_area_view name)
-  set(view ${CMAKE_BINARY_DIR}/include/${name})
-  file(MAKE_DIRECTORY ${view})
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${view}/${name} SYMBOLIC)
-  target_include_directories(${name} PUBLIC ${view})
 endfunction()
 
 # The headers every test file pulls in, precompiled once per build tree: test_pch owns them and each test program

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../e2e/resetlink.h"
 #include "controls/graphsync.h"
 #include "device/link/rings.h"
 #include "device/model/channelmodel.h"
@@ -24,6 +23,7 @@
 #include "device/protocol/images.h"
 #include "device/protocol/routingimage.h"
 #include "dialogs/dialoglogo.h"
+#include "e2e/resetlink.h"
 #include "mainwnd/linkmessages.h"
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"

@@ -118,9 +118,10 @@ test|--timing prints how long each stage took at the end.
 gallery|DSP_XVFB_DISPLAY=N uses display :N instead of a free one the X server picks.
 install-deps|scripts/run installs these.
 format-check|Files given as arguments are checked instead of all of them.
+include-check|src, tests, tools and bench.
 fuzz-smoke|FUZZ_SECONDS sets the time per target (default 10).
 END
-for script in test gallery install-deps fuzz-smoke; do
+for script in test gallery install-deps fuzz-smoke include-check; do
     code=0
     err=$("$scripts/$script" --bogus 2>&1 >/dev/null) || code=$?
     [ "$code" = 2 ] || fail "scripts/$script --bogus exited with $code"
