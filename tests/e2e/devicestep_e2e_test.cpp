@@ -563,6 +563,43 @@ TEST_P(UnansweredE2e, AnEditTheDeviceNeverAnsweredForIsLaidOverItsNextRead) {
     EXPECT_FALSE(device::ChangesNotTaken());
 }
 
+// Writes the link dropped: the USB device is pulled out while the push's chunks still wait to be written (one
+// a push tick, faster than the link's one report per 5 ms). They never reached it, so they stay the user's
+// changes: once it is back and read, they are laid over what it holds and reach it, and nothing else changes.
+TEST_F(DeviceStepE2e, WritesTheLinkDroppedKeepTheirChanges) {
+    stand = std::make_unique<standin::DeviceStandIn>();
+    Tune(*stand, 10);
+    tuned = DeviceImages(*stand);
+    Serve(true);
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !device::ChangesNotTaken(); }));
+    ui::HeadlessBackend& hl = *app.Headless();
+    hl.HoldClock(true);
+    // Band 30 of every channel, a chunk in each channel's record: its 16-bit code, high byte first.
+    ByteChanges edits;
+    for (int c = 0; c < kChannels; ++c) {
+        g_EqGain[c][29] = 10 + c;
+        const int at = device::DeviceRecordOffset(c) + (c < 6 ? 62 : 66) + 2 * 29;
+        edits[at] = 0;
+        edits[at + 1] = std::uint8_t(10 + c);
+    }
+    const unsigned dropped = dlg->Link().DroppedWrites();
+    hl.AdvanceClock(1200);
+    usb->Unplug();
+    ASSERT_TRUE(WaitFor([&] { return g_UsbConnected.load() == 0 && dlg->Link().TransmitIdle(); }));
+    ASSERT_GT(dlg->Link().DroppedWrites(), dropped) << "chunks were dropped, not written";
+    confirmChooser = true;
+    hl.HoldClock(false);
+    ASSERT_TRUE(RunUntil([&] { return choosersShown.load() == 1; }));
+    usb->Plug();
+    ASSERT_TRUE(RunUntil([&] {
+        const std::vector<std::uint8_t> main = stand->MainImage();
+        return InStepWithDevice() && main[edits.rbegin()->first] == edits.rbegin()->second;
+    }));
+    AwaitStatusPolls(2);
+    ExpectOnly(tuned, DeviceImages(*stand), edits);
+}
+
 // A device in step that stops answering while it has not taken a change: 1.5 s after its last answer, on the
 // application's clock, the bottom bar says so in the UI language (not at 1.4 s, by 2 s), and the words go
 // once the device answers again and has taken the change. A silent device that has taken every change is told
