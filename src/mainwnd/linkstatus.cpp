@@ -137,8 +137,16 @@ device::SyncResult LinkStatus::Push() {
 }
 
 void LinkStatus::TakeProvenAsBase() {
-    if (m_Step.TakeAsBase(device::StatusAnswers(m_Step.Connection()), m_Link.DroppedWrites()))
-        device::TakeShadowsAsBase();
+    switch (m_Step.TakeAsBase(device::StatusAnswers(m_Step.Connection()), m_Link.DroppedWrites())) {
+        case device::DeviceStep::Proof::Taken:
+            device::TakeShadowsAsBase();
+            break;
+        case device::DeviceStep::Proof::Dropped:
+            device::TakeBaseAsShadows();
+            break;
+        case device::DeviceStep::Proof::Awaited:
+            break;
+    }
 }
 
 void LinkStatus::BeforeRead() {
@@ -187,7 +195,7 @@ bool LinkStatus::PrepareClose() {
         return true;
     }
     // With no device the window closes as it always did; a device that is there would lose the changes.
-    if (!m_Step.AskBeforeClose(m_Link.LinkUp(), device::ChangesNotTaken())) return true;
+    if (!device::DeviceStep::AskBeforeClose(m_Link.LinkUp(), device::ChangesNotTaken())) return true;
     m_AskingToClose = true;
     const int answer = m_Host.Alert(res::LoadUiString(IDS_CLOSE_UNTAKEN), ui::MB_YESNO | ui::MB_ICONQUESTION);
     m_AskingToClose = false;
@@ -202,7 +210,8 @@ void LinkStatus::LeaveStepForUpgrade() {
 
 void LinkStatus::EndUpgradeHold(bool blockTaken) {
     FollowConnection(m_Link.LinkUp());
-    m_Step.TransferEnded(blockTaken);
+    // The read the device answered during the transfer runs from the loop, not inside the status tick.
+    if (m_Step.TransferEnded(blockTaken)) m_Host.Frame().PostMessage(WM_DEVICE_ANSWERED_AGAIN);
     ShowStep();
 }
 

@@ -107,7 +107,8 @@ void LinkStatus::RunChooser() {
     chooser.DoModal();
     m_Chooser = nullptr;
     const std::optional<int> model = chooser.ChosenModel();
-    if (!model) return;
+    // A device that identified itself as the chooser ended has its own model: the choice gives way to it.
+    if (!model || m_Step.Identified()) return;
     // The model and its own routing are the console's, no change of the user's to lay over a device; what the
     // user changed before (after a USB removal, say) stays a change, for the next device.
     device::RunConsoleChange([model = *model] {
@@ -118,8 +119,8 @@ void LinkStatus::RunChooser() {
 }
 
 void LinkStatus::OnDeviceAnsweredAgain() {
-    // Only a device that is still there and read by nothing else: never during a firmware transfer.
-    if (m_Step.ReadAgainDue(m_Link.LinkUp())) ReadConnection();
+    // Only a device that is still there and read by nothing else; during a firmware transfer, once it ends.
+    if (m_Step.AnsweredAgain(m_Link.LinkUp())) ReadConnection();
 }
 
 void LinkStatus::OnDeviceDisconnected() {

@@ -29,13 +29,16 @@ enum class Ev {
     Query,   // a status query was queued
     Answer,  // the device answered the oldest query not answered yet
     Drop,    // the link dropped a queued write
+    Block,   // an image block no read asked for came (the device answers again)
 };
 
 // Plays events on a step the way the window does, with the link's counts of one connection.
 struct Player {
     DeviceStep step;
     unsigned connection = 1, queries = 0, answers = 0, dropped = 0;
-    int taken = 0;  // how often the shadows became the base
+    int taken = 0;     // how often the shadows became the base
+    int resent = 0;    // how often the base became the shadows again (a write dropped)
+    int readsDue = 0;  // new full reads due after a give-up
     void Play(Ev e) {
         switch (e) {
             case Ev::Up:
@@ -64,10 +67,10 @@ struct Player {
                 step.TransferStarted();
                 break;
             case Ev::EndedBefore:
-                step.TransferEnded(false);
+                readsDue += step.TransferEnded(false);
                 break;
             case Ev::EndedAfter:
-                step.TransferEnded(true);
+                readsDue += step.TransferEnded(true);
                 break;
             case Ev::UsbRemoved:
                 step.UsbRemoved();
@@ -78,12 +81,19 @@ struct Player {
             case Ev::Query:
                 ++queries;
                 break;
-            case Ev::Answer:
+            case Ev::Answer: {
                 if (answers < queries) ++answers;
-                taken += step.TakeAsBase(answers, dropped);
+                const DeviceStep::Proof proof = step.TakeAsBase(answers, dropped);
+                taken += proof == DeviceStep::Proof::Taken;
+                resent += proof == DeviceStep::Proof::Dropped;
                 break;
+            }
             case Ev::Drop:
                 ++dropped;
+                break;
+            case Ev::Block:
+                if (step.BlockAfterGiveUp())
+                    readsDue += step.AnsweredAgain(step.State() != StepState::NoLink);
                 break;
         }
     }
@@ -97,157 +107,62 @@ struct Case {
     bool inStepFirst;
     StepState state;
     bool push;
-    StepBar bar;  // with the device silent and changes not taken, no transfer running
-    int taken;
+    StepBar bar;       // with the device silent and changes not taken, no transfer running
+    int taken;         // the shadows became the base
+    int resent = 0;    // the base became the shadows again, so what was not proven goes out once more
+    int readsDue = 0;  // a new full read became due
 };
 
 TEST(DeviceStepTest, EventSequences) {
     using enum Ev;
+    using S = StepState;
+    using B = StepBar;
+    // clang-format off
     const Case cases[] = {
-        {"a new connection waits for its read",
-         {Up, Identified},
-         false,
-         StepState::Unread,
-         false,
-         StepBar::None,
-         0},
-        {"reading", {Up, Identified, Read}, false, StepState::Reading, false, StepBar::None, 0},
-        {"read: in step, and a silent device with changes is told",
-         {},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         0},
-        {"a chunk with no answer is not taken",
-         {Chunk, Query},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         0},
-        {"the answer to a query queued after the chunk takes it",
-         {Chunk, Query, Answer},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
+        {"a new connection waits for its read", {Up, Identified}, false, S::Unread, false, B::None, 0},
+        {"reading", {Up, Identified, Read}, false, S::Reading, false, B::None, 0},
+        {"read: in step, and a silent device with changes is told", {}, true, S::InStep, true, B::DeviceSilent, 0},
+        {"a chunk with no answer is not taken", {Chunk, Query}, true, S::InStep, true, B::DeviceSilent, 0},
+        {"the answer to a query queued after the chunk takes it", {Chunk, Query, Answer}, true, S::InStep, true,
+         B::DeviceSilent, 1},
+        {"the answer to a query queued before it does not", {Query, Chunk, Answer}, true, S::InStep, true,
+         B::DeviceSilent, 0},
+        {"... the next one does", {Query, Chunk, Answer, Query, Answer}, true, S::InStep, true, B::DeviceSilent,
          1},
-        {"the answer to a query queued before it does not",
-         {Query, Chunk, Answer},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         0},
-        {"... the next one does",
-         {Query, Chunk, Answer, Query, Answer},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         1},
-        {"a chunk after the query waits for a later answer",
-         {Chunk, Query, Chunk, Answer},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         0},
-        {"... which takes both",
-         {Chunk, Query, Chunk, Answer, Query, Answer},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         1},
-        {"a write dropped meanwhile keeps the change",
-         {Chunk, Drop, Query, Answer},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         0},
-        {"the link goes before the answer",
-         {Chunk, Query, Down, Answer},
-         true,
-         StepState::NoLink,
-         false,
-         StepBar::None,
-         0},
-        {"another connection before the answer",
-         {Chunk, Query, Another, Query, Answer},
-         true,
-         StepState::Unread,
-         false,
-         StepBar::None,
-         0},
-        {"a read starts before the answer",
-         {Chunk, Query, Read, Answer},
-         true,
-         StepState::Reading,
-         false,
-         StepBar::None,
-         0},
-        {"a read gives up", {Read, GiveUp}, true, StepState::OutOfStep, false, StepBar::OutOfStep, 0},
-        {"... and is read again",
-         {Read, GiveUp, Read, Done},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         0},
-        {"a transfer holds the push", {Transfer}, true, StepState::Transfer, false, StepBar::OutOfStep, 0},
-        {"... and gives it back when the device took no block",
-         {Transfer, Transfer, EndedBefore},
-         true,
-         StepState::InStep,
-         true,
-         StepBar::DeviceSilent,
-         0},
-        {"... but not once it took one",
-         {Transfer, EndedAfter},
-         true,
-         StepState::OutOfStep,
-         false,
-         StepBar::OutOfStep,
-         0},
-        {"... nor to a device out of step before",
-         {Read, GiveUp, Transfer, EndedBefore},
-         true,
-         StepState::OutOfStep,
-         false,
-         StepBar::OutOfStep,
-         0},
-        {"... nor to another connection",
-         {Transfer, Another, Identified, EndedBefore},
-         true,
-         StepState::Unread,
-         false,
-         StepBar::None,
-         0},
-        {"a proof the transfer outlives still takes",
-         {Chunk, Query, Transfer, Answer},
-         true,
-         StepState::Transfer,
-         false,
-         StepBar::OutOfStep,
-         1},
-        {"a USB removal stops the push",
-         {Chunk, UsbRemoved},
-         true,
-         StepState::NoLink,
-         false,
-         StepBar::None,
-         0},
-        {"out of step with no device says nothing",
-         {Read, GiveUp, Down},
-         true,
-         StepState::NoLink,
-         false,
-         StepBar::None,
-         0},
+        {"a chunk after the query waits for a later answer", {Chunk, Query, Chunk, Answer}, true, S::InStep,
+         true, B::DeviceSilent, 0},
+        {"... which takes both", {Chunk, Query, Chunk, Answer, Query, Answer}, true, S::InStep, true,
+         B::DeviceSilent, 1},
+        {"a write dropped meanwhile keeps the change, and what is not proven goes out again",
+         {Chunk, Drop, Query, Answer}, true, S::InStep, true, B::DeviceSilent, 0, 1},
+        {"... and a later proof takes only what it proves", {Chunk, Drop, Query, Answer, Chunk, Query, Answer},
+         true, S::InStep, true, B::DeviceSilent, 1, 1},
+        {"the link goes before the answer", {Chunk, Query, Down, Answer}, true, S::NoLink, false, B::None, 0},
+        {"another connection before the answer", {Chunk, Query, Another, Query, Answer}, true, S::Unread, false,
+         B::None, 0},
+        {"a read starts before the answer", {Chunk, Query, Read, Answer}, true, S::Reading, false, B::None, 0},
+        {"a read gives up", {Read, GiveUp}, true, S::OutOfStep, false, B::OutOfStep, 0},
+        {"... the device answers again: one read is due", {Read, GiveUp, Block, Block}, true, S::OutOfStep,
+         false, B::OutOfStep, 0, 0, 1},
+        {"... during a transfer: due once it ends without the upgrade", {Read, GiveUp, Transfer, Block,
+         EndedBefore}, true, S::OutOfStep, false, B::OutOfStep, 0, 0, 1},
+        {"... not once the device took a block", {Read, GiveUp, Transfer, Block, EndedAfter}, true,
+         S::OutOfStep, false, B::OutOfStep, 0, 0, 0},
+        {"... and is read again", {Read, GiveUp, Read, Done}, true, S::InStep, true, B::DeviceSilent, 0},
+        {"a transfer holds the push", {Transfer}, true, S::Transfer, false, B::OutOfStep, 0},
+        {"... and gives it back when the device took no block", {Transfer, Transfer, EndedBefore}, true,
+         S::InStep, true, B::DeviceSilent, 0},
+        {"... but not once it took one", {Transfer, EndedAfter}, true, S::OutOfStep, false, B::OutOfStep, 0},
+        {"... nor to a device out of step before", {Read, GiveUp, Transfer, EndedBefore}, true, S::OutOfStep,
+         false, B::OutOfStep, 0},
+        {"... nor to another connection", {Transfer, Another, Identified, EndedBefore}, true, S::Unread, false,
+         B::None, 0},
+        {"a proof the transfer outlives still takes", {Chunk, Query, Transfer, Answer}, true, S::Transfer,
+         false, B::OutOfStep, 1},
+        {"a USB removal stops the push", {Chunk, UsbRemoved}, true, S::NoLink, false, B::None, 0},
+        {"out of step with no device says nothing", {Read, GiveUp, Down}, true, S::NoLink, false, B::None, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Player p;
@@ -258,6 +173,8 @@ TEST(DeviceStepTest, EventSequences) {
         EXPECT_EQ(p.step.PushOn(), c.push);
         EXPECT_EQ(p.step.Bar(false, true, true), c.bar);
         EXPECT_EQ(p.taken, c.taken);
+        EXPECT_EQ(p.resent, c.resent);
+        EXPECT_EQ(p.readsDue, c.readsDue);
     }
 }
 
@@ -298,12 +215,12 @@ TEST(DeviceStepTest, ABlockAfterAGiveUpAsksForOneReadOnlyWhereNothingElseRuns) {
         const bool up = p.step.State() != StepState::NoLink;
         EXPECT_EQ(p.step.BlockAfterGiveUp(), c.armed);
         EXPECT_FALSE(p.step.BlockAfterGiveUp()) << "once per give-up";
-        EXPECT_EQ(p.step.ReadAgainDue(up), c.due);
+        EXPECT_EQ(p.step.AnsweredAgain(up), c.due);
     }
 }
 
 // The connection's read is due once per connection, after the device identified itself; the close asks
-// only with a device there and changes not taken; a proof asks for one status query after the last chunk.
+// only with a link up and changes not taken; a proof asks for one status query after the last chunk.
 TEST(DeviceStepTest, TheConnectionsReadTheCloseAndTheQueryTheProofNeeds) {
     Player p;
     p.Play(Ev::Up);
@@ -313,9 +230,9 @@ TEST(DeviceStepTest, TheConnectionsReadTheCloseAndTheQueryTheProofNeeds) {
     p.Play(Ev::Read);
     p.Play(Ev::GiveUp);
     EXPECT_FALSE(p.step.ConnectionReadDue()) << "a give-up keeps the read started";
-    EXPECT_TRUE(p.step.AskBeforeClose(true, true));
-    EXPECT_FALSE(p.step.AskBeforeClose(true, false));
-    EXPECT_FALSE(p.step.AskBeforeClose(false, true));
+    EXPECT_TRUE(DeviceStep::AskBeforeClose(true, true));
+    EXPECT_FALSE(DeviceStep::AskBeforeClose(true, false));
+    EXPECT_FALSE(DeviceStep::AskBeforeClose(false, true));
     p.Play(Ev::Read);
     p.Play(Ev::Done);
     EXPECT_FALSE(p.step.QueryNeeded(p.queries));
@@ -324,8 +241,8 @@ TEST(DeviceStepTest, TheConnectionsReadTheCloseAndTheQueryTheProofNeeds) {
     p.Play(Ev::Query);
     EXPECT_FALSE(p.step.QueryNeeded(p.queries));
     p.Play(Ev::Another);
-    EXPECT_TRUE(p.step.ConnectionReadDue() == false && !p.step.ProofAwaited());
-    EXPECT_FALSE(p.step.AskBeforeClose(true, true)) << "not identified on this connection";
+    EXPECT_FALSE(p.step.ConnectionReadDue());
+    EXPECT_FALSE(p.step.ProofAwaited());
     p.Play(Ev::Identified);
     EXPECT_TRUE(p.step.ConnectionReadDue());
 }

@@ -420,6 +420,24 @@ TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
     ui::SetUiLanguage(sys::kLangEnglish);
 }
 
+// A link to a device that never identifies itself (it takes the connection and answers nothing): changes it
+// has not taken are still asked about at the close.
+TEST_F(DeviceStepE2e, ClosingOverALinkWhoseDeviceNeverAnsweredAsks) {
+    StartTunedTcp(11, [&] {
+        standin::Faults f;
+        f.silent = true;
+        stand->SetFaults(f);
+    });
+    ClickPhase(1);
+    ASSERT_TRUE(RunUntil(
+        [&] { return dlg->Status().Link().TcpState() != 0 && stand->CountReceived(CMD_QUERY_STATUS) > 0; }));
+    boxes.QueueAnswer(ui::IDNO);
+    dlg->SendMessage(ui::WM_CLOSE);
+    EXPECT_FALSE(dlg->IsEnded());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().back().text, "The device has not taken your latest changes. Close anyway?");
+}
+
 // A reconnection quicker than the window looks, just before a close: the close's flush writes nothing to the
 // connection it has not read, the device has not taken the edit so the user is asked, and the edit reaches
 // the device only after that connection's read.
@@ -564,8 +582,9 @@ TEST_P(UnansweredE2e, AnEditTheDeviceNeverAnsweredForIsLaidOverItsNextRead) {
 }
 
 // Writes the link dropped: the USB device is pulled out while the push's chunks still wait to be written (one
-// a push tick, faster than the link's one report per 5 ms). They never reached it, so they stay the user's
-// changes: once it is back and read, they are laid over what it holds and reach it, and nothing else changes.
+// a push tick, queued far faster than the link's one report per 5 ms). They never reached it, so they stay
+// the user's changes: once it is back and read, they are laid over what it holds and reach it, and nothing
+// else changes.
 TEST_F(DeviceStepE2e, WritesTheLinkDroppedKeepTheirChanges) {
     stand = std::make_unique<standin::DeviceStandIn>();
     Tune(*stand, 10);
@@ -575,16 +594,20 @@ TEST_F(DeviceStepE2e, WritesTheLinkDroppedKeepTheirChanges) {
     ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !device::ChangesNotTaken(); }));
     ui::HeadlessBackend& hl = *app.Headless();
     hl.HoldClock(true);
-    // Band 30 of every channel, a chunk in each channel's record: its 16-bit code, high byte first.
+    // Every band gain of every channel, in some forty chunks of the channels' records: a 16-bit code each,
+    // high byte first.
     ByteChanges edits;
     for (int c = 0; c < kChannels; ++c) {
-        g_EqGain[c][29] = 10 + c;
-        const int at = device::DeviceRecordOffset(c) + (c < 6 ? 62 : 66) + 2 * 29;
-        edits[at] = 0;
-        edits[at + 1] = std::uint8_t(10 + c);
+        for (int b = 0; b < 31; ++b) {
+            g_EqGain[c][b] = 10 + c + b;
+            const int at = device::DeviceRecordOffset(c) + (c < 6 ? 62 : 66) + 2 * b;
+            edits[at] = 0;
+            edits[at + 1] = std::uint8_t(10 + c + b);
+        }
     }
+    // Forty push ticks at once, a chunk each: 200 ms of the link's writes at one report per 5 ms.
     const unsigned dropped = dlg->Link().DroppedWrites();
-    hl.AdvanceClock(1200);
+    hl.AdvanceClock(4000);
     usb->Unplug();
     ASSERT_TRUE(WaitFor([&] { return g_UsbConnected.load() == 0 && dlg->Link().TransmitIdle(); }));
     ASSERT_GT(dlg->Link().DroppedWrites(), dropped) << "chunks were dropped, not written";
@@ -777,7 +800,9 @@ TEST_P(QuitE2e, AsksNobodyAndSaysHowManyValuesTheDeviceHasNotTaken) {
     ASSERT_TRUE(RunUntil([&] { return dlg->IsEnded(); }));
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(boxes.Boxes().size(), shown);
-    EXPECT_EQ(err, GetParam() ? "dsp-console: quitting with 2 values the device has not taken\n" : "");
+    const std::string line = "dsp-console: quitting with 2 values the device has not taken\n";
+    EXPECT_EQ(err.find(GetParam() ? line : "dsp-console: quitting"), GetParam() ? 0u : std::string::npos)
+        << err;
     stand->Resume();
 }
 

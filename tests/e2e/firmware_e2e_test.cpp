@@ -186,7 +186,8 @@ TEST_F(FirmwareWindowTest, AnAcceptedFileTheDeviceNeverTakesUpGivesUpAndTheEdits
 
 // The connection's read gives up on a silent device; the user then chooses a firmware file, and the device
 // is asked into its upgrade mode. Only then does the device answer the reads it held: those late blocks
-// start no read, no progress dialog and no "Import failed" in the middle of the upgrade.
+// start no read, no progress dialog and no "Import failed" in the middle of the upgrade. When the device
+// never takes the upgrade up, the console reads it then.
 TEST_F(FirmwareWindowTest, ALateBlockDuringAnUpgradeStartsNoRead) {
     stand =
         std::make_unique<standin::DeviceStandIn>(standin::Options{device::ModelCodeFor(kModel), 221130, "M"});
@@ -213,6 +214,13 @@ TEST_F(FirmwareWindowTest, ALateBlockDuringAnUpgradeStartsNoRead) {
     AwaitStatusPolls(3);
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), reads);
     EXPECT_EQ(progressShown.load(), progress);
+    EXPECT_EQ(BoxesSaying("Import failed"), 1);
+    // The device never goes into its upgrade mode: past 10 s the transfer ends, and the device that answered
+    // meanwhile is read, so the console is in step with it again.
+    app.Headless()->AdvanceClock(10300);
+    ASSERT_TRUE(RunUntil([&] { return BoxesSaying("Upgrade failed!") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_READ_MODE) == reads + 1 && Synced(); }));
+    ASSERT_TRUE(RunUntil([&] { return dlg->Status().InStep(); }));
     EXPECT_EQ(BoxesSaying("Import failed"), 1);
 }
 

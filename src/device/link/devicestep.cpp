@@ -20,6 +20,7 @@ bool DeviceStep::Follow(bool linkUp, unsigned connection) {
     stepBeforeTransfer_.reset();
     proofAt_.reset();
     readAgainArmed_ = false;
+    readAgainAfterTransfer_ = false;
     return true;
 }
 
@@ -38,6 +39,7 @@ void DeviceStep::ReadStarted() {
     readStarted_ = true;
     proofAt_.reset();
     readAgainArmed_ = false;
+    readAgainAfterTransfer_ = false;
 }
 
 void DeviceStep::ReadDone() {
@@ -55,7 +57,11 @@ bool DeviceStep::BlockAfterGiveUp() {
     return readAgainArmed_.exchange(false);
 }
 
-bool DeviceStep::ReadAgainDue(bool linkUp) const {
+bool DeviceStep::AnsweredAgain(bool linkUp) {
+    if (state_ == StepState::Transfer) {
+        readAgainAfterTransfer_ = true;
+        return false;
+    }
     return state_ == StepState::OutOfStep && linkUp && linkUp_ && identified_;
 }
 
@@ -68,12 +74,15 @@ void DeviceStep::TransferStarted() {
     state_ = StepState::Transfer;
 }
 
-void DeviceStep::TransferEnded(bool deviceTookBlock) {
+bool DeviceStep::TransferEnded(bool deviceTookBlock) {
     const std::optional<unsigned> before = std::exchange(stepBeforeTransfer_, std::nullopt);
+    const bool answered = std::exchange(readAgainAfterTransfer_, false);
     // A lost link ended the hold already.
-    if (state_ != StepState::Transfer) return;
+    if (state_ != StepState::Transfer) return false;
     const bool resume = !deviceTookBlock && before && *before == connection_ && linkUp_;
     state_ = resume ? StepState::InStep : StepState::OutOfStep;
+    // A device that answered again and never began its upgrade holds what it held: read it.
+    return !resume && !deviceTookBlock && answered && linkUp_ && identified_;
 }
 
 void DeviceStep::UsbRemoved() {
@@ -90,11 +99,11 @@ bool DeviceStep::QueryNeeded(unsigned queriesQueued) const {
     return proofAt_ && queriesQueued < *proofAt_;
 }
 
-bool DeviceStep::TakeAsBase(unsigned answers, unsigned dropped) {
-    if (!proofAt_ || answers < *proofAt_) return false;
+DeviceStep::Proof DeviceStep::TakeAsBase(unsigned answers, unsigned dropped) {
+    if (!proofAt_ || answers < *proofAt_) return Proof::Awaited;
     proofAt_.reset();
     // A chunk the link dropped never reached the device, answer or not.
-    return dropped == droppedBeforeProof_;
+    return dropped == droppedBeforeProof_ ? Proof::Taken : Proof::Dropped;
 }
 
 StepBar DeviceStep::Bar(bool transferRunning, bool silent, bool changesNotTaken) const {
@@ -103,10 +112,6 @@ StepBar DeviceStep::Bar(bool transferRunning, bool silent, bool changesNotTaken)
     if (state_ == StepState::OutOfStep || (state_ == StepState::Transfer && !transferRunning))
         return StepBar::OutOfStep;
     return StepBar::None;
-}
-
-bool DeviceStep::AskBeforeClose(bool linkUp, bool changesNotTaken) const {
-    return linkUp && linkUp_ && identified_ && changesNotTaken;
 }
 
 }  // namespace device

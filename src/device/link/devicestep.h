@@ -18,7 +18,7 @@ namespace device {
 
 enum class StepState {
     NoLink,     // no link is up
-    Unread,     // a connection whose full read has not started: the device has not identified itself yet
+    Unread,     // a connection whose full read has not started (its device may not have identified itself)
     Reading,    // a read of the device's settings runs: the connection's, a recall, or one again
     InStep,     // this connection's full read completed and nothing runs since: the push writes the changes
     OutOfStep,  // a read gave up, or a transfer ended after the device took a block: edits are kept
@@ -55,15 +55,17 @@ class DeviceStep {
     void GaveUp();
     // Any thread (the dispatch threads): an image block no read asked for came. True once per give-up.
     bool BlockAfterGiveUp();
-    // The device answered after a give-up: a new full read is due when out of step with a device that is
-    // there and nothing else runs (a firmware transfer above all).
-    bool ReadAgainDue(bool linkUp) const;
+    // The device answered after a give-up (BlockAfterGiveUp was true): a new full read is due now when out
+    // of step with a device that is there and nothing else runs. During a firmware transfer it is due once
+    // the transfer ends without the device's upgrade (TransferEnded).
+    bool AnsweredAgain(bool linkUp);
     // A firmware transfer holds the push from the request for the upgrade mode. A second call (the transfer's
     // start after the file choice) keeps what the first found.
     void TransferStarted();
     // The transfer ended without the device's end. Before the device took a block it never left its
-    // settings: in step again if it was with this connection before; otherwise out of step.
-    void TransferEnded(bool deviceTookBlock);
+    // settings: in step again if it was with this connection before; otherwise out of step. True when a new
+    // full read is due: the device answered a read that had given up while the transfer held the step.
+    bool TransferEnded(bool deviceTookBlock);
     // The USB device went: nothing is pushed to it, nor was anything of what was queued.
     void UsbRemoved();
 
@@ -72,9 +74,11 @@ class DeviceStep {
     void ChunkPushed(unsigned queriesQueued, unsigned dropped);
     // A status query must be queued to prove the chunks pushed since the base moved.
     bool QueryNeeded(unsigned queriesQueued) const;
-    // The device's status answers on the followed connection so far. True when they prove it took every
-    // chunk pushed since the base last moved, and none was dropped: the shadows are then the base.
-    bool TakeAsBase(unsigned answers, unsigned dropped);
+    // The device's status answers on the followed connection so far: whether they prove it took every chunk
+    // pushed since the base last moved (the shadows are then the base), or the link dropped a write meanwhile
+    // (the shadows then hold bytes the device never got: what is not proven must be sent again).
+    enum class Proof { Awaited, Taken, Dropped };
+    Proof TakeAsBase(unsigned answers, unsigned dropped);
     bool ProofAwaited() const { return proofAt_.has_value(); }
 
     // Decisions.
@@ -82,8 +86,9 @@ class DeviceStep {
     // silent: the device has answered nothing for kDeviceSilentMs; changesNotTaken: readmerge's
     // ChangesNotTaken (asked only when it matters); transferRunning: g_UpgradeRunning.
     StepBar Bar(bool transferRunning, bool silent, bool changesNotTaken) const;
-    // Closing with changes the device has not taken asks first only while a device is there to take them.
-    bool AskBeforeClose(bool linkUp, bool changesNotTaken) const;
+    // Closing with changes the device has not taken asks first only while a link to a device is up, whether
+    // or not it has identified itself on it.
+    static bool AskBeforeClose(bool linkUp, bool changesNotTaken) { return linkUp && changesNotTaken; }
 
     StepState State() const { return state_; }
     unsigned Connection() const { return connection_; }
@@ -104,6 +109,8 @@ class DeviceStep {
     std::optional<unsigned> proofAt_;
     unsigned droppedBeforeProof_ = 0;
     std::atomic<bool> readAgainArmed_{false};
+    bool readAgainAfterTransfer_ =
+        false;  // the device answered after a give-up while a transfer held the step
 };
 
 }  // namespace device

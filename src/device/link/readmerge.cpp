@@ -100,6 +100,13 @@ void TakeShadowsAsBase() {
     std::copy(std::begin(g_RoutingImageShadow), std::end(g_RoutingImageShadow), g_RoutingImageBase);
 }
 
+void TakeBaseAsShadows() {
+    const int size = GetDeviceImageSize();
+    std::lock_guard lock(g_ImageMutex);
+    std::copy_n(g_DeviceImageBase, size, g_DeviceImageShadow);
+    std::copy(std::begin(g_RoutingImageBase), std::end(g_RoutingImageBase), g_RoutingImageShadow);
+}
+
 void RunConsoleChange(const std::function<void()>& change) {
     const DeviceBytes deviceBefore = PackedDeviceOverBase();
     const RoutingBytes routingBefore = PackedRoutingOverBase();

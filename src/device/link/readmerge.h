@@ -22,6 +22,10 @@ void TakeModelAsBase();
 // base. A short image's bytes past its size, never sent, keep theirs.
 void TakeShadowsAsBase();
 
+// The link dropped a chunk the push handed it: the shadows hold bytes the device never got. They take the
+// base again, so the push sends every change the device is not known to hold once more.
+void TakeBaseAsShadows();
+
 // Runs `change`, a change of the console's own: the bits it alters in the packed images become the base
 // too, so they are no change of the user's, while what the user changed before stays the user's.
 void RunConsoleChange(const std::function<void()>& change);

@@ -18,7 +18,8 @@ enum class StoreSend {
     None,     // no store asked
     Sent,     // both commands queued; the device's RSP_SAVE_DONE is awaited from now (MarkStoreSent)
     Later,    // the transmit ring has no room for both: still pending
-    Dropped,  // the link refused them (an upgrade runs): the request is gone, nothing went out
+    Dropped,  // the link refused them (an upgrade runs, or they do not fit its frames): the request is gone,
+              // nothing went out
 };
 // When a store was requested: both commands, or neither. Once queued, g_ModeNames holds the slot's new name.
 StoreSend SendPendingStore();

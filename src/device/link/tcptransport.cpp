@@ -60,6 +60,8 @@ void TcpTransport::ConnectThread(std::stop_token stop) {
             TcpRxReady().Set();
             for (int i = 0; i < 100 && g_TcpRxRing.DrainPending(); ++i) sys::SleepFor(1ms, stop);
             if (g_TcpRxRing.DrainPending()) continue;  // its consumer is busy: try again next round
+            // USB came up meanwhile: it stays, and no connection of ours begins over it (linkstate.h).
+            if (g_UsbConnected.load() != 0) continue;
             BeginConnection();
             if (!client_.Connect(stop)) continue;
             // USB may have come up while we connected; it checks us the same way after marking itself up, so

@@ -105,6 +105,8 @@ bool UsbTransport::Scan(std::stop_token stop) {
         const bool normal = info.product_id == USB_PID_NORMAL;
         // A normal-mode device starts with empty rings; the consumers drain them before the link is up.
         if (normal && !WaitForDrains(stop, true)) return false;
+        // TCP came up during the scan: it stays, and no connection of ours begins over it (linkstate.h).
+        if (tcpState_() != 0) return false;
         {
             std::lock_guard lock(deviceMutex_);
             device_ = std::move(opened);

@@ -28,6 +28,9 @@ class ConnectionCounter {
         std::uint64_t now = value_.load();
         std::uint64_t next;
         do {
+            // A count for a connection older than the one counted now (its thread was held up across a new
+            // connection's start) belongs to no connection that is still followed.
+            if (std::int32_t(connection - Connection(now)) < 0) return;
             next = Connection(now) == connection ? now + 1 : Pack(connection, 1);
         } while (!value_.compare_exchange_weak(now, next));
     }

@@ -61,10 +61,13 @@ void BeginConnection();
 unsigned ConnectionCount();
 
 // The device answers each status query once, in the order it takes commands, and nothing queued for one
-// connection reaches another: so once it has answered n status queries of a connection, it has taken every
-// command queued on that connection before the n-th query. Both counts start at 0 with each connection.
-// Queued: SendToDevice counts each status query it queues (any thread); answered: the dispatch threads count
-// each status reply, and note when it came on the link's clock.
+// connection reaches another (each transport drains both rings before its connection begins): so once it has
+// answered n status queries of a connection, it has taken every command queued on that connection before the
+// n-th query. Both counts start at 0 with each connection and are counted against the newest one. So a
+// transport never begins a connection while the other's link is up (a count begun by a link that then gives
+// way would take the answers of the one that stays). Queued: SendToDevice counts each status query it queues
+// (any thread); answered: the dispatch threads count each status reply, and note when it came on the link's
+// clock.
 void MarkStatusQueryQueued();
 void MarkStatusAnswered();
 unsigned StatusQueriesQueued(unsigned connection);

@@ -166,8 +166,9 @@ void SdlBackend::Translate(const void* event) {
             return;
         }
         case SDL_QUIT:
-            // SDL's own quit (the last window closed by the desktop, a Wayland connection lost; signals are
-            // ours): end every open modal window, then close the main window.
+            // SDL's own quit (a Wayland connection lost; signals are ours, and the desktop's close of the
+            // last window is that window's close, not a quit): end every open modal window, then close the
+            // main window.
             host_->RequestQuit();
             return;
         default:
