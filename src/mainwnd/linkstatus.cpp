@@ -196,24 +196,30 @@ bool LinkStatus::PrepareClose() {
     if (m_AskingToClose && !quit) return false;
     if (m_Step.PushOn()) FlushBeforeClose();
     TakeProvenAsBase();
-    // A store the device neither confirmed nor was told failed (the link went before it left, or it never
-    // answered) is told before the close goes on.
-    const bool storeFailed = StoreUnconfirmedAtClose();
     if (quit) {
-        if (storeFailed)
+        if (StoreUnconfirmedAtClose())
             std::fprintf(stderr, "dsp-console: %s\n", res::LoadUiString(IDS_SAVE_FAILED).c_str());
         if (const int n = device::CountChangesNotTaken())
             std::fprintf(stderr, "dsp-console: quitting with %d value%s the device has not taken\n", n,
                          n == 1 ? "" : "s");
         return true;
     }
-    if (storeFailed) m_Host.Alert(res::LoadUiString(IDS_SAVE_FAILED), ui::MB_OK);
     // With no device the window closes as it always did; a device that is there would lose the changes.
-    if (!device::DeviceStep::AskBeforeClose(m_Link.LinkUp(), device::ChangesNotTaken())) return true;
-    m_AskingToClose = true;
-    const int answer = m_Host.Alert(res::LoadUiString(IDS_CLOSE_UNTAKEN), ui::MB_YESNO | ui::MB_ICONQUESTION);
-    m_AskingToClose = false;
-    return answer == ui::IDYES;
+    if (device::DeviceStep::AskBeforeClose(m_Link.LinkUp(), device::ChangesNotTaken())) {
+        m_AskingToClose = true;
+        const int answer =
+            m_Host.Alert(res::LoadUiString(IDS_CLOSE_UNTAKEN), ui::MB_YESNO | ui::MB_ICONQUESTION);
+        m_AskingToClose = false;
+        if (answer != ui::IDYES) return false;
+    }
+    // A store the device neither confirmed nor was told failed (the link went before it left, or it never
+    // answered) is told before the window goes; a close meanwhile waits for this one.
+    if (StoreUnconfirmedAtClose()) {
+        m_AskingToClose = true;
+        m_Host.Alert(res::LoadUiString(IDS_SAVE_FAILED), ui::MB_OK);
+        m_AskingToClose = false;
+    }
+    return true;
 }
 
 void LinkStatus::LeaveStepForUpgrade() {
