@@ -163,8 +163,8 @@ bool LinkStatus::OutOfStep() const {
 }
 
 void LinkStatus::FlushBeforeClose() {
-    // The push every 5 ms, without its timer, then a status query, for at most a second: a silent device
-    // cannot hold the close.
+    // The push every 5 ms, without its timer, then a status query, and a store's answer, for at most a
+    // second: a silent device cannot hold the close.
     const auto deadline = std::chrono::steady_clock::now() + kCloseFlush;
     // Only to the connection it is in step with: one that came up since the window last looked was not read.
     while (std::chrono::steady_clock::now() < deadline && m_Link.LinkUp() &&
@@ -172,12 +172,20 @@ void LinkStatus::FlushBeforeClose() {
         const device::SyncResult r = Push();
         if (r.imagesMatchShadows && g_StoreModeRequest.load() != 1) {
             TakeProvenAsBase();
-            if (!m_Step.ProofAwaited()) break;
+            if (!m_Step.ProofAwaited() && device::StoreAwaitedSinceMs() < 0) break;
             if (m_Step.QueryNeeded(device::StatusQueriesQueued(m_Step.Connection())))
                 device::SendStatusQuery();
         }
         std::this_thread::sleep_for(kCloseFlushStep);
     }
+}
+
+bool LinkStatus::StoreUnconfirmedAtClose() {
+    const bool queued = device::StoreAwaitedSinceMs() >= 0;
+    const bool pending = device::CancelStore();
+    if (!queued && !pending) return false;
+    device::MarkStoreAnswered();
+    return true;
 }
 
 bool LinkStatus::PrepareClose() {
@@ -189,17 +197,29 @@ bool LinkStatus::PrepareClose() {
     if (m_Step.PushOn()) FlushBeforeClose();
     TakeProvenAsBase();
     if (quit) {
+        if (StoreUnconfirmedAtClose())
+            std::fprintf(stderr, "dsp-console: %s\n", res::LoadUiString(IDS_SAVE_FAILED).c_str());
         if (const int n = device::CountChangesNotTaken())
             std::fprintf(stderr, "dsp-console: quitting with %d value%s the device has not taken\n", n,
                          n == 1 ? "" : "s");
         return true;
     }
     // With no device the window closes as it always did; a device that is there would lose the changes.
-    if (!device::DeviceStep::AskBeforeClose(m_Link.LinkUp(), device::ChangesNotTaken())) return true;
-    m_AskingToClose = true;
-    const int answer = m_Host.Alert(res::LoadUiString(IDS_CLOSE_UNTAKEN), ui::MB_YESNO | ui::MB_ICONQUESTION);
-    m_AskingToClose = false;
-    return answer == ui::IDYES;
+    if (device::DeviceStep::AskBeforeClose(m_Link.LinkUp(), device::ChangesNotTaken())) {
+        m_AskingToClose = true;
+        const int answer =
+            m_Host.Alert(res::LoadUiString(IDS_CLOSE_UNTAKEN), ui::MB_YESNO | ui::MB_ICONQUESTION);
+        m_AskingToClose = false;
+        if (answer != ui::IDYES) return false;
+    }
+    // A store the device neither confirmed nor was told failed (the link went before it left, or it never
+    // answered) is told before the window goes; a close meanwhile waits for this one.
+    if (StoreUnconfirmedAtClose()) {
+        m_AskingToClose = true;
+        m_Host.Alert(res::LoadUiString(IDS_SAVE_FAILED), ui::MB_OK);
+        m_AskingToClose = false;
+    }
+    return true;
 }
 
 void LinkStatus::LeaveStepForUpgrade() {

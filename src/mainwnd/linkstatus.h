@@ -138,8 +138,10 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     // device stays silent.
     void WatchStore();
     void SaveFailed();
-    // The close's push, within its second: everything sent and answered for, or the time is up.
+    // The close's push, within its second: everything sent and answered for, a store too, or the time is up.
     void FlushBeforeClose();
+    // A store asked for and neither confirmed nor told failed: it ends; true when there was one.
+    static bool StoreUnconfirmedAtClose();
 
     // Message handlers.
     void OnDeviceIdentified();

@@ -137,6 +137,8 @@ TEST(DeviceStepTest, EventSequences) {
          {Chunk, Drop, Query, Answer}, true, S::InStep, true, B::DeviceSilent, 0, 1},
         {"... and a later proof takes only what it proves", {Chunk, Drop, Query, Answer, Chunk, Query, Answer},
          true, S::InStep, true, B::DeviceSilent, 1, 1},
+        {"a write dropped between two chunks that wait for the same proof", {Chunk, Drop, Chunk, Query, Answer},
+         true, S::InStep, true, B::DeviceSilent, 0, 1},
         {"the link goes before the answer", {Chunk, Query, Down, Answer}, true, S::NoLink, false, B::None, 0},
         {"another connection before the answer", {Chunk, Query, Another, Query, Answer}, true, S::Unread, false,
          B::None, 0},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "device/link/readrequests.h"
+#include "device/link/rings.h"
 #include "device/link/sendcommands.h"
 #include "device/link/sendtodevice.h"
 #include "device/protocol/commands.h"
@@ -437,7 +438,9 @@ namespace {
 
 // What proves the device took a command: the status queries queued on a connection and the device's answers
 // to them, both counted per connection. Only a status query counts, on either link, whoever queues it; a
-// ring without room queues and counts nothing; another connection starts both at 0.
+// ring without room queues and counts nothing; another connection starts both at 0. An answer counts only
+// against a query outstanding on its connection: a device that answers twice, or unasked, proves nothing
+// more, and its answer is not taken for one of the device's answers.
 TEST_P(DispatchLinkTest, StatusQueriesAndAnswersAreCountedPerConnection) {
     g_UsbConnected = GetParam() == Link::Usb ? 1 : 0;
     device::BeginConnection();
@@ -469,8 +472,19 @@ TEST_P(DispatchLinkTest, StatusQueriesAndAnswersAreCountedPerConnection) {
     EXPECT_EQ(device::StatusAnswers(second), 0u);
     EXPECT_EQ(device::StatusQueriesQueued(second), 0u);
     EXPECT_EQ(device::StatusAnswers(first), 0u) << "no count is read for another connection";
+    device::SetLinkClock([] { return std::int64_t{900}; });
     EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
-    EXPECT_EQ(device::StatusAnswers(second), 1u);
+    EXPECT_EQ(device::StatusAnswers(second), 0u) << "an answer nobody asked for";
+    EXPECT_EQ(device::LastStatusAnswerMs(), 777);
+    if (GetParam() == Link::Usb)
+        g_UsbTxRing.Drain();
+    else
+        g_TcpTxRing.Drain();
+    ASSERT_TRUE(device::SendStatusQuery());
+    ASSERT_TRUE(device::SendStatusQuery());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
+    EXPECT_EQ(device::StatusAnswers(second), 2u) << "three answers to two queries";
+    EXPECT_EQ(device::LastStatusAnswerMs(), 900);
     device::SetLinkClock(nullptr);
     g_UsbConnected = 0;
 }

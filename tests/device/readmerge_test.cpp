@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "device/link/diffsync.h"
+#include "device/link/rings.h"
 #include "device/protocol/imagebytes.h"
 #include "device/protocol/routingimage.h"
 #include "modelfixture.h"
@@ -255,6 +257,67 @@ TEST_F(ReadMergeTest, ChangesNotTakenAreTheUsersValuesTheBaseLacks) {
     EXPECT_TRUE(device::ChangesNotTaken());
     g_LinkGroupMask[3] ^= 0x4;  // and back
     EXPECT_FALSE(device::ChangesNotTaken());
+}
+
+// Sent and not proven is not known. The push sends CH2's phase and input 6 of CH1, then the user puts both
+// back before the device answers: the model equals the base, yet the device may hold either. Both count as
+// not taken, and a read of a device that took the first sends lays the user's values over it; nothing else
+// of the device changes. A proof takes them; a dropped write sends them again, though they equal the base.
+TEST_F(ReadMergeTest, AValueSentAndNotProvenIsNotKnownEvenWhereItIsBackAtTheBase) {
+    FillDistinctModel();
+    FillDistinctRouting();
+    const Bytes device = Packed(), routing = PackedRouting();
+    Receive(device, routing);
+    device::TakeModelAsBase();
+    // Push ticks until nothing differs (a chunk of each image a tick; the link takes them from the ring):
+    // how many chunks of the main image went out.
+    const auto pushAll = [] {
+        for (unsigned chunks = 0;;) {
+            const device::SyncResult r = device::PushChanges();
+            g_TcpTxRing.Drain();
+            chunks += r.deviceChunkSent;
+            if (r.imagesMatchShadows) return chunks;
+        }
+    };
+    const auto editAndUndo = [&] {
+        g_PhaseMask ^= 0x2;
+        g_RoutingMask[0] ^= 0x20;
+        EXPECT_EQ(pushAll(), 1u);
+        g_PhaseMask ^= 0x2;
+        g_RoutingMask[0] ^= 0x20;
+        EXPECT_EQ(pushAll(), 1u);
+    };
+    editAndUndo();
+    ASSERT_EQ(Packed(), device);
+    EXPECT_EQ(device::CountChangesNotTaken(), 2);
+
+    Bytes tookFirst = device, routingTookFirst = routing;
+    tookFirst[13] ^= 0x80;
+    routingTookFirst[2] ^= 0x20;
+    const Laid laid = ReadAndMerge(tookFirst, routingTookFirst);
+    EXPECT_EQ(laid.device, 1);
+    EXPECT_EQ(laid.routing, 1);
+    EXPECT_EQ(Image(), device) << "the user's values over the read, and the device's everywhere else";
+    EXPECT_EQ(Routing(), routing);
+    EXPECT_EQ(Base(), tookFirst);
+    EXPECT_EQ(device::CountChangesNotTaken(), 2) << "until they are sent and answered";
+    EXPECT_EQ(pushAll(), 1u);
+    device::TakeShadowsAsBase();
+    EXPECT_EQ(device::CountChangesNotTaken(), 0);
+
+    // The same again, and the link drops a write: both go out once more.
+    editAndUndo();
+    device::TakeBaseAsShadows();
+    EXPECT_EQ(device::CountChangesNotTaken(), 2);
+    EXPECT_EQ(pushAll(), 1u);
+    {
+        std::lock_guard lock(g_ImageMutex);
+        EXPECT_EQ(Bytes(g_DeviceImageShadow, g_DeviceImageShadow + EQ_USER_PARA_NUM), device);
+        EXPECT_EQ(Bytes(g_RoutingImageShadow, g_RoutingImageShadow + SAVE_PARA_2_END), routing);
+    }
+    device::TakeShadowsAsBase();
+    EXPECT_EQ(device::CountChangesNotTaken(), 0);
+    EXPECT_EQ(Base(), device);
 }
 
 }  // namespace

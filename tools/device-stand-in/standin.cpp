@@ -194,7 +194,9 @@ Outcome DeviceStandIn::Answer(Via via, const std::uint8_t* p, int len) {
     const auto at = [&](int i) { return i < len ? p[i] : std::uint8_t(0); };
     switch (p[0]) {
         case CMD_QUERY_STATUS:
-            if (at(1) == kStatusSubCode) SendStatus(out);
+            if (at(1) != kStatusSubCode) break;
+            SendStatus(out);
+            if (faults_.statusAnsweredTwice) SendStatus(out);
             break;
         case CMD_READ_MODE: {
             const int slot = at(2);

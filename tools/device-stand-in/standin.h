@@ -43,6 +43,8 @@ struct Faults {
     // in the middle of an answer, so the read it answers does not complete until the device goes on.
     int cutAnswerCode = -1;
     int cutAnswerAfter = 0;
+    // Each status query is answered twice, as through a proxy that repeats what the device says.
+    bool statusAnsweredTwice = false;
 };
 
 // One message for the console: the payload and whether its sum is spoiled.

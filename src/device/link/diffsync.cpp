@@ -1,6 +1,7 @@
 #include "device/link/diffsync.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -26,21 +27,25 @@ int FirstChangedChunk(const std::uint8_t* image, const std::uint8_t* shadow, int
     return -1;
 }
 
-void TakeIntoShadow(const std::uint8_t* image, std::uint8_t* shadow, ChunkSpan c) {
+// The bits the chunk changes on the device are sent and not proven until the device answers after them.
+void TakeIntoShadow(const std::uint8_t* image, std::uint8_t* shadow, std::uint8_t* unproven, ChunkSpan c) {
     std::lock_guard lock(g_ImageMutex);
-    std::memcpy(shadow + c.offset, image + c.offset, c.length);
+    for (int i = c.offset; i < c.offset + c.length; ++i) {
+        unproven[i] |= std::uint8_t(shadow[i] ^ image[i]);
+        shadow[i] = image[i];
+    }
 }
 
 // Sends the first changed chunk; true when one was sent. `pending` tells whether any chunk differs still.
 template <typename ChunkOf, typename Send>
-bool SyncImage(const std::uint8_t* image, std::uint8_t* shadow, int count, ChunkOf chunkOf, Send send,
-               bool& pending) {
+bool SyncImage(const std::uint8_t* image, std::uint8_t* shadow, std::uint8_t* unproven, int count,
+               ChunkOf chunkOf, Send send, bool& pending) {
     const int i = FirstChangedChunk(image, shadow, count, chunkOf);
     pending = i >= 0;
     if (i < 0) return false;
     const ChunkSpan c = chunkOf(i);
     if (!send(c.offset, c.length)) return false;
-    TakeIntoShadow(image, shadow, c);
+    TakeIntoShadow(image, shadow, unproven, c);
     pending = FirstChangedChunk(image, shadow, count, chunkOf) >= 0;
     return true;
 }
@@ -74,11 +79,11 @@ SyncResult SyncChangedChunks() {
     bool devicePending = false;
     bool routingPending = false;
     r.deviceChunkSent = SyncImage(
-        g_DeviceImage, g_DeviceImageShadow, kDeviceImageChunks,
+        g_DeviceImage, g_DeviceImageShadow, g_DeviceImageUnproven, kDeviceImageChunks,
         [size](int i) { return DeviceImageChunk(i, size); },
         [](int addr, int n) { return SendDeviceImageChunk(ToDevice(), addr, n); }, devicePending);
     r.routingChunkSent = SyncImage(
-        g_RoutingImage, g_RoutingImageShadow, kRoutingImageChunks, RoutingImageChunk,
+        g_RoutingImage, g_RoutingImageShadow, g_RoutingImageUnproven, kRoutingImageChunks, RoutingImageChunk,
         [](int addr, int n) { return SendRoutingImageChunk(ToDevice(), addr, n); }, routingPending);
     r.imagesMatchShadows = !devicePending && !routingPending;
     return r;

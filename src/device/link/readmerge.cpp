@@ -35,25 +35,42 @@ bool Differs(const ImageField& f, const std::uint8_t* a, const std::uint8_t* b) 
     return false;
 }
 
+// Whether any bit of a field is set in a mask of bits.
+bool Touches(const ImageField& f, const std::uint8_t* bits) {
+    for (int p = 0; p < f.count; ++p) {
+        if (bits[f.parts[p].offset] & f.parts[p].mask) return true;
+    }
+    return false;
+}
+
+// A value the device is not known to hold as the user has it: changed from the base, or sent since the base
+// moved and not proven (an edit undone before the device answered equals the base, yet the device may hold
+// the edit).
+bool NotKnownTaken(const ImageField& f, const std::uint8_t* user, const std::uint8_t* base,
+                   const std::uint8_t* unproven) {
+    return Differs(f, user, base) || Touches(f, unproven);
+}
+
 // One image at a read's end: what the user made of it (the model packed over the base), the image the read
-// filled, its shadow (what was read) and its base.
+// filled, its shadow (what was read), its base and its unproven bits.
 struct ImagesAtRead {
     const std::uint8_t* user;
     std::uint8_t* image;
     const std::uint8_t* shadow;
     std::uint8_t* base;
+    std::uint8_t* unproven;
     int size;      // bytes of the image
     int readSize;  // of them, those the read brought
 };
 
-// Lays every value the user changed (where `user` differs from the base) over what was read, whole and
-// alone: a byte that holds two values (a gain's bits beside the phase) keeps the device's other one. Then
-// what was read in [0, readSize) becomes the base; past it (a short image is read only so far) the base takes
-// the merged bytes, which are neither read nor sent.
+// Lays every value the device is not known to hold as the user has it over what was read, whole and alone:
+// a byte that holds two values (a gain's bits beside the phase) keeps the device's other one. Then what was
+// read in [0, readSize) becomes the base, and nothing is unproven; past it (a short image is read only so
+// far) the base takes the merged bytes, which are neither read nor sent.
 int Merge(const ImageFields& fields, const ImagesAtRead& at) {
     int laid = 0;
     for (const ImageField& f : fields) {
-        if (!Differs(f, at.user, at.base)) continue;
+        if (!NotKnownTaken(f, at.user, at.base, at.unproven)) continue;
         for (int p = 0; p < f.count; ++p) {
             const auto [offset, mask] = f.parts[p];
             at.image[offset] = std::uint8_t((at.image[offset] & ~mask) | (at.user[offset] & mask));
@@ -61,18 +78,33 @@ int Merge(const ImageFields& fields, const ImagesAtRead& at) {
         ++laid;
     }
     for (int i = 0; i < at.size; ++i) at.base[i] = i < at.readSize ? at.shadow[i] : at.image[i];
+    std::fill_n(at.unproven, at.size, std::uint8_t{0});
     return laid;
 }
 
-// The values the user changed that the device is not known to hold. Values past `size` (a short image's) are
+// The values the device is not known to hold as the user has them. Values past `size` (a short image's) are
 // never sent, so never taken.
-int NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base, int size) {
+int NotTaken(const ImageFields& fields, const std::uint8_t* user, const std::uint8_t* base,
+             const std::uint8_t* unproven, int size) {
     int n = 0;
     for (const ImageField& f : fields) {
         if (f.parts[f.count - 1].offset >= size) continue;
-        n += Differs(f, user, base);
+        n += NotKnownTaken(f, user, base, unproven);
     }
     return n;
+}
+
+// The shadow takes the base, but for the unproven bits, which take the opposite of the user's: those the
+// user put back to the base are sent again too.
+void ShadowUnproven(const std::uint8_t* base, const std::uint8_t* user, const std::uint8_t* unproven,
+                    std::uint8_t* shadow, int size) {
+    for (int i = 0; i < size; ++i)
+        shadow[i] = std::uint8_t((base[i] & ~unproven[i]) | (~user[i] & unproven[i]));
+}
+
+void ClearUnproven() {
+    std::fill(std::begin(g_DeviceImageUnproven), std::end(g_DeviceImageUnproven), std::uint8_t{0});
+    std::fill(std::begin(g_RoutingImageUnproven), std::end(g_RoutingImageUnproven), std::uint8_t{0});
 }
 
 // The bits that differ between `before` and `after` take their `after` value in the base.
@@ -91,6 +123,7 @@ void TakeModelAsBase() {
     std::lock_guard lock(g_ImageMutex);
     PackDeviceImage(g_DeviceImageBase);
     PackRoutingImage(g_RoutingImageBase);
+    ClearUnproven();
 }
 
 void TakeShadowsAsBase() {
@@ -98,13 +131,17 @@ void TakeShadowsAsBase() {
     std::lock_guard lock(g_ImageMutex);
     std::copy_n(g_DeviceImageShadow, size, g_DeviceImageBase);
     std::copy(std::begin(g_RoutingImageShadow), std::end(g_RoutingImageShadow), g_RoutingImageBase);
+    ClearUnproven();
 }
 
 void TakeBaseAsShadows() {
+    const DeviceBytes device = PackedDeviceOverBase();
+    const RoutingBytes routing = PackedRoutingOverBase();
     const int size = GetDeviceImageSize();
     std::lock_guard lock(g_ImageMutex);
-    std::copy_n(g_DeviceImageBase, size, g_DeviceImageShadow);
-    std::copy(std::begin(g_RoutingImageBase), std::end(g_RoutingImageBase), g_RoutingImageShadow);
+    ShadowUnproven(g_DeviceImageBase, device.data(), g_DeviceImageUnproven, g_DeviceImageShadow, size);
+    ShadowUnproven(g_RoutingImageBase, routing.data(), g_RoutingImageUnproven, g_RoutingImageShadow,
+                   SAVE_PARA_2_END);
 }
 
 void RunConsoleChange(const std::function<void()>& change) {
@@ -126,6 +163,7 @@ int MergeDeviceImageRead() {
                                        .image = g_DeviceImage,
                                        .shadow = g_DeviceImageShadow,
                                        .base = g_DeviceImageBase,
+                                       .unproven = g_DeviceImageUnproven,
                                        .size = EQ_USER_PARA_NUM,
                                        .readSize = readSize});
 }
@@ -137,6 +175,7 @@ int MergeRoutingImageRead() {
                                         .image = g_RoutingImage,
                                         .shadow = g_RoutingImageShadow,
                                         .base = g_RoutingImageBase,
+                                        .unproven = g_RoutingImageUnproven,
                                         .size = SAVE_PARA_2_END,
                                         .readSize = SAVE_PARA_2_END});
 }
@@ -146,8 +185,9 @@ int CountChangesNotTaken() {
     const RoutingBytes routing = PackedRoutingOverBase();
     const int size = GetDeviceImageSize();
     std::lock_guard lock(g_ImageMutex);
-    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, size) +
-           NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, SAVE_PARA_2_END);
+    return NotTaken(DeviceImageFields(), device.data(), g_DeviceImageBase, g_DeviceImageUnproven, size) +
+           NotTaken(RoutingImageFields(), routing.data(), g_RoutingImageBase, g_RoutingImageUnproven,
+                    SAVE_PARA_2_END);
 }
 
 bool ChangesNotTaken() {

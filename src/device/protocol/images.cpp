@@ -9,6 +9,8 @@ std::uint8_t g_RoutingImage[SAVE_PARA_2_END];
 std::uint8_t g_RoutingImageShadow[SAVE_PARA_2_END];
 std::uint8_t g_DeviceImageBase[EQ_USER_PARA_NUM];
 std::uint8_t g_RoutingImageBase[SAVE_PARA_2_END];
+std::uint8_t g_DeviceImageUnproven[EQ_USER_PARA_NUM];
+std::uint8_t g_RoutingImageUnproven[SAVE_PARA_2_END];
 
 namespace device {
 
@@ -20,6 +22,8 @@ void ResetImages() {
     std::memset(g_RoutingImageShadow, 0, sizeof g_RoutingImageShadow);
     std::memset(g_DeviceImageBase, 0, sizeof g_DeviceImageBase);
     std::memset(g_RoutingImageBase, 0, sizeof g_RoutingImageBase);
+    std::memset(g_DeviceImageUnproven, 0, sizeof g_DeviceImageUnproven);
+    std::memset(g_RoutingImageUnproven, 0, sizeof g_RoutingImageUnproven);
 }
 
 }  // namespace device

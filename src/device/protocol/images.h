@@ -19,10 +19,14 @@ extern std::uint8_t g_RoutingImageShadow[SAVE_PARA_2_END];
 // (device/link/readmerge.h).
 extern std::uint8_t g_DeviceImageBase[EQ_USER_PARA_NUM];
 extern std::uint8_t g_RoutingImageBase[SAVE_PARA_2_END];
+// The bits the push sent since the base last moved that no answer of the device has proven yet: the device
+// may hold them or not, whatever the value now is (readmerge.h).
+extern std::uint8_t g_DeviceImageUnproven[EQ_USER_PARA_NUM];
+extern std::uint8_t g_RoutingImageUnproven[SAVE_PARA_2_END];
 
 namespace device {
 
-// Zeroes both images, their shadows and their bases (their start value).
+// Zeroes both images, their shadows, their bases and their unproven bits (their start value).
 void ResetImages();
 
 }  // namespace device

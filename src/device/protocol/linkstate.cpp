@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "device/model/status.h"
+#include "device/protocol/connectioncounter.h"
 
 std::atomic<int> g_LoadWatchdogTicks{0};
 
@@ -20,33 +21,6 @@ std::atomic<std::int64_t> g_LastStatusAnswerMs{-1};
 std::mutex g_ClockMutex;
 LinkClock g_Clock;
 
-// A count that belongs to one connection: the connection in the high half, the count in the low half, so a
-// reader never takes one connection's count for another's (it reads 0 for any but the newest).
-class ConnectionCounter {
-  public:
-    void Count(unsigned connection) {
-        std::uint64_t now = value_.load();
-        std::uint64_t next;
-        do {
-            // A count for a connection older than the one counted now (its thread was held up across a new
-            // connection's start) belongs to no connection that is still followed.
-            if (std::int32_t(connection - Connection(now)) < 0) return;
-            next = Connection(now) == connection ? now + 1 : Pack(connection, 1);
-        } while (!value_.compare_exchange_weak(now, next));
-    }
-    void Start(unsigned connection) { value_ = Pack(connection, 0); }
-    unsigned In(unsigned connection) const {
-        const std::uint64_t v = value_.load();
-        return Connection(v) == connection ? unsigned(v) : 0;
-    }
-
-  private:
-    static std::uint64_t Pack(unsigned connection, unsigned count) {
-        return std::uint64_t(connection) << 32 | count;
-    }
-    static unsigned Connection(std::uint64_t v) { return unsigned(v >> 32); }
-    std::atomic<std::uint64_t> value_{0};
-};
 ConnectionCounter g_StatusQueries;
 ConnectionCounter g_StatusAnswers;
 }  // namespace
@@ -138,8 +112,10 @@ void MarkStatusQueryQueued() {
 }
 
 void MarkStatusAnswered() {
-    g_StatusAnswers.Count(g_Connections.load());
-    g_LastStatusAnswerMs = LinkNowMs();
+    // Only an answer to a query outstanding on the connection: a device that answers twice proves nothing
+    // with its second answer.
+    const unsigned connection = g_Connections.load();
+    if (g_StatusAnswers.Count(connection, g_StatusQueries.In(connection))) g_LastStatusAnswerMs = LinkNowMs();
 }
 
 unsigned StatusQueriesQueued(unsigned connection) {

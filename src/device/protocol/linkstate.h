@@ -66,13 +66,14 @@ unsigned ConnectionCount();
 // n-th query. Both counts start at 0 with each connection and are counted against the newest one. So a
 // transport never begins a connection while the other's link is up (a count begun by a link that then gives
 // way would take the answers of the one that stays). Queued: SendToDevice counts each status query it queues
-// (any thread); answered: the dispatch threads count each status reply, and note when it came on the link's
+// (any thread); answered: the dispatch threads count each status reply that answers a query outstanding on
+// the connection (answers beyond the queries queued prove nothing), and note when it came on the link's
 // clock.
 void MarkStatusQueryQueued();
 void MarkStatusAnswered();
 unsigned StatusQueriesQueued(unsigned connection);
 unsigned StatusAnswers(unsigned connection);
-// When the last status reply came, on the link's clock; -1 before any.
+// When the last status reply that was counted came, on the link's clock; -1 before any.
 std::int64_t LastStatusAnswerMs();
 
 // Start values of everything above but the clock and the count of connections.
