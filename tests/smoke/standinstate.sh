@@ -81,7 +81,7 @@ stop
 printf '19\r\n1\r\n' >"$state"
 before=$(od -An -tx1 "$state")
 code=0
-"$standin" --port 0 --state "$state" >"$dir/out" 2>"$dir/err" || code=$?
+timeout 10 "$standin" --port 0 --state "$state" >"$dir/out" 2>"$dir/err" || code=$?
 [ "$code" = 2 ] || fail "a foreign file: exit code $code, expected 2 ($(cat "$dir/err"))"
 grep -qF "device-stand-in: $state holds no settings of the device stand-in; it is not written over" "$dir/err" ||
     fail "a foreign file was not said: $(cat "$dir/err")"
