@@ -47,10 +47,10 @@ int CBezier::HitTestBand(int x, int y, int band) const {
     return InRect(x, y, p.x - 8, p.y - 8, p.x + 8, p.y + 8) ? band : -1;
 }
 
-int CBezier::HitTestQHandle(int x, int y, int band, int offset, int dpi) const {
+int CBezier::HitTestQHandle(int x, int y, int band, int offset, int bottom, int dpi) const {
     if (band < 0 || band >= kGraphBands) return 0;
-    const Point& p = m_ptBand[band][3];
-    if (controls::QHandleBox(p, offset, false, dpi).Contains({x, y})) return -1;
-    if (controls::QHandleBox(p, offset, true, dpi).Contains({x, y})) return 1;
+    const Point centre = controls::QHandleCentre(m_ptBand[band][3], bottom, dpi);
+    if (controls::QHandleBox(centre, offset, false, dpi).Contains({x, y})) return -1;
+    if (controls::QHandleBox(centre, offset, true, dpi).Contains({x, y})) return 1;
     return 0;
 }

@@ -32,8 +32,8 @@ class CBezier {
     // `band` when (x, y) lies within 8 pixels of its peak (left and top edges in), else -1.
     int HitTestBand(int x, int y, int band) const;
     // -1 on the left Q handle, 1 on the right one, else 0 (controls::QHandleBox). `band` is the selected
-    // band.
-    int HitTestQHandle(int x, int y, int band, int offset, int dpi) const;
+    // band, `bottom` the frame's bottom line (controls::QHandleCentre).
+    int HitTestQHandle(int x, int y, int band, int offset, int bottom, int dpi) const;
 
     // Draws the summed curve in the colour of the channel index, shading the selected band or filter. With
     // a stroke (what StrokeCurve gave for the same points and frame) the curve is laid from it, not stroked.

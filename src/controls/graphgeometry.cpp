@@ -141,11 +141,17 @@ bool MakeLowPassPoints(const GraphLayout& g, unsigned freq, unsigned type, unsig
     return true;
 }
 
-gfx::Rect QHandleBox(Point peak, int offset, bool right, int dpi) {
+gfx::Rect QHandleBox(Point centre, int offset, bool right, int dpi) {
     const int w = res::DpiScale(kQHandleWidth, dpi), h = res::DpiScale(kQHandleHeight, dpi);
     const int inner = res::DpiScale(kQHandleGap, dpi) + res::DpiScale(offset, dpi);
-    const int left = right ? peak.x + inner : peak.x - inner - w;
-    return gfx::RectFromSize(left, peak.y - h / 2, w, h);
+    const int left = right ? centre.x + inner : centre.x - inner - w;
+    return gfx::RectFromSize(left, centre.y - h / 2, w, h);
+}
+
+Point QHandleCentre(Point peak, int bottom, int dpi) {
+    // The box's last row may lie on the frame's line, as the peak does.
+    const int h = res::DpiScale(kQHandleHeight, dpi);
+    return {peak.x, std::min(peak.y, bottom + 1 - (h - h / 2))};
 }
 
 void QHandlePolygon(const gfx::Rect& box, PointF pts[10]) {

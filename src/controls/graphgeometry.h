@@ -53,8 +53,11 @@ void SetBandQXs(BandPoints& pts, int peakX, double q);
 // A Q handle beside the selected band's peak: a double-headed horizontal arrow 18 x 12 pixels at 96 DPI,
 // its inner end 20 pixels plus `offset` from the peak (offset 0..99, 99 - 10 Q, in 96-DPI pixels), every
 // length scaled with the DPI, so the handle keeps its size beside the curve and stays a target at every band.
-// Its box is where a press takes it.
-gfx::Rect QHandleBox(Point peak, int offset, bool right, int dpi);
+// Its box is where a press takes it. `centre` is QHandleCentre's.
+gfx::Rect QHandleBox(Point centre, int offset, bool right, int dpi);
+// The handles' centre: on the peak's line, but raised so that they reach no lower than the frame's bottom
+// line (`bottom`), under which the frequency labels lie; a peak at -15 dB lies on that line.
+Point QHandleCentre(Point peak, int bottom, int dpi);
 // The arrow's ten corners filling its box.
 void QHandlePolygon(const gfx::Rect& box, PointF pts[10]);
 // The handle's offset for a pointer at x dragging the right or the left handle: how far outward of the

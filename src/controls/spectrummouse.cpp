@@ -42,7 +42,7 @@ void SpectrumEditor::PressAt(int x, int y) {
     if (!m_bLayoutSet || m_Layout.rowHeight <= 0) return;
     m_nDragBand = m_Bezier.HitTestBand(x, y, m_nHoverBand);
     if (m_nDragBand == -1 && m_nSelBand >= 0) {
-        m_nQHandleDrag = m_Bezier.HitTestQHandle(x, y, m_nSelBand, m_nQOffset, m_nDpi);
+        m_nQHandleDrag = m_Bezier.HitTestQHandle(x, y, m_nSelBand, m_nQOffset, m_Layout.bottom, m_nDpi);
         if (m_nQHandleDrag != 0) {
             RequestRedraw();
             HookOnce();

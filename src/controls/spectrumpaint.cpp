@@ -242,8 +242,8 @@ void SpectrumEditor::DrawBandNumbers(gfx::Canvas& dc) const {
 }
 
 void SpectrumEditor::GetQHandlePolygon(gfx::PointF pts[10], bool right) const {
-    controls::QHandlePolygon(
-        controls::QHandleBox(m_Bezier.m_ptBand[m_nSelBand][3], m_nQOffset, right, m_nDpi), pts);
+    const Point centre = controls::QHandleCentre(m_Bezier.m_ptBand[m_nSelBand][3], m_Layout.bottom, m_nDpi);
+    controls::QHandlePolygon(controls::QHandleBox(centre, m_nQOffset, right, m_nDpi), pts);
 }
 
 void SpectrumEditor::DrawQHandles(gfx::Canvas& dc) {

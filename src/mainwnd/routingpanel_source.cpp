@@ -25,10 +25,13 @@ using editing::kSourceUsb;
 constexpr int kSourceByIndex[] = {kSourceHighLevel, kSourceAux, kSourceBluetooth, kSourceOptical, kSourceUsb};
 constexpr int kSourceIndexes = 5;
 
+// The list's item of a source; -1 for a code the list does not offer (0, 4, 6, 7, 8, ...), which selects
+// nothing, so OK without a choice cannot move the device to a neighbouring item's source.
 int SourceIndex(int source) {
-    if (source == kSourceOptical) return 3;
-    if (source == kSourceUsb) return 4;
-    return source - 1;
+    for (int index = 0; index < kSourceIndexes; ++index) {
+        if (kSourceByIndex[index] == source) return index;
+    }
+    return -1;
 }
 
 // The labels that name Bluetooth's (or USB's) two inputs.

@@ -36,12 +36,18 @@ TEST(Bezier, HitTestsAndNumberPositions) {
     for (const auto& c : hits) EXPECT_EQ(bz.HitTestBand(c.x, c.y, 4), c.band) << c.x << "," << c.y;
     EXPECT_EQ(bz.HitTestBand(100, 50, 31), -1);
     EXPECT_EQ(bz.HitTestBand(100, 50, -5), -1);
+    // The frame's bottom line far below the peak, then on it (-15 dB): there the handles are raised so that
+    // their last row lies on the line, and a press takes them where they are drawn.
     struct QCase {
-        int x, y, offset, expect;
-    } q[] = {{62, 44, 0, -1}, {79, 55, 0, -1}, {80, 50, 0, 0},   {61, 50, 0, 0},   {120, 44, 0, 1},
-             {137, 55, 0, 1}, {138, 50, 0, 0}, {42, 50, 20, -1}, {140, 50, 20, 1}, {120, 56, 0, 0}};
+        int x, y, offset, bottom, expect;
+    } q[] = {{62, 44, 0, 300, -1},  {79, 55, 0, 300, -1}, {80, 50, 0, 300, 0},  {61, 50, 0, 300, 0},
+             {120, 44, 0, 300, 1},  {137, 55, 0, 300, 1}, {138, 50, 0, 300, 0}, {42, 50, 20, 300, -1},
+             {140, 50, 20, 300, 1}, {120, 56, 0, 300, 0}, {120, 39, 0, 50, 1},  {120, 38, 0, 50, 0},
+             {137, 50, 0, 50, 1},   {120, 51, 0, 50, 0},  {62, 39, 0, 50, -1},  {79, 50, 0, 50, -1},
+             {120, 44, 0, 56, 1},   {120, 55, 0, 56, 1},  {120, 55, 0, 54, 0},  {120, 43, 0, 54, 1}};
     for (const auto& c : q)
-        EXPECT_EQ(bz.HitTestQHandle(c.x, c.y, 4, c.offset, 96), c.expect) << c.x << "," << c.y;
+        EXPECT_EQ(bz.HitTestQHandle(c.x, c.y, 4, c.offset, c.bottom, 96), c.expect)
+            << c.x << "," << c.y << " bottom " << c.bottom;
 }
 
 // A channel's points built the way the graph builds them.

@@ -297,7 +297,7 @@ TEST_F(Graph, MarkerDragFromAQHandlePressLeavesQAlone) {
     DragBand(17, hx - 25, hy + 6);  // the peak follows the pointer until the next paint
     ed.ReleaseAt(hx - 25, hy + 6);
     ASSERT_EQ(ed.HitTestMarker(hx + 2, hy + 2), 0);
-    ASSERT_EQ(ed.Bezier().HitTestQHandle(hx + 2, hy + 2, 17, ed.QOffset(), 96), 1);
+    ASSERT_EQ(ed.Bezier().HitTestQHandle(hx + 2, hy + 2, 17, ed.QOffset(), g().bottom, 96), 1);
     ed.PressAt(hx + 2, hy + 2);
     EXPECT_EQ(ed.QHandleDrag(), 1);
     EXPECT_EQ(ed.DragMarker(), 0);

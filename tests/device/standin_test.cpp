@@ -340,7 +340,8 @@ TEST_F(StandInState, TheSettingsComeBackInTheNextRun) {
         DeviceStandIn d;
         standin::StateFile file(d, path);
         std::string why;
-        ASSERT_TRUE(file.Load(why)) << why;
+        ASSERT_EQ(file.Load(why), standin::StateLoad::kMissing);
+        ASSERT_TRUE(file.Keep(why)) << why;
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "made with the factory settings";
         const std::string factory = FileBytes();
         Ask(d, {CMD_WRITE_DEVICE_IMAGE, 0x0C, 0x45, 3, 7, 8, 9});
@@ -361,7 +362,8 @@ TEST_F(StandInState, TheSettingsComeBackInTheNextRun) {
     ASSERT_NE(d.KeptState(), kept);
     standin::StateFile file(d, path);
     std::string why;
-    ASSERT_TRUE(file.Load(why)) << why;
+    ASSERT_EQ(file.Load(why), standin::StateLoad::kTaken) << why;
+    ASSERT_TRUE(file.Keep(why)) << why;
     EXPECT_EQ(d.KeptState(), kept);
     EXPECT_EQ(d.MainImage()[3143], 9);
     EXPECT_EQ(d.RoutingImage()[403], 0xBB);
@@ -375,15 +377,16 @@ TEST_F(StandInState, TheSettingsComeBackInTheNextRun) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"stand-in.state"});
 }
 
-// A file that holds no settings of the stand-in's is said, naming it, and the factory settings are used; the
-// file stays as it is until the settings change, and is then replaced by them.
-TEST_F(StandInState, AForeignOrDamagedFileIsSaidAndTheFactorySettingsUsed) {
+// A file of the stand-in's own that it cannot take (damaged) is said, naming it, and the factory settings
+// are used; the file stays as it is until the settings change, and is then replaced by them.
+TEST_F(StandInState, ADamagedFileIsSaidAndReplacedAtTheFirstChange) {
     std::string valid;
     {
         DeviceStandIn d;
         standin::StateFile file(d, path);
         std::string why;
-        ASSERT_TRUE(file.Load(why));
+        file.Load(why);
+        ASSERT_TRUE(file.Keep(why)) << why;
         valid = FileBytes();
     }
     std::string noSource = valid;
@@ -393,8 +396,6 @@ TEST_F(StandInState, AForeignOrDamagedFileIsSaidAndTheFactorySettingsUsed) {
         std::string bytes;
         const char* says;
     } cases[] = {
-        {"another file", "[settings]\nsource=5\n", "holds no settings of the device stand-in"},
-        {"an empty file", "", "holds no settings of the device stand-in"},
         {"cut short", valid.substr(0, valid.size() - 10), "is damaged"},
         {"a source of 0", noSource, "is damaged: its input source or slots are out of range"},
     };
@@ -405,19 +406,80 @@ TEST_F(StandInState, AForeignOrDamagedFileIsSaidAndTheFactorySettingsUsed) {
         DeviceStandIn d;
         standin::StateFile file(d, path);
         std::string why;
-        EXPECT_FALSE(file.Load(why));
+        EXPECT_EQ(file.Load(why), standin::StateLoad::kDamaged);
         EXPECT_NE(why.find(path), std::string::npos) << why;
         EXPECT_NE(why.find(c.says), std::string::npos) << why;
         EXPECT_EQ(d.KeptState(), factory);
+        ASSERT_TRUE(file.Keep(why)) << why;
         ASSERT_TRUE(file.SaveIfChanged(why));
         EXPECT_EQ(FileBytes(), c.bytes) << "left until a change";
         Ask(d, {CMD_SET_INPUT_SOURCE, 2});
         ASSERT_TRUE(file.SaveIfChanged(why)) << why;
         DeviceStandIn next;
         standin::StateFile again(next, path);
-        ASSERT_TRUE(again.Load(why)) << why;
+        ASSERT_EQ(again.Load(why), standin::StateLoad::kTaken) << why;
         EXPECT_EQ(next.InputSource(), 2);
     }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"stand-in.state"});
+}
+
+// A file that is not the stand-in's (a scene file given by mistake), or one it cannot read, is said, naming
+// it, and never written over: not at start, not after a change. The device has the factory settings.
+TEST_F(StandInState, AFileNotItsOwnIsNeverWrittenOver) {
+    const struct {
+        const char* what;
+        std::string bytes;  // a folder where empty and folder
+        bool folder;
+        const char* says;
+    } cases[] = {
+        {"a scene file", "19\n1\n0\n", false, "holds no settings of the device stand-in"},
+        {"an empty file", "", false, "holds no settings of the device stand-in"},
+        {"larger than a state", std::string(64 * 1024 + 1, 'x'), false, "is larger than"},
+        {"a folder", "", true, "not a regular file"},
+    };
+    const std::vector<std::uint8_t> factory = DeviceStandIn().KeptState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path);
+        if (c.folder)
+            std::filesystem::create_directory(path);
+        else
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        DeviceStandIn d;
+        standin::StateFile file(d, path);
+        std::string why;
+        EXPECT_EQ(file.Load(why), standin::StateLoad::kForeign);
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+        EXPECT_EQ(d.KeptState(), factory);
+        EXPECT_FALSE(file.Keep(why));
+        EXPECT_NE(why.find("not written over"), std::string::npos) << why;
+        Ask(d, {CMD_SET_INPUT_SOURCE, 2});
+        EXPECT_FALSE(file.SaveIfChanged(why));
+        EXPECT_EQ(std::filesystem::is_directory(path), c.folder);
+        if (!c.folder) {
+            EXPECT_EQ(FileBytes(), c.bytes);
+        }
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"stand-in.state"});
+    }
+}
+
+// Where the file cannot be made, the settings cannot be kept: Keep says so, naming the file and why, and so
+// does each write after a change; the device runs on.
+TEST_F(StandInState, SettingsThatCannotBeWrittenAreSaid) {
+    const std::string nowhere = (dir / "missing" / "stand-in.state").string();
+    DeviceStandIn d;
+    standin::StateFile file(d, nowhere);
+    std::string why;
+    EXPECT_EQ(file.Load(why), standin::StateLoad::kMissing);
+    EXPECT_FALSE(file.Keep(why));
+    EXPECT_EQ(why, "cannot write " + nowhere + ": No such file or directory");
+    Ask(d, {CMD_SET_INPUT_SOURCE, 5});
+    why.clear();
+    EXPECT_FALSE(file.SaveIfChanged(why));
+    EXPECT_EQ(why, "cannot write " + nowhere + ": No such file or directory");
+    EXPECT_EQ(d.InputSource(), 5);
+    EXPECT_TRUE(FolderEntries().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "device/protocol/routingimage.h"
 #include "dialogs/inputaudiosource.h"
 #include "files/firmwarefile.h"
+#include "platform/ui/controls/combobox.h"
 #include "platform/ui/dialogs/filedialogresponder.h"
 #include "shell/shellmessages.h"
 #include "windowfixture.h"
@@ -63,21 +64,39 @@ TEST_F(ShellCommandsTest, TheSourceDialogOpensOnUsbAndItsChoiceReachesTheDevice)
               (std::vector<std::vector<std::uint8_t>>{{CMD_SET_INPUT_SOURCE, 5}}));
 }
 
-// The device reports a source the list does not offer: OK keeps the user's change to the high-level mix
-// switch and sends it, and leaves the source as the device reported it.
+// The device reports a source the list does not offer (4 lies between Bluetooth's 3 and optical's 5): the
+// dialog and the main window's list select nothing, and OK keeps the user's change to the high-level mix
+// switch and sends it, and leaves the source as the device reported it: no source command on the wire.
 TEST_F(ShellCommandsTest, ASourceTheListLacksKeepsTheMixSwitchsChangeAndTheDevicesSource) {
-    const std::uint8_t mix = g_HighLevelMixIn == 1 ? 0 : 1;
-    const int preselected = InSourceDialog(6, [](CInputAudioSource& source) {
-        source.SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SOURCE_MIX, ui::BN_CLICKED));
-        source.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
-    });
-    EXPECT_EQ(preselected, -1);
-    EXPECT_EQ(g_HighLevelMixIn, mix);
-    ASSERT_TRUE(RunUntil([&] { return stand->RoutingImage()[kRoutingMixByte] >> 7 == mix; }));
-    AwaitStatusPolls(2);
-    EXPECT_EQ(stand->CountReceived(CMD_SET_INPUT_SOURCE), 0);
-    EXPECT_EQ(stand->InputSource(), 6);
-    EXPECT_EQ(g_InputSource.load(), 6);
+    StartTcp();
+    Synchronise();
+    auto* list = dynamic_cast<ui::ComboBox*>(dlg->GetDlgItem(IDC_COMBO_SOURCE));
+    ASSERT_NE(list, nullptr);
+    for (const int source : {4, 6, 7, 8, 0}) {
+        SCOPED_TRACE(source);
+        stand->SetInputSource(std::uint8_t(source));
+        ASSERT_TRUE(RunUntil([&] { return g_InputSource.load() == source; }));
+        EXPECT_TRUE(RunUntil([&] { return list->GetCurSel() == -1; }, 2s));
+        stand->ClearLog();
+        const std::uint8_t mix = g_HighLevelMixIn == 1 ? 0 : 1;
+        int preselected = -2;
+        Observe([&](ui::Window& w) {
+            auto* dialog = dynamic_cast<CInputAudioSource*>(&w);
+            if (!dialog) return;
+            preselected = dialog->SourceList().GetCurSel();
+            dialog->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(IDC_SOURCE_MIX, ui::BN_CLICKED));
+            dialog->PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
+        });
+        dlg->Routing().SelectInputSource();
+        EXPECT_EQ(preselected, -1);
+        EXPECT_EQ(g_HighLevelMixIn, mix);
+        ASSERT_TRUE(RunUntil([&] { return stand->RoutingImage()[kRoutingMixByte] >> 7 == mix; }));
+        AwaitStatusPolls(2);
+        EXPECT_EQ(Received(CMD_SET_INPUT_SOURCE), std::vector<std::vector<std::uint8_t>>{});
+        EXPECT_EQ(stand->InputSource(), source);
+        EXPECT_EQ(g_InputSource.load(), source);
+        EXPECT_EQ(list->GetCurSel(), -1);
+    }
 }
 
 TEST_F(ShellCommandsTest, CancelInTheSourceDialogSendsNothing) {

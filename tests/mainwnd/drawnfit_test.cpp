@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +26,10 @@
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
 #include "platform/backend/headless.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/drawntext.h"
+#include "platform/res/dpi.h"
 #include "platform/sys/textcodec.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/core/application.h"
@@ -183,6 +189,103 @@ TEST_P(DrawnFit, TheMainWindowForEveryModelInBothLanguages) {
         });
         EXPECT_TRUE(shown) << Language(lang);
     }
+    faults.ExpectNone();
+}
+
+// The pixels where two paintings of one size differ by more than a faint anti-aliased edge: the ink of what
+// the first drew and the second did not, within `area`.
+gfx::Rect InkOfDifference(const gfx::Bitmap& with, const gfx::Bitmap& without, const gfx::Rect& area) {
+    constexpr int kFaint = 48;
+    gfx::Rect ink;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const gfx::Color a = with.PixelAt(x, y), b = without.PixelAt(x, y);
+            if (std::abs(a.r - b.r) < kFaint && std::abs(a.g - b.g) < kFaint && std::abs(a.b - b.b) < kFaint)
+                continue;
+            const gfx::Rect pixel{x, y, x + 1, y + 1};
+            ink = ink.IsEmpty() ? pixel
+                                : gfx::Rect{std::min(ink.left, x), std::min(ink.top, y),
+                                            std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+        }
+    }
+    return ink;
+}
+
+// The selected band's Q handles at the lowest gain (-15 dB), of every band and from the handles' nearest
+// place (Q 10) to their farthest (Q 0.1), neither cover nor touch the frequency labels under the frame (at
+// -15 dB they covered the top of "10K"). The handles' ink is what the graph draws with them and not without.
+TEST_P(DrawnFit, TheQHandlesAtTheLowestGainClearTheFrequencyLabels) {
+    ui::Application app(std::make_unique<ui::HeadlessBackend>());
+    app.Headless()->SetDpi(Dpi());
+    app.Headless()->SetWorkArea(kWorkArea);
+    CQuenbarDlg dlg(&app);
+    bool shown = false;
+    RunMainWindow(app, dlg, [&] {
+        CSpectrum& graph = dlg.Eq().Graph();
+        const gfx::Rect client = graph.GetClientRect();
+        // The labels under the frame, the frequencies: drawn with the grid, which a new overlay mask draws
+        // again (the paints below take it from the graph's cache).
+        std::vector<gfx::DrawnText> labels;
+        {
+            gfx::Bitmap bitmap(client.Width(), client.Height());
+            gfx::DrawnTextLog log;
+            graph.SetChannelMask(graph.GetChannelMask() ^ 0x800);
+            gfx::Canvas canvas(bitmap);
+            graph.PaintTo(canvas, client);
+            for (const gfx::DrawnText& t : log.Texts())
+                if (!t.ink.IsEmpty() && t.ink.top > graph.Layout().bottom) labels.push_back(t);
+        }
+        ASSERT_EQ(labels.size(), 10u) << "20 Hz to 20K";
+        int drawn = 0;
+        for (double q : {10.0, 3.0, 1.0, 0.1}) {
+            for (int band = 0; band < kBands; ++band) {
+                // Under a sanitizer, a few bands across the axis.
+                if (kSanitized && band % 6 != 0) continue;
+                int gains[kBands];
+                double qs[kBands];
+                for (int k = 0; k < kBands; ++k) gains[k] = k == band ? 300 : 150, qs[k] = q;
+                graph.SetBandQs(qs, kBands);
+                graph.SetBandGains(gains, kBands);
+                graph.UpdateBandCurve(false, kBands);
+                graph.SelectBand(band);
+                gfx::Bitmap with(client.Width(), client.Height()), without(client.Width(), client.Height());
+                {
+                    graph.SetFreeDrag(true);
+                    gfx::Canvas canvas(with);
+                    graph.PaintTo(canvas, client);
+                }
+                {
+                    graph.SetFreeDrag(false);
+                    gfx::Canvas canvas(without);
+                    graph.PaintTo(canvas, client);
+                }
+                // Where the handles can be: beside the peak, as far out as Q 0.1 puts them, from a handle's
+                // height above the frame's bottom line down.
+                const controls::GraphLayout& g = graph.Layout();
+                const int peakX = graph.Bezier().m_ptBand[band][3].x, reach = res::DpiScale(140, Dpi());
+                const int top = g.bottom - res::DpiScale(24, Dpi());
+                const gfx::Rect handles[] = {
+                    InkOfDifference(with, without, {std::max(0, peakX - reach), top, peakX, client.bottom}),
+                    InkOfDifference(with, without,
+                                    {peakX + 1, top, std::min(client.right, peakX + reach), client.bottom})};
+                const std::string where = std::to_string(Dpi()) + " dpi, band " + std::to_string(band + 1) +
+                                          " at -15 dB, Q " + std::to_string(q).substr(0, 4);
+                for (const gfx::Rect& handle : handles) {
+                    // A handle past the control's edge (band 1's left one, far out) is not drawn.
+                    if (handle.IsEmpty()) continue;
+                    ++drawn;
+                    for (const gfx::DrawnText& t : labels) {
+                        if (!drawnfit::Touch(handle, t.ink)) continue;
+                        faults.Note(where, {"the Q handle's ink " + drawnfit::Text(handle) + " touches \"" +
+                                            t.text + "\" ink " + drawnfit::Text(t.ink)});
+                    }
+                }
+            }
+        }
+        EXPECT_GT(drawn, kSanitized ? 5 : kBands) << "handles drawn";
+        shown = true;
+    });
+    EXPECT_TRUE(shown);
     faults.ExpectNone();
 }
 

@@ -199,12 +199,13 @@ TEST_F(QuenbarCommandsTest, TheSourceListAndTheMixButtonSetTheirValues) {
     }
 }
 
-// The source dialog opens on the current source's item and OK stores what it shows: source 4 (not in the
-// list) opens on optical and becomes 5. Source 6 selects nothing, and OK without a choice keeps the source.
+// The source dialog opens on the current source's item and OK stores what it shows. A source the list does
+// not offer (4 beside optical's 5 among them) selects nothing, and OK without a choice keeps the source.
 TEST_F(QuenbarCommandsTest, TheSourceDialogPreselectsTheCurrentSource) {
     const struct {
         int source, index, stored;
-    } cases[] = {{1, 0, 1}, {2, 1, 2}, {3, 2, 3}, {4, 3, 5}, {5, 3, 5}, {6, -1, 6}, {9, 4, 9}};
+    } cases[] = {{1, 0, 1},  {2, 1, 2},  {3, 2, 3},  {5, 3, 5},  {9, 4, 9},
+                 {4, -1, 4}, {6, -1, 6}, {7, -1, 7}, {8, -1, 8}, {0, -1, 0}};
     for (const auto& [source, index, stored] : cases) {
         g_InputSource = source;
         int shown = -2;

@@ -194,6 +194,22 @@ TEST_F(EditingWindowTest, SourceNineWritesTheUsbLabelsAndSelectsItsListEntry) {
     });
 }
 
+// A source the list does not offer selects none of its items (4 lies between Bluetooth's 3 and optical's 5,
+// and selected optical); each listed source selects its item again after one of them.
+TEST_F(EditingWindowTest, ASourceTheListLacksSelectsNoEntry) {
+    Run([&](EditingDlg&) {
+        auto& list = dynamic_cast<ui::ComboBox&>(Item(IDC_COMBO_SOURCE));
+        const struct {
+            int source, index;
+        } cases[] = {{5, 3}, {4, -1}, {3, 2}, {7, -1}, {9, 4}, {8, -1}, {1, 0}, {0, -1}, {2, 1}, {6, -1}};
+        for (const auto& [source, index] : cases) {
+            g_InputSource = source;
+            hl().AdvanceClock(310);
+            EXPECT_EQ(list.GetCurSel(), index) << source;
+        }
+    });
+}
+
 TEST(LinkBitmaps, TheLowestGroupAtTheDpiBandPicksTheBitmap) {
     const struct {
         int dpi;

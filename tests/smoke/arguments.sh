@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # arguments.sh STANDIN RUN: what a newcomer meets first. The stand-in's --help prints its usage and exits 0; each
 # refused command line names the argument at fault and exits 2. scripts/run --help prints the script's own help
-# and exits 0 at once, and a wrong argument ends it with 2, building and starting nothing. Every script prints its
+# and exits 0 at once, and a wrong argument ends it with 2, building and starting nothing; without a display it
+# says so and ends with 1, installing, building and starting nothing and leaving no log. Every script prints its
 # whole header for --help and refuses an unknown option.
 set -euo pipefail
 standin=$1
 run=$2
-fail() {
-    echo "arguments: $*" >&2
-    exit 1
-}
+session_name=arguments
+. "$(dirname "$0")/session.sh"
 
 out=$("$standin" --help) || fail "--help exited with $?"
 grep -q '^usage: device-stand-in --port PORT' <<<"$out" || fail "--help printed: $out"
@@ -34,7 +33,7 @@ refused --port 0 --silent-reads -1 "--silent-reads takes 0..1000000, not '-1'"
 # The script's help and its refusals come before anything else: with nothing but bash and sed on the PATH, an
 # install or a build would fail.
 bin=$(mktemp -d)
-trap 'rm -rf "$bin"' EXIT
+trap 'rm -rf "$bin"; session_cleanup' EXIT
 ln -s "$(command -v sed)" "$bin/sed"
 ln -s "$(command -v bash)" "$bin/bash"
 help=$(PATH=$bin "$run" --help) || fail "scripts/run --help exited with $?"
@@ -56,17 +55,50 @@ run_refused --device= "run: unknown argument: --device="
 # the console on an address given and beside the stand-in. Its copy runs in a checkout of stubs, so nothing is
 # installed or built: install-deps and cmake do nothing, and the console notes the folder it runs in.
 checkout=$(mktemp -d)
-trap 'rm -rf "$bin" "$checkout"' EXIT
+trap 'rm -rf "$bin" "$checkout"; session_cleanup' EXIT
 mkdir -p "$checkout/scripts" "$checkout/stubs" "$checkout/build/src/app" "$checkout/build/tools/device-stand-in" \
     "$checkout/caller"
 cp "$run" "$checkout/scripts/run"
-printf '#!/bin/sh\nexit 0\n' >"$checkout/scripts/install-deps"
-printf '#!/bin/sh\nexit 0\n' >"$checkout/stubs/cmake"
+printf '#!/bin/sh\necho "$0" >>"${DSP_RUN_BUILT:-/dev/null}"\n' >"$checkout/scripts/install-deps"
+printf '#!/bin/sh\necho "$0" >>"${DSP_RUN_BUILT:-/dev/null}"\n' >"$checkout/stubs/cmake"
 printf '#!/bin/sh\n{ pwd -P; echo "$@"; } >"$DSP_RUN_NOTE"\n' >"$checkout/build/src/app/dsp-console"
 chmod +x "$checkout/scripts/install-deps" "$checkout/stubs/cmake" "$checkout/build/src/app/dsp-console"
 ln -s "$(cd "$(dirname "$standin")" && pwd)/$(basename "$standin")" \
     "$checkout/build/tools/device-stand-in/device-stand-in"
 caller=$(cd "$checkout/caller" && pwd -P)
+
+# Without a display the console cannot start: scripts/run looks for one as the console does, before anything
+# else. display_refused EXPECTED [ENV]...: scripts/run, the environment changed by env's arguments ENV (DISPLAY
+# and WAYLAND_DISPLAY unset unless given), exits 1 with the one line "run: EXPECTED" on standard error, having
+# installed, built and started nothing, and made no state folder (so no log).
+start_xvfb
+live=$DISPLAY
+nowhere=:$(unused_display)
+display_refused() {
+    local expected="run: $1" err code=0 built=$checkout/built note=$checkout/note state=$checkout/nodisplay
+    shift
+    rm -f "$built" "$note"
+    err=$(cd "$caller" && env -u DISPLAY -u WAYLAND_DISPLAY DSP_RUN_NOTE="$note" DSP_RUN_BUILT="$built" \
+        TMPDIR="$checkout" PATH="$checkout/stubs:$PATH" DSP_CONSOLE_DEVICE= XDG_STATE_HOME="$state" env "$@" \
+        "$checkout/scripts/run" 2>&1 >/dev/null) || code=$?
+    [ "$code" = 1 ] || fail "scripts/run ($*) exited with $code: $err"
+    [ "$err" = "$expected" ] || fail "scripts/run ($*) said: $err; expected: $expected"
+    [ ! -e "$built" ] || fail "scripts/run ($*) installed or built: $(cat "$built")"
+    [ ! -e "$note" ] || fail "scripts/run ($*) started the console"
+    [ ! -e "$state" ] || fail "scripts/run ($*) made its state folder"
+}
+advice="; set DISPLAY or WAYLAND_DISPLAY to the desktop's display, or run the console inside a desktop session"
+display_refused "no display: neither DISPLAY nor WAYLAND_DISPLAY is set$advice"
+display_refused "no display: neither DISPLAY nor WAYLAND_DISPLAY is set$advice" DISPLAY= DSP_CONSOLE_DEVICE=127.0.0.1:9
+display_refused "cannot open the display $nowhere (DISPLAY)$advice" DISPLAY="$nowhere"
+display_refused "cannot open the display localhost$nowhere (DISPLAY)$advice" DISPLAY="localhost$nowhere"
+display_refused "cannot open the display wayland-nowhere (WAYLAND_DISPLAY)$advice" WAYLAND_DISPLAY=wayland-nowhere
+display_refused "no display: WAYLAND_DISPLAY=wayland-nowhere lies in XDG_RUNTIME_DIR, which is not set to a folder$advice" \
+    -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-nowhere
+display_refused "cannot open the display $nowhere (DISPLAY) nor wayland-nowhere (WAYLAND_DISPLAY)$advice" \
+    DISPLAY="$nowhere" WAYLAND_DISPLAY=wayland-nowhere
+display_refused "SDL_VIDEODRIVER=offscreen gives SDL's \"offscreen\" driver, not the desktop's display (x11 or wayland); unset it or name one of those" \
+    DISPLAY="$live" SDL_VIDEODRIVER=offscreen
 for args in "--device 127.0.0.1:9" ""; do
     note=$checkout/note
     rm -f "$note"
@@ -105,6 +137,24 @@ for state_home in "$checkout/state" relative; do
     [ "$kept" = "$(printf '%s\n' "${printed[@]:2}")" ] || fail "the logs kept are not the newest 5: $kept"
 done
 [ -z "$(find "$checkout" -maxdepth 1 -name '*.log')" ] || fail "scripts/run left a log in the temporary folder"
+
+# A settings file that is not the stand-in's (a scene file put there): the stand-in refuses it, and says so on the
+# terminal, not only in a log; scripts/run ends with 1, starting no console, and keeps the logs it had, the
+# file as it was.
+folder=$checkout/state/dsp-console
+printf '19\r\n1\r\n' >"$folder/stand-in.state"
+before=$(find "$folder" -name 'stand-in-*.log' | sort)
+rm -f "$checkout/note"
+code=0
+err=$(cd "$caller" && DSP_RUN_NOTE=$checkout/note TMPDIR=$checkout PATH=$checkout/stubs:$PATH DSP_CONSOLE_DEVICE= \
+    XDG_STATE_HOME=$checkout/state "$checkout/scripts/run" 2>&1 >/dev/null) || code=$?
+[ "$code" = 1 ] || fail "scripts/run beside a foreign settings file exited with $code: $err"
+grep -qF "device-stand-in: $folder/stand-in.state holds no settings of the device stand-in; it is not written over" \
+    <<<"$err" || fail "the stand-in's refusal did not reach the terminal: $err"
+[ "$(tail -n 1 <<<"$err")" = "run: the device stand-in did not start" ] || fail "scripts/run said: $err"
+[ ! -e "$checkout/note" ] || fail "scripts/run started the console beside a refused stand-in"
+[ "$(find "$folder" -name 'stand-in-*.log' | sort)" = "$before" ] || fail "the failed run changed the logs kept"
+[ "$(cat "$folder/stand-in.state")" = "$(printf '19\r\n1\r\n')" ] || fail "the foreign file was written over"
 
 # Every script prints its whole header for --help (the header's last words are looked for), and refuses an
 # unknown option in one line with exit code 2.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # standinstate.sh STANDIN: the stand-in program keeps what the device keeps in its --state file, as a device does
 # when switched off. A command that changes it reaches the file while the stand-in runs; the next run starts
-# from the file; a file that holds no settings of the stand-in's is said on standard error and left as it is.
+# from the file; a file that holds no settings of the stand-in's is refused (exit code 2, said on standard error)
+# and left as it is; settings it cannot write are said on standard error.
 set -euo pipefail
 standin=$1
 fail() {
@@ -75,11 +76,24 @@ await_tail "5 0 0 1"
 stop
 ! grep '^device-stand-in:' "$dir/err" || fail "the stand-in complained"
 
-# A file that is not the stand-in's: said, the factory settings used, the file left as it was.
-echo "volume=3" >"$state"
+# A file that is not the stand-in's (a scene file given by mistake): refused at start with exit code 2, said on
+# standard error, and left as it was.
+printf '19\r\n1\r\n' >"$state"
+before=$(od -An -tx1 "$state")
+code=0
+timeout 10 "$standin" --port 0 --state "$state" >"$dir/out" 2>"$dir/err" || code=$?
+[ "$code" = 2 ] || fail "a foreign file: exit code $code, expected 2 ($(cat "$dir/err"))"
+grep -qF "device-stand-in: $state holds no settings of the device stand-in; it is not written over" "$dir/err" ||
+    fail "a foreign file was not said: $(cat "$dir/err")"
+[ "$(od -An -tx1 "$state")" = "$before" ] || fail "a foreign file was written over"
+! grep -q 'on 127\.0\.0\.1:' "$dir/out" || fail "the stand-in served beside a foreign file: $(cat "$dir/out")"
+
+# A file it cannot write (its folder is missing): said on standard error, never "settings kept in"; it serves
+# on, with the factory settings.
+state=$dir/missing/stand-in.state
 start
 stop
-grep -qF "$state holds no settings of the device stand-in; it starts with the factory settings" "$dir/err" ||
-    fail "a foreign file was not said: $(cat "$dir/err")"
-[ "$(cat "$state")" = "volume=3" ] || fail "a foreign file was written over without a change"
+grep -qF "device-stand-in: cannot write $state: No such file or directory; its settings are not kept" "$dir/err" ||
+    fail "a state it cannot keep was not said: $(cat "$dir/err")"
+! grep -q 'settings kept in' "$dir/out" || fail "the stand-in said it keeps what it cannot: $(cat "$dir/out")"
 echo "standinstate: ok"

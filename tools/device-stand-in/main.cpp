@@ -32,7 +32,9 @@ constexpr const char* kUsage =
     "interrupted. Each command received is logged to stderr; with --log-bytes, with all its bytes.\n"
     "With --state, the device keeps its settings (images, scenes, names, source) in FILE, as a device\n"
     "keeps them when switched off: read at start (made with the factory settings where it is missing),\n"
-    "written again after each change. A FILE it cannot read is said, and the factory settings are used.\n"
+    "written again after each change. A FILE that exists but holds no settings of the stand-in's, or\n"
+    "cannot be read, is refused (exit code 2) and never written over; a damaged one of its own is said,\n"
+    "and the factory settings are used. Settings it cannot write to FILE are said, and not kept.\n"
     "SIGUSR1 makes the device go silent (commands are logged, answers held); SIGUSR2 brings it\n"
     "back, and it answers what it held. --silent-reads N: the first N requests for its settings get\n"
     "no answer at all, as from a device that answers its status but not a read.\n";
@@ -109,17 +111,32 @@ int main(int argc, char** argv) {
     device.SetFaults(faults);
     std::optional<standin::StateFile> state;
     std::string stateError;  // the last failure said, so a lasting one is said once
+    bool kept = false;       // the settings reach the file
     if (!statePath.empty()) {
         state.emplace(device, statePath);
-        if (!state->Load(stateError))
-            std::fprintf(stderr, "device-stand-in: %s; it starts with the factory settings\n",
-                         stateError.c_str());
+        std::string why;
+        const standin::StateLoad loaded = state->Load(why);
+        // A file given by mistake (a scene file, say) would be lost at the first change.
+        if (loaded == standin::StateLoad::kForeign)
+            return Refuse(why +
+                          "; it is not written over: give --state a file of the stand-in's own, or a "
+                          "name that does not exist yet");
+        if (loaded == standin::StateLoad::kDamaged)
+            std::fprintf(stderr, "device-stand-in: %s; it starts with the factory settings\n", why.c_str());
+        kept = state->Keep(stateError);
+        if (!kept)
+            std::fprintf(stderr, "device-stand-in: %s; its settings are not kept\n", stateError.c_str());
     }
     // Writes the settings after a change; a failure is said when it differs from the last one said.
     const auto keepState = [&] {
         std::string why;
-        if (!state || state->SaveIfChanged(why)) return;
-        if (why != stateError) std::fprintf(stderr, "device-stand-in: %s\n", why.c_str());
+        if (!state) return;
+        if (state->SaveIfChanged(why)) {
+            stateError.clear();
+            return;
+        }
+        if (why != stateError)
+            std::fprintf(stderr, "device-stand-in: %s; its settings are not kept\n", why.c_str());
         stateError = why;
     };
     standin::StandInTcpServer server(device);
@@ -133,7 +150,7 @@ int main(int argc, char** argv) {
     std::signal(SIGUSR1, OnPauseSignal);
     std::signal(SIGUSR2, OnPauseSignal);
     std::printf("device-stand-in: %s on 127.0.0.1:%u\n", device.VersionText().c_str(), server.Port());
-    if (state) std::printf("device-stand-in: settings kept in %s\n", state->Path().c_str());
+    if (kept) std::printf("device-stand-in: settings kept in %s\n", state->Path().c_str());
     std::fflush(stdout);
     std::uint64_t printed = 0;  // sequence number of the next command to print
     while (!g_Stop) {

@@ -421,6 +421,10 @@ void DeviceStandIn::SetChannelName(int channel, const std::string& name) {
     std::lock_guard lock(mutex_);
     if (channel >= 0 && channel < kChannelCount) CopyName(channelNames_[channel], name);
 }
+void DeviceStandIn::SetInputSource(std::uint8_t source) {
+    std::lock_guard lock(mutex_);
+    inputSource_ = source;
+}
 void DeviceStandIn::SetModeName(int slot, const std::string& name) {
     std::lock_guard lock(mutex_);
     if (slot >= 0 && slot < kSlots) CopyName(modeNames_[slot], name);

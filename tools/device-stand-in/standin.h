@@ -110,6 +110,8 @@ class DeviceStandIn {
     void SetRoutingImageByte(int offset, std::uint8_t value);
     void SetChannelName(int channel, const std::string& name);
     void SetModeName(int slot, const std::string& name);
+    // Reports any source code from now on, also those no command sets (0) or the console does not list.
+    void SetInputSource(std::uint8_t source);
     // Writes values no console would: gains, master, frequencies, Q and filter bytes past their ranges.
     void InjectOutOfRangeValues();
 

@@ -22,37 +22,68 @@ constexpr std::size_t kLargest = 64 * 1024;
 
 StateFile::StateFile(DeviceStandIn& device, std::string path) : device_(device), path_(std::move(path)) {}
 
-bool StateFile::Load(std::string& why) {
+StateLoad StateFile::Load(std::string& why) {
     struct stat st {};
-    if (::lstat(path_.c_str(), &st) != 0 && errno == ENOENT) return Save(device_.KeptState(), why);
+    if (::lstat(path_.c_str(), &st) != 0 && errno == ENOENT) {
+        saved_.clear();
+        return loaded_ = StateLoad::kMissing;
+    }
     // Whatever happens now, the file is not written over until the settings change.
     saved_ = device_.KeptState();
     std::string bytes, error;
+    // A file it cannot read may be anyone's: it is not taken for the stand-in's.
     if (!sys::ReadRegularFile(path_, kLargest, sys::OverLimit::kRefuse, bytes, error)) {
         why = error;
-        return false;
+        return loaded_ = StateLoad::kForeign;
     }
     if (!bytes.starts_with(kHeader)) {
         why = path_ + " holds no settings of the device stand-in";
-        return false;
+        return loaded_ = StateLoad::kForeign;
     }
     const std::vector<std::uint8_t> state(bytes.begin() + kHeader.size(), bytes.end());
     std::string fault;
     if (!device_.RestoreKeptState(state, fault)) {
         why = path_ + " is damaged: " + fault;
-        return false;
+        return loaded_ = StateLoad::kDamaged;
     }
     saved_ = state;
+    return loaded_ = StateLoad::kTaken;
+}
+
+bool StateFile::Keep(std::string& why) {
+    if (loaded_ == StateLoad::kForeign) {
+        why = path_ + " is not the device stand-in's: it is not written over";
+        return false;
+    }
+    if (loaded_ == StateLoad::kMissing) {
+        if (!Save(device_.KeptState(), why)) return false;
+        loaded_ = StateLoad::kTaken;
+        return true;
+    }
+    // A write makes a file beside it and renames it over it: where that file can be made, so can the rest.
+    const std::string temp = TempPath();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = "cannot write " + path_ + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(temp.c_str());
     return true;
 }
 
 bool StateFile::SaveIfChanged(std::string& why) {
+    if (loaded_ == StateLoad::kForeign) return Keep(why);
     std::vector<std::uint8_t> state = device_.KeptState();
     return state == saved_ || Save(state, why);
 }
 
+std::string StateFile::TempPath() const {
+    return path_ + "." + std::to_string(::getpid()) + ".new";
+}
+
 bool StateFile::Save(const std::vector<std::uint8_t>& state, std::string& why) {
-    const std::string temp = path_ + "." + std::to_string(::getpid()) + ".new";
+    const std::string temp = TempPath();
     const auto fail = [&](const std::string& step) {
         why = "cannot " + step + " " + path_ + ": " + std::strerror(errno);
         ::unlink(temp.c_str());
