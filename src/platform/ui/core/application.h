@@ -133,7 +133,8 @@ class Application final : private BackendHost {
     // Any thread: runs the task on the UI thread and waits for it (directly when called on the UI thread).
     // Returns false when it was released instead of run.
     bool RunOnUiThread(std::function<void()> task, uint32_t target = 0);
-    // Any thread: queues input as a backend delivers it. Keys and the wheel are addressed to the focus now.
+    // Any thread: queues input as a backend delivers it. Keys are addressed to the focus now; the mouse and
+    // the wheel go where the pointer is when they are dispatched.
     void PostInput(const InputEvent& event) override;
 
     // Completes every pending cross-thread send with 0 and makes new ones return 0 at once, until
