@@ -94,6 +94,11 @@ Window* Application::FromHandle(uint32_t handle) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+void Application::SetProgramIcon(const gfx::Bitmap& icon) {
+    program_icon_ = icon;
+    for (Window* w : top_levels_) w->ShowNativeIcon();
+}
+
 std::vector<Window*> Application::TopLevels() const {
     std::vector<Window*> out;
     for (Window* w : top_levels_) {
