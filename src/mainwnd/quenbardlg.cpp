@@ -83,8 +83,11 @@ bool CQuenbarDlg::OnInitDialog() {
     if (const std::string about = res::LoadUiString(IDS_ABOUT); !about.empty())
         AppendSystemMenu(IDM_ABOUTBOX, about);
     trace("system menu");
-    // 3: icon 128, which the desktop shows for the window and in its window menu.
-    SetIcon(res::ProgramImages().Get(res::skinid::kAppIcon));
+    // 3: icon 128, which the desktop shows for the window and in its window menu; the dialogs and message
+    // boxes, which set none, show it too (a program file's icon there).
+    const gfx::Bitmap icon = res::ProgramImages().Get(res::skinid::kAppIcon);
+    App().SetProgramIcon(icon);
+    SetIcon(icon);
     trace("icon");
     // 4: a second instance ends here, before any thread or timer exists, and never shows.
     trace("single instance");

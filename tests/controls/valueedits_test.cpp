@@ -56,13 +56,13 @@ TEST_F(EditsDialogTest, AMixCellTellsItsDialog) {
 TEST_F(EditsDialogTest, AChannelGainWheelStepSelectsAfterItsMessageASpeakerEditBefore) {
     const struct {
         bool speaker;
-        int channel, id;
-        bool selected;  // after the owner rewrote the text on the message
-    } cases[] = {{false, 7, 1240, true}, {true, 1, 1015, false}};
+        int channel, id, y;  // y: apart, so that the wheel over one is not over the other
+        bool selected;       // after the owner rewrote the text on the message
+    } cases[] = {{false, 7, 1240, 10, true}, {true, 1, 1015, 40, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speaker);
         g_ChannelGain[c.channel] = 10;
-        CEditGain& edit = Add<CEditGain>(c.id);
+        CEditGain& edit = Add<CEditGain>(c.id, c.y);
         if (c.speaker)
             edit.InitSpeaker(c.channel);
         else

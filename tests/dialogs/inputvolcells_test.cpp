@@ -115,6 +115,38 @@ TEST_F(InputVolCellsTest, TheWheelStepsASliderAsItsKeysDo) {
     });
 }
 
+// The wheel goes to the cell under the pointer, not to the cell edit with the focus: a slider there steps
+// its own level, an edit there without the focus changes nothing, and the focused edit under it steps.
+TEST_F(InputVolCellsTest, TheWheelActsOnTheCellUnderThePointerNotOnTheFocusedEdit) {
+    enum class Over { kSlider, kEdit, kFocusedEdit };
+    const struct {
+        const char* name;
+        Over over;
+        int focused, other;  // the levels of CH3 Hi.4 (focused) and CH5 Hi.6 afterwards, 5 and 8 before
+    } cases[] = {
+        {"another cell's slider", Over::kSlider, 5, 9},
+        {"another cell's edit", Over::kEdit, 5, 8},
+        {"the focused edit", Over::kFocusedEdit, 6, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editing::SetMixCell(2, 1 << 3, 5);
+        editing::SetMixCell(4, 1 << 5, 8);
+        WhileOpen({7, 1, false, 96}, [&](ProbeInputVol& dlg) {
+            dlg.EditCell(2, 3).SetFocus();
+            const ui::Window& under = c.over == Over::kSlider ? static_cast<ui::Window&>(dlg.SliderCell(4, 5))
+                                      : c.over == Over::kEdit ? static_cast<ui::Window&>(dlg.EditCell(4, 5))
+                                                              : static_cast<ui::Window&>(dlg.EditCell(2, 3));
+            hl().Wheel(-120, hl().ScreenPointOf(under));
+            hl().RunPending();
+            EXPECT_EQ(Level(2, 3), c.focused);
+            EXPECT_EQ(Level(4, 5), c.other);
+            EXPECT_EQ(dlg.SliderCell(4, 5).GetPos(), c.other);
+        });
+        device::ResetChannelModel();
+    }
+}
+
 TEST_F(InputVolCellsTest, KeysMoveWithinTheSourcesRowsAndTheModelsOutputsSkippingHiddenCells) {
     struct Case {
         int model, source;

@@ -576,6 +576,40 @@ TEST_F(EditsWindowTest, TheWheelStepsTheBandAndMasterSliders) {
         });
 }
 
+// The wheel goes to what lies under the pointer, not to the edit with the focus: over band 5's slider it
+// moves band 5 and leaves CH1's focused delay alone; over CH2's delay edit, which has no focus, it changes
+// nothing; over the focused edit itself it steps it.
+TEST_F(EditsWindowTest, TheWheelActsUnderThePointerNotOnTheFocusedEdit) {
+    const struct {
+        const char* over;
+        int id;
+        int band5, ch1Delay;  // afterwards (150 and 0 before)
+    } cases[] = {
+        {"band 5's slider", g_BandSliderIds[4], 149, 0},
+        {"CH2's delay edit", g_DelayEditIds[1], 150, 0},
+        {"CH1's focused delay edit", g_DelayEditIds[0], 150, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over);
+        ResetModel();
+        Run([] { g_CurrentChannel = kCh1; },
+            [&] {
+                Focus(g_DelayEditIds[0]);
+                const std::string ch2Text = Text(g_DelayEditIds[1]);
+                hl->Wheel(120, hl->ScreenPointOf(Item<ui::Window>(c.id)));
+                hl->RunPending();
+                EXPECT_EQ(g_EqGain[kCh1][4], c.band5);
+                EXPECT_EQ(Item<ui::TrackBar>(g_BandSliderIds[4]).GetPos(), c.band5);
+                EXPECT_EQ(g_ChannelDelay[kCh1], c.ch1Delay);
+                EXPECT_EQ(g_ChannelDelay[kCh2], 0);
+                EXPECT_EQ(Text(g_DelayEditIds[1]), ch2Text);
+                if (c.band5 == 150) {
+                    EXPECT_EQ(Focused(), g_DelayEditIds[0]) << "the wheel moves no focus";
+                }
+            });
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,11 +1,13 @@
 // Every top-level window the program makes has a title for the desktop (a task switcher lists it by its
 // WM_NAME), the text of its own title strip: a skinned side dialog's title strip control, a template dialog's
 // or a message box's caption, and the program's name (the main window's caption) for a window with neither;
-// in both languages. The main window's real start-up on the headless backend, each window opened the way the
-// program opens it, its title read as it shows.
+// in both languages. Each carries the program's icon (_NET_WM_ICON), the main window's, so that the desktop
+// shows no generic one on a dialog. The main window's real start-up on the headless backend, each window
+// opened the way the program opens it, its title and icon read as it shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,11 +61,12 @@ class WindowTitles : public ::testing::TestWithParam<int> {
     }
 };
 
-TEST_P(WindowTitles, EveryTopLevelWindowHasItsTitleStripsText) {
+TEST_P(WindowTitles, EveryTopLevelWindowHasItsTitleStripsTextAndTheProgramsIcon) {
     ui::Application app(std::make_unique<ui::HeadlessBackend>());
     CQuenbarDlg dlg(&app);
-    std::map<std::string, std::string> titles;  // window → the title its native window has
-    std::map<std::string, std::string> strips;  // window → the text of its own title strip
+    std::map<std::string, std::string> titles;               // window → the title its native window has
+    std::map<std::string, std::string> strips;               // window → the text of its own title strip
+    std::map<std::string, std::vector<std::uint8_t>> icons;  // window → its native window's icon, as PNG
     std::vector<std::string> order;
     std::string opening;
     int answer = ui::IDCANCEL;
@@ -71,6 +74,8 @@ TEST_P(WindowTitles, EveryTopLevelWindowHasItsTitleStripsText) {
         const auto* native = static_cast<const ui::HeadlessNative*>(w.Native());
         titles[name] = native ? native->title : "(no native window)";
         strips[name] = TitleStripText(w);
+        icons[name] =
+            native && !native->icon.IsNull() ? native->icon.EncodePng() : std::vector<std::uint8_t>{};
         order.push_back(name);
     };
     const std::vector<Opening> openings = {
@@ -135,6 +140,8 @@ TEST_P(WindowTitles, EveryTopLevelWindowHasItsTitleStripsText) {
             EXPECT_EQ(chinese, GetParam() == 2052) << name << ": " << titles[name];
         }
     }
+    EXPECT_FALSE(icons["main window"].empty());
+    for (const std::string& name : order) EXPECT_EQ(icons[name], icons["main window"]) << name;
     std::string seen;
     for (const std::string& name : order) seen += name + ": \"" + titles[name] + "\"\n";
     EXPECT_GE(order.size(), openings.size() + 3) << seen;

@@ -267,12 +267,13 @@ class ValueEdit : public Edit {
     }
 };
 
-TEST_F(EditTest, PreTranslateSeesKeysBeforeTheControlAndTheWheelReachesTheFocusedEdit) {
+TEST_F(EditTest, PreTranslateSeesKeysBeforeTheControlAndTheWheelReachesTheFocusedEditUnderThePointer) {
     ValueEdit v(&app);
     v.Create(&parent, 1003, gfx::RectFromSize(10, 70, 100, 20));
     v.SetFocus();
     hl.KeyPress(VK_UP);
-    hl.Wheel(-120, hl.ScreenPointOf(other));  // the pointer is elsewhere; the wheel goes to the focus
+    hl.Wheel(-120, hl.ScreenPointOf(v));
+    hl.Wheel(-120, hl.ScreenPointOf(other));  // the pointer is elsewhere: not the focused edit's
     hl.RunPending();
     EXPECT_EQ(v.seen, (std::vector<std::string>{"pre 38", "key 38", "wheel -120"}));
 }

@@ -1,4 +1,5 @@
 // Focus, keys, wheel, mouse routing, capture, the mouse hook, hit testing and mouse tracking.
+#include "platform/ui/controls/static.h"
 #include "ui_fixture.h"
 
 namespace ui::testing {
@@ -141,21 +142,82 @@ TEST_F(UiInputTest, AKeyStaysAddressedToTheControlFocusedWhenItWasQueued) {
     EXPECT_EQ(app.GetFocus(), &d);
 }
 
-TEST_F(UiInputTest, WheelGoesToTheFocusWithItsSignedDeltaAndUnhandledOnToTheParent) {
-    int delta_a = 0, delta_parent = 0;
-    a.on = [&](UINT m, WPARAM w, LPARAM) -> LRESULT {
-        if (m == WM_MOUSEWHEEL) delta_a = GET_WHEEL_DELTA_WPARAM(w);
-        return 0;
+// The wheel goes to the window under the pointer, found by the hit test a press uses (or to the capture),
+// never to the focus elsewhere: a window that takes it keeps it, one that takes none hands it to its parent,
+// and where no window takes it nothing happens. Below a modal dialog nothing gets it. The focus stays put.
+TEST_F(UiInputTest, TheWheelGoesToTheWindowUnderThePointerNotToTheFocus) {
+    Static label(&app);  // no notify style: transparent to the hit test
+    label.Create(&parent, 1003, gfx::RectFromSize(10, 100, 80, 20), "label");
+    LogWindow plain(&app, &log, "plain"), off(&app, &log, "off");
+    plain.Create(&parent, 1004, gfx::RectFromSize(100, 100, 50, 20));
+    off.Create(&parent, 1005, gfx::RectFromSize(200, 100, 50, 20));
+    off.EnableWindow(false);
+    std::vector<int> deltas;
+    const auto takes = [&](LogWindow& w) {
+        w.on = [&](UINT m, WPARAM wp, LPARAM) -> LRESULT {
+            if (m != WM_MOUSEWHEEL) return 0;
+            deltas.push_back(GET_WHEEL_DELTA_WPARAM(wp));
+            return 1;
+        };
     };
-    parent.on = [&](UINT m, WPARAM w, LPARAM) -> LRESULT {
-        if (m == WM_MOUSEWHEEL) delta_parent = GET_WHEEL_DELTA_WPARAM(w);
-        return 0;
+    takes(a);
+    takes(b);
+    b.SetFocus();
+    Take();
+    const auto at = [&](const Window& w) { return hl.ScreenPointOf(w); };
+    const struct {
+        const char* name;
+        gfx::Point pointer;
+        bool captured;  // a holds the capture
+        std::vector<std::string> log;
+    } cases[] = {
+        {"over a child that takes it", at(a), false, {"a:WHEEL"}},
+        {"over a child that takes none: on to its parent", at(plain), false, {"plain:WHEEL", "parent:WHEEL"}},
+        {"over a static: the window below", at(label), false, {"parent:WHEEL"}},
+        {"over a disabled child: its parent", at(off), false, {"parent:WHEEL"}},
+        {"over the top-level window, which takes none", top.ClientToScreen({350, 250}), false, {}},
+        {"over no window of ours", {20, 20}, false, {}},
+        {"the capture's, wherever the pointer is", at(plain), true, {"a:WHEEL"}},
     };
-    a.SetFocus();
-    hl.Wheel(-120, hl.ScreenPointOf(b));  // the pointer's place does not matter
-    hl.RunPending();
-    EXPECT_EQ(delta_a, -120);
-    EXPECT_EQ(delta_parent, -120);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.captured) a.SetCapture();
+        deltas.clear();
+        hl.Wheel(-120, c.pointer);
+        hl.RunPending();
+        if (c.captured) app.ReleaseCapture();
+        EXPECT_EQ(Take(), c.log);
+        if (c.log.size() == 1 && c.log[0] == "a:WHEEL") {
+            EXPECT_EQ(deltas, std::vector<int>{-120}) << "the signed delta";
+        }
+        EXPECT_EQ(app.GetFocus(), &b);
+    }
+
+    // A modal dialog with a focused child that takes the wheel: turned over the window below, it reaches
+    // nobody; over the child, the child.
+    ScriptDialog dlg(&app);
+    dlg.SetInitialRect(gfx::RectFromSize(700, 500, 100, 100));  // away from a
+    LogWindow inside(&app, &log, "inside");
+    takes(inside);
+    dlg.init = [&](ScriptDialog& d) { inside.Create(&d, 7, gfx::RectFromSize(10, 10, 50, 20)); };
+    std::vector<std::string> below, over;
+    app.SetModalObserver([&](Window&) {
+        inside.SetFocus();
+        Take();
+        hl.Wheel(120, at(a));
+        app.Post([&] {
+            below = Take();
+            hl.Wheel(120, at(inside));
+            app.Post([&] {
+                over = Take();
+                dlg.EndDialog(IDOK);
+            });
+        });
+    });
+    dlg.DoModal();
+    app.SetModalObserver({});
+    EXPECT_EQ(below, std::vector<std::string>{});
+    EXPECT_EQ(over, std::vector<std::string>{"inside:WHEEL"});
 }
 
 TEST_F(UiInputTest, CaptureAndTheMouseHookFollowADragThatLeavesTheWindow) {

@@ -56,6 +56,41 @@ TEST_F(UiMessageBoxTest, TheDrawnBoxIsModalAndAnswersKeysAndClicks) {
     }
 }
 
+// The frame's close (the window manager's close button, Alt+F4) answers with what changes nothing: OK in an
+// OK box, Cancel in an OK/Cancel box, No in a Yes/No box, whichever button is the default.
+TEST_F(UiMessageBoxTest, TheFramesCloseAnswersWhatChangesNothing) {
+    const struct {
+        unsigned flags;
+        bool altF4;  // else the window manager's close
+        int expected;
+    } cases[] = {
+        {MB_OK | MB_ICONWARNING, false, IDOK},
+        {MB_OKCANCEL, false, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, false, IDNO},
+        {MB_YESNO | MB_DEFBUTTON2, false, IDNO},
+        {MB_YESNO, true, IDNO},
+        {MB_OKCANCEL, true, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flags) + (c.altF4 ? " Alt+F4" : " close"));
+        app.SetModalObserver([&](Window& box) {
+            if (c.altF4)
+                hl.KeyPress(VK_F4, kModAlt);
+            else
+                hl.CloseByWindowManager(box.Handle());
+            // A box the close left open is ended with an answer no button gives.
+            app.Post([this, h = box.Handle()] {
+                if (auto* open = dynamic_cast<Dialog*>(app.FromHandle(h)); open && !open->IsEnded())
+                    open->EndDialog(999);
+            });
+        });
+        EXPECT_EQ(top.MessageBox("This operation will restore factory settings!", "Alert", c.flags),
+                  c.expected);
+        EXPECT_TRUE(top.IsWindowEnabled());
+    }
+    app.SetModalObserver({});
+}
+
 // Each kind of box, drawn in each UI language: its buttons, left to right, carry the language's labels and
 // show them whole on the button.
 TEST_F(UiMessageBoxTest, TheButtonsSpeakTheUiLanguage) {

@@ -41,10 +41,9 @@ TEST_F(RouteTest, AKeyToADisabledFocusedWindowPassesThePreTranslateStepsAndReach
     Take();
     hl.KeyDown(VK_UP);
     hl.Type("5");
-    hl.Wheel(-120);
     hl.RunPending();
     EXPECT_EQ(Take(), (std::vector<std::string>{"child:PRE KEYDOWN", "parent:PRE KEYDOWN", "child:PRE CHAR",
-                                                "parent:PRE CHAR", "child:PRE WHEEL", "parent:PRE WHEEL"}));
+                                                "parent:PRE CHAR"}));
 
     // A page key's pre-translate step moves the focus out; the key stays addressed to the disabled window.
     parent.filter = [&](MSG& m) {

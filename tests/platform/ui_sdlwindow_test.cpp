@@ -14,6 +14,7 @@
 #include "platform/backend/sdl.h"
 #include "platform/ui/core/application.h"
 #include "platform/ui/core/window.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/fileportal.h"
 #include "scopedenv.h"
 #include "xserver.h"
@@ -203,6 +204,20 @@ TEST(SdlWindow, TheDpiIsTheRootWindowsXftDpi) {
     }
 }
 
+// The SDL backend on an X11 display; null, with the reason to skip, where there is none.
+std::unique_ptr<SdlBackend> OpenOnX11(std::string& why) {
+    if (!std::getenv("DISPLAY")) {
+        why = "no display";
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &why);
+    if (backend && std::string(SDL_GetCurrentVideoDriver()) != "x11") {
+        why = "not on X11";
+        return nullptr;
+    }
+    return backend;
+}
+
 // A window property as Xlib reads it: its type's name and its bytes (atoms and windows as longs).
 struct XProperty {
     std::string type;
@@ -236,11 +251,9 @@ XProperty ReadXProperty(Display* x, unsigned long window, const char* name) {
 // window while it starts). Every title reaches WM_NAME in a form every X client reads: STRING (Latin-1) where
 // it can, COMPOUND_TEXT otherwise, the same text as _NET_WM_NAME's UTF-8.
 TEST(SdlWindow, AnOwnedWindowIsItsOwnersDialogAndEveryTitleReadsInWmName) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Open("", &error);
-    if (!backend) GTEST_SKIP() << error;
-    if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "not on X11";
+    std::string why;
+    std::unique_ptr<SdlBackend> backend = OpenOnX11(why);
+    if (!backend) GTEST_SKIP() << why;
     const XConnection x = OpenX();
     ASSERT_TRUE(x);
     Application app(std::move(backend));
@@ -310,6 +323,51 @@ TEST(SdlWindow, AnOwnedWindowIsItsOwnersDialogAndEveryTitleReadsInWmName) {
         EXPECT_EQ(ReadXProperty(x.get(), id(owner), "_NET_WM_NAME").text, t.title);
     }
     EXPECT_EQ(ReadXProperty(x.get(), id(dialog), "WM_NAME").type, "COMPOUND_TEXT");
+}
+
+// Every top-level window carries an icon for the desktop (_NET_WM_ICON: width, height, then the pixels): its
+// own where it has one, else the program's, also a window opened before the program's was set, a dialog and
+// a message box; so the window manager shows no generic icon on any of them.
+TEST(SdlWindow, EveryTopLevelWindowCarriesTheProgramsIcon) {
+    std::string why;
+    std::unique_ptr<SdlBackend> backend = OpenOnX11(why);
+    if (!backend) GTEST_SKIP() << why;
+    const XConnection x = OpenX();
+    ASSERT_TRUE(x);
+    Application app(std::move(backend));
+    const auto id = [&](const Window& w) { return app.GetBackend().X11WindowId(*w.Native()); };
+    // The icon's width and height as _NET_WM_ICON begins; none: empty.
+    const auto iconSize = [&](const Window& w) {
+        XSync(x.get(), False);
+        std::vector<unsigned long> items = ReadXProperty(x.get(), id(w), "_NET_WM_ICON").items;
+        if (items.size() > 2) items.resize(2);
+        return items;
+    };
+    Window main(&app), early(&app);
+    ASSERT_TRUE(early.CreateTopLevel(gfx::RectFromSize(10, 10, 120, 60), "early", WS_VISIBLE | WS_CAPTION));
+    EXPECT_EQ(iconSize(early), std::vector<unsigned long>{}) << "no icon yet";
+    app.SetProgramIcon(gfx::Bitmap(16, 16));
+    ASSERT_TRUE(main.CreateTopLevel(gfx::RectFromSize(30, 30, 200, 80), "main", WS_VISIBLE | WS_CAPTION));
+    main.SetIcon(gfx::Bitmap(32, 32));
+    app.SetMainWindow(&main);
+    std::vector<std::vector<unsigned long>> dialogs;
+    app.SetModalObserver([&](Window& w) {
+        dialogs.push_back(iconSize(w));
+        static_cast<Dialog&>(w).EndDialog(IDOK);
+    });
+    Dialog dialog(&main, &app);
+    dialog.SetTitle("dialog");
+    dialog.SetFrameStyle(WS_CAPTION);
+    dialog.DoModal();
+    app.MessageBox(&main, "text", "box", MB_OK);
+    app.SetModalObserver({});
+    app.SetMainWindow(nullptr);
+
+    const std::vector<unsigned long> program{16, 16};
+    EXPECT_EQ(iconSize(early), program);
+    EXPECT_EQ(iconSize(main), (std::vector<unsigned long>{32, 32})) << "its own";
+    EXPECT_EQ(dialogs, (std::vector<std::vector<unsigned long>>{program, program}))
+        << "a dialog, a message box";
 }
 
 }  // namespace

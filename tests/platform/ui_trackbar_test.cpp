@@ -105,7 +105,7 @@ TEST_F(TrackBarTest, EachWheelNotchStepsByTheLineSizeWithTheNoticesOfUpAndDown) 
         bar.SetFocus();
         hl.RunPending();
         parent.Take();
-        for (int d : c.deltas) hl.Wheel(d);
+        for (int d : c.deltas) hl.Wheel(d, hl.ScreenPointOf(bar));
         hl.RunPending();
         EXPECT_EQ(bar.GetPos(), c.pos);
         EXPECT_EQ(parent.Take(), c.notices);

@@ -6,6 +6,7 @@
 # and lists in no panel. Every title is in WM_NAME as STRING where it is Latin-1 and as COMPOUND_TEXT where it is
 # not, the same text as in _NET_WM_NAME (UTF-8). A raise of the main window (by a call, by its activation, by a
 # click on it) leaves the dialog above it; a minimise takes the dialog along and a restore brings both back.
+# Each of the three carries the program's icon (_NET_WM_ICON), so the desktop shows no generic one.
 set -euo pipefail
 program=$1
 standin=$2
@@ -30,6 +31,13 @@ titled() {
     LC_ALL=C grep -q '^[ -~]*$' <<<"$2" && type=STRING
     grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"$2\"" <<<"$names" && grep -qxF "WM_NAME($type) = \"$2\"" <<<"$names" ||
         fail "window $1 is not titled \"$2\" (WM_NAME as $type): $names"
+}
+
+# iconed WINDOW: the window carries an icon of its own (_NET_WM_ICON), not the desktop's generic one.
+iconed() {
+    local icon
+    icon=$(xprop -id "$1" _NET_WM_ICON)
+    grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$icon" || fail "window $1 carries no icon: $(head -n 1 <<<"$icon")"
 }
 
 # owned WINDOW: the window is the main window's transient, a modal dialog.
@@ -75,6 +83,7 @@ if owner=$(sed -n 's/^WM_TRANSIENT_FOR(WINDOW): window id # //p' <<<"$props") &&
         fail "the main window is the transient of $owner"
 fi
 titled "$wid" "DSP Console"
+iconed "$wid"
 the_dialog && fail "a dialog is open before any click: $dialog"
 
 # The settings dialog, from the gear of the top bar (the template's 1118, 2, 46 x 30 at 96 DPI).
@@ -82,6 +91,7 @@ xdotool mousemove $((x + 1141)) $((y + 17)) click 1
 await_dialog "settings dialog"
 owned "$dialog"
 titled "$dialog" "设  置"
+iconed "$dialog"
 above_main "opened"
 
 # Raised: by a call, by the main window's activation (its panel entry), by a click on it (away from the dialog).
@@ -115,6 +125,7 @@ xdotool mousemove $((x + 1213)) $((y + 302)) click 1
 await_dialog "message box"
 owned "$dialog"
 titled "$dialog" "提示"
+iconed "$dialog"
 xdotool windowraise "$wid"
 sleep 0.5
 above_main "the message box, after the main window's raise"
@@ -124,4 +135,5 @@ kill -TERM "$pid"
 await_exit 10 || fail "still running 10 s after SIGTERM"
 [ "$rc" = 0 ] || fail "exit code $rc after SIGTERM, expected 0"
 echo "windowmanager: ok (the settings dialog and a message box: the main window's modal dialogs, above it" \
-    "through raise, activation, click, minimise and restore; titles as STRING and COMPOUND_TEXT)"
+    "through raise, activation, click, minimise and restore; titles as STRING and COMPOUND_TEXT; each with" \
+    "the program's icon)"

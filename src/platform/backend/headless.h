@@ -106,7 +106,7 @@ class HeadlessBackend : public Backend {
     void MouseUp(gfx::Point screen, int button = 0);
     void Click(gfx::Point screen);
     void DoubleClick(gfx::Point screen);
-    void Wheel(int delta, gfx::Point screen = {});
+    void Wheel(int delta, gfx::Point screen);  // the pointer is at screen: the wheel goes to what lies there
     void PointerLeft();
     template <class W>
     gfx::Point ScreenPointOf(const W& w, std::optional<gfx::Point> client = std::nullopt) const {

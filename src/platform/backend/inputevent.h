@@ -13,8 +13,8 @@ enum Modifier : unsigned {
 };
 
 // Raw input as a backend (or a test) delivers it. Mouse positions are screen coordinates; keys carry virtual
-// key codes. The loop routes it: keys and the wheel to the focus, the mouse to the capture or the window
-// under it.
+// key codes. The loop routes it: keys to the focus, the mouse and the wheel to the capture or the window
+// under the pointer.
 struct InputEvent {
     enum class Type {
         kMouseMove,

@@ -105,14 +105,8 @@ void SdlBackend::Translate(const void* event) {
             if (notches == 0) return;
             in.type = InputEvent::Type::kWheel;
             in.wheel_delta = notches * WHEEL_DELTA;
-            if (!UseDisplay()) {
-                // The pointer cannot be asked of a display that is gone: where the event saw it.
-                in.screen = ScreenPoint(e.wheel.windowID, e.wheel.mouseX, e.wheel.mouseY);
-                break;
-            }
-            int x = 0, y = 0;
-            SDL_GetGlobalMouseState(&x, &y);  // a round trip
-            in.screen = {x, y};
+            // Where the event saw the pointer, as a press: the wheel goes to the window under it.
+            in.screen = ScreenPoint(e.wheel.windowID, e.wheel.mouseX, e.wheel.mouseY);
             break;
         }
         case SDL_KEYDOWN:

@@ -94,6 +94,11 @@ Window* Application::FromHandle(uint32_t handle) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+void Application::SetProgramIcon(const gfx::Bitmap& icon) {
+    program_icon_ = icon;
+    for (Window* w : top_levels_) w->ShowNativeIcon();
+}
+
 std::vector<Window*> Application::TopLevels() const {
     std::vector<Window*> out;
     for (Window* w : top_levels_) {
@@ -127,8 +132,7 @@ void Application::PostInput(const InputEvent& event) {
     item.input = event;
     // A key stays addressed to the window that had the focus when it was queued.
     const bool keyed = event.type == InputEvent::Type::kKeyDown || event.type == InputEvent::Type::kKeyUp ||
-                       event.type == InputEvent::Type::kChar || event.type == InputEvent::Type::kWheel ||
-                       event.type == InputEvent::Type::kComposition;
+                       event.type == InputEvent::Type::kChar || event.type == InputEvent::Type::kComposition;
     if (keyed) {
         if (IsUiThread()) {
             Window* to = input_->Focus() ? input_->Focus() : ActiveModal() ? ActiveModal() : main_window_;

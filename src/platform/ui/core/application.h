@@ -11,6 +11,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/inputevent.h"
+#include "platform/gfx/bitmap.h"
 #include "platform/res/dialogtable.h"
 #include "platform/res/dpi.h"
 #include "platform/res/skin.h"
@@ -116,6 +117,10 @@ class Application final : private BackendHost {
 
     Window* MainWindow() const { return main_window_; }
     void SetMainWindow(Window* w) { main_window_ = w; }
+    // The program's icon, which the desktop shows for every top-level window without one of its own (the
+    // dialogs, the message boxes), as it shows a program file's icon; windows already open take it too.
+    void SetProgramIcon(const gfx::Bitmap& icon);
+    const gfx::Bitmap& ProgramIcon() const { return program_icon_; }
     Window* FromHandle(uint32_t handle) const;
     // Visible top-level windows, front first.
     std::vector<Window*> TopLevels() const;
@@ -133,7 +138,8 @@ class Application final : private BackendHost {
     // Any thread: runs the task on the UI thread and waits for it (directly when called on the UI thread).
     // Returns false when it was released instead of run.
     bool RunOnUiThread(std::function<void()> task, uint32_t target = 0);
-    // Any thread: queues input as a backend delivers it. Keys and the wheel are addressed to the focus now.
+    // Any thread: queues input as a backend delivers it. Keys are addressed to the focus now; the mouse and
+    // the wheel go where the pointer is when they are dispatched.
     void PostInput(const InputEvent& event) override;
 
     // Completes every pending cross-thread send with 0 and makes new ones return 0 at once, until
@@ -219,6 +225,7 @@ class Application final : private BackendHost {
     std::vector<Window*> top_levels_;  // front first
     uint32_t next_handle_ = 1;
     Window* main_window_ = nullptr;
+    gfx::Bitmap program_icon_;
     struct Modal {
         Window* window;
         std::function<void()> end_for_quit;

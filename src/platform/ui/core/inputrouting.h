@@ -38,7 +38,9 @@ class InputRouting {
     // steps and reaches no handler, so a key to a disabled control that holds the focus can still move the
     // focus on. Returns whether the handler ran and the window still exists.
     virtual bool Route(MSG msg, bool input) = 0;
-    // Dispatches one queued input event; target is the window a key or wheel was addressed to when queued.
+    // Dispatches one queued input event; target is the window a key was addressed to when queued. The mouse
+    // and the wheel go to the capture, else to the window under the pointer (the hit test below): the wheel
+    // never reaches a focused control elsewhere, and nothing below a modal dialog.
     virtual void Deliver(const InputEvent& e, Window* target) = 0;
     // The window under a screen point, after the hit test (HTTRANSPARENT and disabled children are skipped).
     virtual Window* WindowFromPoint(gfx::Point screen, LRESULT* hit = nullptr) const = 0;

@@ -73,7 +73,7 @@ bool Window::CreateTopLevel(const gfx::Rect& screen_rect, const std::string& tit
         DestroyWindow();
         return false;
     }
-    if (!icon_.IsNull()) app_->GetBackend().SetNativeIcon(*native_, icon_);
+    ShowNativeIcon();
     app_->top_levels_.insert(app_->top_levels_.begin(), this);
     SendMessage(WM_CREATE);
     if (style & WS_VISIBLE) ShowWindow(SW_SHOW);
@@ -377,7 +377,12 @@ void Window::UpdateWindow() {
 
 void Window::SetIcon(const gfx::Bitmap& icon) {
     icon_ = icon;
-    if (native_ && !icon_.IsNull()) app_->GetBackend().SetNativeIcon(*native_, icon_);
+    ShowNativeIcon();
+}
+
+void Window::ShowNativeIcon() {
+    const gfx::Bitmap& icon = icon_.IsNull() ? app_->ProgramIcon() : icon_;
+    if (native_ && !icon.IsNull()) app_->GetBackend().SetNativeIcon(*native_, icon);
 }
 
 gfx::Bitmap Window::Render() {

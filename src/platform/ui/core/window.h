@@ -129,7 +129,8 @@ class Window {
     unsigned Style() const { return style_; }
     void ModifyStyle(unsigned remove, unsigned add);
     void SetWindowText(const std::string& text);
-    // A top-level window's icon (WM_SETICON): kept, and handed to the native window when there is one.
+    // A top-level window's icon (WM_SETICON): kept, and handed to the native window when there is one. A
+    // window without one shows the program's (Application::SetProgramIcon).
     void SetIcon(const gfx::Bitmap& icon);
     const gfx::Bitmap& GetIcon() const { return icon_; }
     std::string GetWindowText() const;  // any thread
@@ -303,6 +304,8 @@ class Window {
     // What the desktop shows as a top-level window's title: its text, else the main window's (a task switcher
     // lists no window untitled).
     std::string NativeTitle() const;
+    // Gives the native window its icon: its own, else the program's.
+    void ShowNativeIcon();
 
     Application* app_;
     std::atomic<uint32_t> handle_{0};

@@ -151,9 +151,12 @@ class MessageBoxDialog : public Dialog {
                    syscolor::kWindowText, gfx::kTextVCenter);
     }
     void OnCancel() override {
-        // Esc and the close box answer an OK box with OK; a Yes/No box has no cancel.
+        // Esc answers an OK box with OK; a Yes/No box has no cancel.
         if (ids_.size() == 1) EndDialog(IDOK);
     }
+    // Windows greys a Yes/No box's close button; a window manager's cannot be taken away, so the frame's
+    // close (and Alt+F4) answers with what changes nothing: No there, else what Esc answers.
+    void OnClose() override { EndDialog(SafeAnswer(box_.flags)); }
     int QuitResult() const override { return SafeAnswer(box_.flags); }
     bool OnCommand(int id, unsigned, Window*) override {
         if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) return false;

@@ -11,8 +11,8 @@ class Window;
 
 // Shows a modal message box drawn by us (text, caption, an icon by MB_ICON*, OK, OK/Cancel or Yes/No buttons
 // labelled in the UI language) owned by owner (null: the application's default owner) and returns the button
-// chosen. Esc answers IDOK in an OK box, IDCANCEL in an OK/Cancel box and is ignored in a Yes/No box; Enter
-// presses the default button.
+// chosen. Esc answers IDOK in an OK box, IDCANCEL in an OK/Cancel box and is ignored in a Yes/No box; the
+// frame's close (WM_CLOSE) answers the same, and IDNO in a Yes/No box; Enter presses the default button.
 int ShowMessageBox(Application& app, Window* owner, const std::string& text, const std::string& caption,
                    unsigned flags);
 

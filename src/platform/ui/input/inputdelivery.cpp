@@ -125,6 +125,20 @@ void InputRouter::DeliverMouse(const InputEvent& e) {
     Route(MSG{target, message, keys, MAKELPARAM(p.x, p.y)}, true);
 }
 
+void InputRouter::DeliverWheel(const InputEvent& e) {
+    // As a press: the capture, else what the hit test finds under the pointer (a transparent static or a
+    // disabled child leaves it to the window below); never the focus elsewhere. A window that takes no wheel
+    // hands it on to its parent; the focus stays where it is.
+    Window* target = Capture();
+    if (!target) target = WindowFromPoint(e.screen);
+    if (!target || !AcceptsInput(target)) return;
+    const unsigned keys = (keys_down_[VK_SHIFT] ? unsigned{MK_SHIFT} : 0u) |
+                          (keys_down_[VK_CONTROL] ? unsigned{MK_CONTROL} : 0u);
+    Route(MSG{target, WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<unsigned>(e.wheel_delta)),
+              MAKELPARAM(e.screen.x, e.screen.y)},
+          true);
+}
+
 void InputRouter::DeliverKey(const InputEvent& e, Window* target) {
     const bool alt = (e.modifiers & kModAlt) != 0;
     if (e.vk < keys_down_.size()) {

@@ -161,14 +161,9 @@ void InputRouter::Deliver(const InputEvent& e, Window* target) {
         case InputEvent::Type::kPointerLeft:
             UpdateTracking(nullptr, last_pointer_);
             return;
-        case InputEvent::Type::kWheel: {
-            const unsigned keys = (keys_down_[VK_SHIFT] ? unsigned{MK_SHIFT} : 0u) |
-                                  (keys_down_[VK_CONTROL] ? unsigned{MK_CONTROL} : 0u);
-            Route(MSG{target, WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<unsigned>(e.wheel_delta)),
-                      MAKELPARAM(e.screen.x, e.screen.y)},
-                  true);
+        case InputEvent::Type::kWheel:
+            DeliverWheel(e);
             return;
-        }
         default:
             DeliverKey(e, target);
     }

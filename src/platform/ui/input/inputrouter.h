@@ -40,6 +40,7 @@ class InputRouter final : public InputRouting {
 
   private:
     void DeliverMouse(const InputEvent& e);
+    void DeliverWheel(const InputEvent& e);
     void DeliverKey(const InputEvent& e, Window* target);
     void UpdateTracking(Window* under, gfx::Point screen);
     Window* HitTestIn(Window* w, gfx::Point screen, LRESULT* hit) const;
