@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include <cerrno>
 #include <thread>
 
@@ -214,6 +216,16 @@ TEST_F(WindowE2eTest, UsbRemovalDuringAReadEndsTheProgressAndBringsBackTheChoose
     EXPECT_EQ(progressShown, 2);
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 2);
     EXPECT_GE(dlg->Layout().LayoutsApplied(), 1);
+}
+
+// The fixture's own bound: a wait whose loop opened a modal dialog that nothing ends fails at its limit,
+// naming itself and the dialog, instead of hanging until ctest's time-out.
+TEST_F(WindowE2eTest, AWaitPastItsLimitInsideAModalDialogFailsNamingIt) {
+    app.Post([&] { CDialogLogo(&app).DoModal(); });
+    bool ended = true;
+    EXPECT_NONFATAL_FAILURE(ended = RunUntil([] { return false; }, 500ms), "inside the modal CDialogLogo");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(app.TopLevels().empty());
 }
 
 TEST_F(WindowE2eTest, TcpDropDuringAReadEndsTheLoadAndAReconnectReadsAgain) {
