@@ -219,6 +219,29 @@ TEST_P(CloseE2e, AnEditRightBeforeClosingReachesTheDevice) {
     ExpectOnly(before, DeviceImages(*stand), {{89, 0x00}, {90, 0xB9}});
 }
 
+// In step with a device gone silent (a stopped process: the link stays up), the close's flush sends the edit
+// and waits for an answer that never comes: it gives up after its second, and the user is asked about the
+// change not taken. The real-time limit is a bound on a hang, generous for a loaded machine: the close must
+// not wait for the device as long as a user would take for a hung program.
+TEST_P(CloseE2e, ASilentDeviceHoldsTheCloseForItsSecondAtMost) {
+    Start(GetParam());
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !device::ChangesNotTaken(); }));
+    stand->Pause();
+    const int writes = stand->CountReceived(CMD_WRITE_DEVICE_IMAGE);
+    ClickPhase(1);
+    boxes.QueueAnswer(ui::IDYES);
+    const auto asked = std::chrono::steady_clock::now();
+    dlg->SendMessage(ui::WM_CLOSE);
+    const auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_TRUE(dlg->IsEnded());
+    EXPECT_LT(took, 10s) << "the flush waits for a silent device at most its second";
+    EXPECT_GT(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), writes) << "the flush sent the edit";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().back().text, "The device has not taken your latest changes. Close anyway?");
+    stand->Resume(false);
+}
+
 // Closing while the console is out of step with a connected device: with changes it has not taken, the user
 // is asked (No keeps the window, Yes closes); with none, or with no device at all, the window just closes.
 TEST_F(DeviceStepE2e, ClosingOutOfStepAsksOnlyForChangesTheDeviceHasNotTaken) {
