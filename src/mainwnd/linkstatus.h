@@ -60,7 +60,8 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     void StartThreads();
     // The threads and the link timers (TIMER_POLL, TIMER_STATUS).
     void Start();
-    // The model chooser, run modally; a device that identifies itself meanwhile (or did before) ends it.
+    // The model chooser, run modally; a device that identifies itself meanwhile (or did before, on a link
+    // that is up) ends it. While one waits, the device lost again opens no other.
     void RunChooser();
     // Raises the stop flag, releases pending sends, joins every link thread. Safe to call more than once.
     void Stop();

@@ -1,6 +1,7 @@
 // The reads of the device's settings: the connection's full read with its progress dialog, a recall, the
 // watchdog that repeats and gives them up, and what the window does with the images they bring.
 #include <mutex>
+#include <utility>
 
 #include "device/link/readmerge.h"
 #include "device/link/readrequests.h"
@@ -101,14 +102,19 @@ void LinkStatus::OnDeviceIdentified() {
 }
 
 void LinkStatus::RunChooser() {
+    // The device lost again before it identified itself (restarting into its upgrade mode, say): the open
+    // chooser waits for it already. A second one above it would take the identification alone.
+    if (m_Chooser && !m_Chooser->IsEnded()) return;
+    const auto identified = [this] { return m_Step.Identified() && m_Link.LinkUp(); };
     CDialogLogo chooser(&m_Host.Frame().App());
-    if (m_Step.Identified()) chooser.DeviceIdentified();
-    m_Chooser = &chooser;
+    if (identified()) chooser.DeviceIdentified();
+    // Choosers nest only above an ended one whose loop has not returned yet; each gives back the one below.
+    CDialogLogo* const outer = std::exchange(m_Chooser, &chooser);
     chooser.DoModal();
-    m_Chooser = nullptr;
+    m_Chooser = outer;
     const std::optional<int> model = chooser.ChosenModel();
     // A device that identified itself as the chooser ended has its own model: the choice gives way to it.
-    if (!model || m_Step.Identified()) return;
+    if (!model || identified()) return;
     // The model and its own routing are the console's, no change of the user's to lay over a device; what the
     // user changed before (after a USB removal, say) stays a change, for the next device.
     device::RunConsoleChange([model = *model] {

@@ -76,6 +76,14 @@ CQuenbarDlg::~CQuenbarDlg() {
     StopLink();
 }
 
+void CQuenbarDlg::OnDestroy() {
+    // Destroyed by a quit without its close: a lost display met inside a call into the display library, where
+    // the loop cannot run again. The quit's close part still runs (it sends what is pending and says what the
+    // device has not taken); after a close it finds the link stopped and does nothing.
+    if (App().QuitRequested()) m_LinkStatus.PrepareClose();
+    StopLink();
+}
+
 bool CQuenbarDlg::OnInitDialog() {
     const auto trace = [this](const char* step) { m_InitTrace.emplace_back(step); };
     trace("base");

@@ -95,7 +95,7 @@ class CQuenbarDlg : public ui::TemplateDialog {
     void OnOK() override {}
     void OnCancel() override {}
     void OnClose() override;
-    void OnDestroy() override { StopLink(); }
+    void OnDestroy() override;
 
     // ---- Painting (m_Painter) ----
     void OnPaint(gfx::Canvas& canvas) override;

@@ -417,6 +417,21 @@ TEST_F(UpgradeConversationTest, RequestsPastTheEndAreNotAnswered) {
     EXPECT_TRUE(Request(0, 0).empty());  // nothing loaded
 }
 
+// A request that comes once the transfer has ended (a device that goes on late, or one left in the receive
+// queue by a USB device pulled out) is still answered, but the progress stays done: the progress dialog that
+// closes on it would otherwise wait for ever.
+TEST_F(UpgradeConversationTest, ARequestAfterTheTransferEndedLeavesTheProgressDone) {
+    g_UsbConnected = 1;
+    Load(1121);
+    g_UpgradeRunning = 0;
+    g_Progress = 1000;
+    EXPECT_EQ(Request(0, 5).size(), 1u);
+    EXPECT_EQ(g_Progress, 1000u);
+    EXPECT_EQ(Tcp({RSP_UPGRADE_BLOCK_REQUEST, 0, 2}), DispatchOutcome::Handled);
+    EXPECT_TRUE(device::TcpUpgradeFramePending());
+    EXPECT_EQ(g_Progress, 1000u);
+}
+
 TEST_F(UpgradeConversationTest, TcpBlocksGoToTheFrame) {
     Load(1121);
     EXPECT_EQ(Tcp({RSP_UPGRADE_BLOCK_REQUEST, 0, 2}), DispatchOutcome::Handled);

@@ -2,6 +2,9 @@
 // it read from that device. A read that gives up writes nothing; edits made meanwhile, with no device or
 // after a recall that gave up, reach the device after its next read; a device that answers again is read
 // again; a device swapped for another model gets its layout; closing sends what is pending or asks.
+#include <string>
+#include <tuple>
+
 #include "devicestepfixture.h"
 
 namespace {
@@ -217,6 +220,29 @@ TEST_P(CloseE2e, AnEditRightBeforeClosingReachesTheDevice) {
     // The link has stopped; the stand-in takes what was written in its own time.
     WaitFor([&] { return stand->MainImage()[90] == 0xB9; }, 5s);
     ExpectOnly(before, DeviceImages(*stand), {{89, 0x00}, {90, 0xB9}});
+}
+
+// In step with a device gone silent (a stopped process: the link stays up), the close's flush sends the edit
+// and waits for an answer that never comes: it gives up after its second, and the user is asked about the
+// change not taken. The real-time limit is a bound on a hang, generous for a loaded machine: the close must
+// not wait for the device as long as a user would take for a hung program.
+TEST_P(CloseE2e, ASilentDeviceHoldsTheCloseForItsSecondAtMost) {
+    Start(GetParam());
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice() && !device::ChangesNotTaken(); }));
+    stand->Pause();
+    const int writes = stand->CountReceived(CMD_WRITE_DEVICE_IMAGE);
+    ClickPhase(1);
+    boxes.QueueAnswer(ui::IDYES);
+    const auto asked = std::chrono::steady_clock::now();
+    dlg->SendMessage(ui::WM_CLOSE);
+    const auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_TRUE(dlg->IsEnded());
+    EXPECT_LT(took, 10s) << "the flush waits for a silent device at most its second";
+    EXPECT_GT(stand->CountReceived(CMD_WRITE_DEVICE_IMAGE), writes) << "the flush sent the edit";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().back().text, "The device has not taken your latest changes. Close anyway?");
+    stand->Resume(false);
 }
 
 // Closing while the console is out of step with a connected device: with changes it has not taken, the user
@@ -584,31 +610,41 @@ TEST_F(DeviceStepE2e, TheWindowManagersCloseAsksOnceAndClosesOnYes) {
 }
 
 // A quit (SIGTERM, SIGINT, a lost display) asks nobody; with changes the device has not taken it says on
-// standard error how many values they are. A quit with every change taken says nothing.
-class QuitE2e : public DeviceStepE2e, public ::testing::WithParamInterface<bool> {};
+// standard error how many values they are, once, also where the display was lost inside a call into the
+// display library and the window is destroyed at once, without its close. A quit with every change taken
+// says nothing.
+class QuitE2e : public DeviceStepE2e, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
-INSTANTIATE_TEST_SUITE_P(Changes, QuitE2e, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Two" : "None"; });
+INSTANTIATE_TEST_SUITE_P(Changes, QuitE2e, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Two" : "None") +
+                                    (std::get<1>(info.param) ? "DisplayLostInsideACall" : "");
+                         });
 
 TEST_P(QuitE2e, AsksNobodyAndSaysHowManyValuesTheDeviceHasNotTaken) {
+    const auto [changes, insideACall] = GetParam();
     StartTcp();
     Synchronise();
     stand->Pause();
     Recall(1);
     GiveUp();
-    if (GetParam()) {
+    if (changes) {
         ClickPhase(1);
         dlg->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(g_RoutingButtonIds[0][5], ui::BN_CLICKED));
     }
     const std::size_t shown = boxes.Boxes().size();
     ::testing::internal::CaptureStderr();
-    app.Headless()->Quit();
-    ASSERT_TRUE(RunUntil([&] { return dlg->IsEnded(); }));
+    if (insideACall) {
+        app.Headless()->LoseDisplayInsideACall();
+        EXPECT_FALSE(dlg->IsCreated());
+    } else {
+        app.Headless()->Quit();
+        ASSERT_TRUE(RunUntil([&] { return dlg->IsEnded(); }));
+    }
     const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(dlg->Link().Running());
     EXPECT_EQ(boxes.Boxes().size(), shown);
-    const std::string line = "dsp-console: quitting with 2 values the device has not taken\n";
-    EXPECT_EQ(err.find(GetParam() ? line : "dsp-console: quitting"), GetParam() ? 0u : std::string::npos)
-        << err;
+    EXPECT_EQ(err, changes ? "dsp-console: quitting with 2 values the device has not taken\n" : "");
     stand->Resume();
 }
 

@@ -1,5 +1,9 @@
+#include <gtest/gtest-spi.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 #include "device/link/sendcommands.h"
 #include "device/link/sendtodevice.h"
@@ -9,6 +13,7 @@
 #include "device/protocol/frames.h"
 #include "dialogs/dialoglogo.h"
 #include "dialogs/loadpercent.h"
+#include "mainwnd/linkstrings.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/routingids.h"
 #include "res/skinids.h"
@@ -214,6 +219,84 @@ TEST_F(WindowE2eTest, UsbRemovalDuringAReadEndsTheProgressAndBringsBackTheChoose
     EXPECT_EQ(progressShown, 2);
     EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 2);
     EXPECT_GE(dlg->Layout().LayoutsApplied(), 1);
+}
+
+// The device is lost, and the chooser waits for it; it comes back but says nothing (a device restarting into
+// its upgrade mode, which answers no status query) long enough for the bar to show it, and is lost again
+// before it identified itself; then it returns and identifies itself. The second loss opens no second chooser
+// above the first, which the identification would end alone: the one chooser ends by itself, and the device
+// is read.
+TEST_F(WindowE2eTest, ADeviceLostAgainBeforeItIdentifiedItselfEndsTheOneChooserOnItsReturn) {
+    StartUsb();
+    Synchronise();
+    const unsigned connection = device::ConnectionCount();
+    int losses = 0;
+    dlg->beforeMessage = [&](ui::UINT message) { losses += message == WM_DEVICE_DISCONNECTED; };
+    const auto barSays = [&](int id) { return dlg->GetDlgItemText(IDC_STATIC_USB) == res::LoadUiString(id); };
+    const auto comeBack = [&] {
+        stand->SetFaults({});
+        if (!usb->Plugged()) usb->Plug();
+    };
+    int mostChoosersOpen = 0;
+    Observe([&](ui::Window& w) {
+        if (!dynamic_cast<CDialogLogo*>(&w)) return;
+        int open = 0;
+        for (ui::Window* top : app.TopLevels()) open += dynamic_cast<CDialogLogo*>(top) != nullptr;
+        mostChoosersOpen = std::max(mostChoosersOpen, open);
+        if (choosersShown.load() > 1) return comeBack();  // a second chooser waits for the device too
+        // Inside the first chooser's loop.
+        app.Post([&] {
+            standin::Faults silent;
+            silent.silent = true;
+            stand->SetFaults(silent);
+            usb->Plug();
+            ASSERT_TRUE(RunUntil([&] { return barSays(IDS_CONNECTED); }));
+            usb->Unplug();
+            ASSERT_TRUE(RunUntil([&] { return losses >= 2 && barSays(IDS_DISCONNECT); }));
+            comeBack();
+        });
+    });
+    usb->Unplug();
+    ASSERT_TRUE(RunUntil(
+        [&] { return choosersShown.load() >= 1 && Synced() && device::ConnectionCount() > connection + 1; },
+        20s));
+    EXPECT_EQ(mostChoosersOpen, 1);
+    EXPECT_EQ(g_ModelChosenManually, 0);
+    EXPECT_TRUE(app.TopLevels().size() == 1 && app.TopLevels()[0] == dlg.get()) << "every dialog has ended";
+}
+
+// The fixture's own bound: a wait whose loop opened a modal dialog that nothing ends fails at its limit,
+// naming itself and the dialog, instead of hanging until ctest's time-out.
+TEST_F(WindowE2eTest, AWaitPastItsLimitInsideAModalDialogFailsNamingIt) {
+    app.Post([&] { CDialogLogo(&app).DoModal(); });
+    bool ended = true;
+    EXPECT_NONFATAL_FAILURE(ended = RunUntil([] { return false; }, 500ms), "inside the modal CDialogLogo");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(app.TopLevels().empty());
+}
+
+// The other order: the device is back and has identified itself before the window handles its loss (the
+// clock stands while it is away, so only the message posted here tells of it). The chooser that opens then
+// ends at once by itself, and the device is read.
+TEST_F(WindowE2eTest, ALossHandledAfterTheDeviceIdentifiedItselfAgainEndsItsChooserAtOnce) {
+    StartUsb();
+    Synchronise();
+    const unsigned connection = device::ConnectionCount();
+    app.Headless()->HoldClock(true);
+    usb->Unplug();
+    ASSERT_TRUE(WaitFor([] { return g_UsbConnected.load() == 0; }));
+    usb->Plug();
+    ASSERT_TRUE(
+        WaitFor([&] { return g_UsbConnected.load() == 1 && device::ConnectionCount() > connection; }));
+    bool lossPosted = false;
+    dlg->beforeMessage = [&](ui::UINT message) {
+        if (message != WM_DEVICE_IDENTIFIED || std::exchange(lossPosted, true)) return;
+        dlg->PostMessage(WM_DEVICE_DISCONNECTED);
+    };
+    app.Headless()->HoldClock(false);
+    ASSERT_TRUE(RunUntil([&] { return choosersShown.load() == 1 && Synced(); }));
+    EXPECT_EQ(g_ModelChosenManually, 0);
+    EXPECT_EQ(stand->CountReceived(CMD_READ_MODE), 2);
 }
 
 TEST_F(WindowE2eTest, TcpDropDuringAReadEndsTheLoadAndAReconnectReadsAgain) {

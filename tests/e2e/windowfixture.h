@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@
 #include "mainwnd/quenbardlg.h"
 #include "mainwnd/quenbarids.h"
 #include "mainwnd/quenbartemplate.h"
+#include "modalwatch.h"
 #include "platform/backend/headless.h"
 #include "platform/hid/loopbackbackend.h"
 #include "platform/ui/core/application.h"
@@ -136,10 +138,16 @@ class WindowE2eTest : public ::testing::Test {
     void StartTcp(standin::Options options = {}) { Start(false, options); }
     void StartUsb(standin::Options options = {}) { Start(true, options); }
 
-    // Runs the UI loop until done() holds; false after the limit.
+    // Runs the UI loop until done() holds; false after the limit, which holds inside the modal dialogs
+    // opened meanwhile too (modalwatch.h). The caller's place names the wait when it fails there.
     bool RunUntil(const std::function<bool()>& done,
-                  std::chrono::milliseconds limit = std::chrono::seconds(15)) {
+                  std::chrono::milliseconds limit = std::chrono::seconds(15),
+                  const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
+        const ModalWatch::Wait wait(modals, deadline,
+                                    "the wait at " + std::filesystem::path(file).filename().string() + ":" +
+                                        std::to_string(line) + " (limit " + std::to_string(limit.count()) +
+                                        " ms)");
         bool late = false;
         app.RunModalLoop([&] {
             late = std::chrono::steady_clock::now() > deadline;
@@ -284,6 +292,7 @@ class WindowE2eTest : public ::testing::Test {
     }
 
     ui::Application app;
+    ModalWatch modals{app};
     ui::MessageBoxRecorder boxes{app};
     std::atomic<int> progressShown{0};    // progress dialogs shown so far
     std::atomic<int> choosersShown{0};    // model choosers shown after the start-up

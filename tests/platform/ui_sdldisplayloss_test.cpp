@@ -45,7 +45,8 @@ std::string StartXServer(pid_t& pid) {
 }
 
 // The program's shape: a main window whose destruction stops and joins its worker, and then takes as long as
-// it is told (a close that waits on something else).
+// it is told (a close that waits on something else). It is destroyed by the quit, which the program's window
+// looks for there: where the loss came inside a call, its close never runs.
 class MainWindow : public Window {
   public:
     MainWindow(Application* app, std::chrono::seconds close_takes) : Window(app), close_takes_(close_takes) {
@@ -56,7 +57,7 @@ class MainWindow : public Window {
     void OnDestroy() override {
         workers_.RequestStop();
         workers_.Join();
-        std::fputs("worker joined\n", stderr);
+        std::fputs(App().QuitRequested() ? "worker joined, quit requested\n" : "worker joined\n", stderr);
         std::this_thread::sleep_for(close_takes_);
     }
 
@@ -207,7 +208,7 @@ TEST_P(SdlDisplayLoss, TheProgramStopsWithItsWorkersJoined) {
     const int code =
         GetParam() == Where::kInsideACall || GetParam() == Where::kWhileWaitingWithASlowClose ? 1 : 0;
     EXPECT_EXIT(LoseTheDisplay(GetParam()), testing::ExitedWithCode(code),
-                "lost the connection to the display :[0-9]+.*worker joined");
+                "lost the connection to the display :[0-9]+.*worker joined, quit requested");
 }
 
 // Where no thread can bound the time the main window's handlers take, the process ends at once.

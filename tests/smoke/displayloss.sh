@@ -2,7 +2,8 @@
 # displayloss.sh PROGRAM STANDIN: runs PROGRAM on its own Xvfb against the device stand-in, kills the X server once
 # the link is up, and expects the program to end by itself within 2 s with exit code 1 and a line on standard error,
 # its instance lock released. A new X server on the same display then starts the program again, which is not
-# refused as a second instance.
+# refused as a second instance. Last, a change the device has not taken when the display goes is counted on
+# standard error.
 set -euo pipefail
 program=$1
 standin=$2
@@ -32,4 +33,27 @@ start_program "$program"
 kill -TERM "$pid"
 await_exit 10 || fail "still running 10 s after SIGTERM"
 [ "$rc" = 0 ] || fail "exit code $rc after SIGTERM, expected 0"
-echo "displayloss: ok (ended ${took_ms} ms after the X server was killed, exit code 1; started again)"
+first_ms=$took_ms
+
+# In step with a device that stops (SIGSTOP: nothing is answered), a stepped gain the device has not taken when
+# the display goes, and the device with it: the quit says on standard error what the device lacks, whichever way
+# the program met the loss. Its screen is still changing then (the edit, the link), so about one run in ten meets
+# the loss inside a call into the display library, where the window is destroyed without its close.
+kill "$standin_pid"
+start_standin "$standin"
+: >"$program_stderr"
+start_program "$program"
+await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
+sleep 2
+kill -STOP "$standin_pid"
+step_band1
+sleep 0.5
+kill -KILL "$standin_pid"
+standin_pid=""
+kill_display "$xvfb" "X server"
+xvfb=""
+[ "$rc" = 1 ] || fail "with a change not taken: exit code $rc after the display went, expected 1"
+grep -qx 'dsp-console: quitting with 1 value the device has not taken' "$program_stderr" ||
+    fail "with a change not taken: standard error does not count it: $(cat "$program_stderr")"
+echo "displayloss: ok (ended ${first_ms} ms after the X server was killed, exit code 1; started again;" \
+    "with a change not taken, ended ${took_ms} ms after and counted it)"

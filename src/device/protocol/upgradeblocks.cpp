@@ -32,7 +32,11 @@ bool AnswerBlockRequest(std::uint8_t hi, std::uint8_t lo, std::uint64_t blockSiz
         count = dataSize - k * blockSize;
     }
     const bool done = emit(std::uint16_t(k), g_FirmwareImage.data() + k * blockSize, std::size_t(count));
-    g_Progress = k * kProgressDone / blocks;
+    // A request after the transfer ended (a device late, or one a removed USB device left in the receive
+    // queue) never takes the progress back from done: the progress dialog closing on it would wait for ever.
+    std::uint64_t shown = g_Progress.load();
+    while (shown < kProgressDone && !g_Progress.compare_exchange_weak(shown, k * kProgressDone / blocks)) {
+    }
     return done;
 }
 

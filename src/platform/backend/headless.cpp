@@ -189,6 +189,12 @@ void HeadlessBackend::Quit() {
     if (host_) host_->RequestQuit();
 }
 
+void HeadlessBackend::LoseDisplayInsideACall() {
+    if (!host_) return;
+    host_->RequestQuit();
+    host_->DestroyMainWindowNow();
+}
+
 void HeadlessBackend::CloseByWindowManager(uint32_t window) {
     if (host_) host_->CloseRequested(window);
 }

@@ -139,6 +139,9 @@ class HeadlessBackend : public Backend {
     void Commit(const std::string& utf8);
     // The display's quit event (SIGTERM, SIGINT, a logout), as the SDL backend delivers it (any thread).
     void Quit();
+    // The display lost inside a call into its library, as the SDL backend meets it (UI thread): the quit is
+    // requested and the main window destroyed at once, since the loop cannot run again. The process goes on.
+    void LoseDisplayInsideACall();
     // The window manager's close of a window (its title bar, a panel, Alt+F4: WM_DELETE_WINDOW), by handle.
     void CloseByWindowManager(uint32_t window);
 
