@@ -2,6 +2,7 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,20 +25,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// dbus-daemon on a temporary address, for the life of the object.
+// A session bus that listens in `dir`, lets anyone own any name, and starts no service.
+std::string BusConfig(const fs::path& dir) {
+    return R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=)" +
+           dir.string() + R"(</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+}
+
+// dbus-daemon on a temporary address, for the life of the object. Its configuration is its own, with no
+// service folders: the session bus's would start the desktop's own portal (wherever one is installed) in
+// place of the fake, and leave the processes it started running after the test.
 class PrivateBus {
   public:
     PrivateBus() {
         dir_ = fs::temp_directory_path() / ("portalbus-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
+        const fs::path config = dir_ / "bus.conf";
+        std::ofstream(config) << BusConfig(dir_);
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
+            // A test program that dies takes its bus with it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             dup2(out[1], 1);
             close(out[0]);
-            const std::string listen = "--address=unix:dir=" + dir_.string();
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", listen.c_str(),
+            const std::string config_arg = "--config-file=" + config.string();
+            execlp("dbus-daemon", "dbus-daemon", config_arg.c_str(), "--nofork", "--print-address=1",
                    static_cast<char*>(nullptr));
             _exit(127);
         }

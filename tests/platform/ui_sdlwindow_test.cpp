@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl.h"
@@ -28,16 +29,32 @@
 namespace ui {
 namespace {
 
-// The X window SDL made for the window titled `title`, found through SDL's own records.
-unsigned long XWindowTitled(const std::string& title) {
+// SDL's records of its X11 windows.
+std::vector<std::pair<SDL_Window*, SDL_SysWMinfo>> SdlX11Windows() {
+    std::vector<std::pair<SDL_Window*, SDL_SysWMinfo>> windows;
     for (Uint32 id = 1; id < 64; ++id) {
         SDL_Window* w = SDL_GetWindowFromID(id);
-        if (!w || title != SDL_GetWindowTitle(w)) continue;
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11) return info.info.x11.window;
+        if (w && SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11)
+            windows.emplace_back(w, info);
+    }
+    return windows;
+}
+
+// The X window SDL made for the window titled `title`.
+unsigned long XWindowTitled(const std::string& title) {
+    for (const auto& [w, info] : SdlX11Windows()) {
+        if (title == SDL_GetWindowTitle(w)) return info.info.x11.window;
     }
     return 0;
+}
+
+// SDL's own X connection, which all its windows share (and the backend's writes beside SDL's); null without
+// an X11 window.
+Display* SdlXConnection() {
+    const auto windows = SdlX11Windows();
+    return windows.empty() ? nullptr : windows.front().second.info.x11.display;
 }
 
 TEST(SdlWindow, ThePortalsParentIsTheOwnersXWindow) {
@@ -271,7 +288,11 @@ TEST(SdlWindow, AnOwnedWindowIsItsOwnersDialogAndEveryTitleReadsInWmName) {
     const auto id = [&](const Window& w) { return app.GetBackend().X11WindowId(*w.Native()); };
     const Atom dialog_type = XInternAtom(x.get(), "_NET_WM_WINDOW_TYPE_DIALOG", False);
     const Atom modal = XInternAtom(x.get(), "_NET_WM_STATE_MODAL", False);
-    XSync(x.get(), False);
+    // What the backend wrote went on SDL's connection: a round trip there has the server done with it before
+    // the test reads on its own connection (the server may read one client's requests late under load).
+    Display* const sdl_x = SdlXConnection();
+    ASSERT_TRUE(sdl_x);
+    XSync(sdl_x, False);
 
     EXPECT_EQ(ReadXProperty(x.get(), id(dialog), "WM_TRANSIENT_FOR").items,
               std::vector<unsigned long>{id(owner)});
@@ -304,7 +325,7 @@ TEST(SdlWindow, AnOwnedWindowIsItsOwnersDialogAndEveryTitleReadsInWmName) {
     for (const auto& t : titles) {
         SCOPED_TRACE(t.title);
         owner.SetWindowText(t.title);
-        XSync(x.get(), False);
+        XSync(sdl_x, False);
         const XProperty name = ReadXProperty(x.get(), id(owner), "WM_NAME");
         EXPECT_EQ(name.type, t.type);
         if (!t.latin1.empty()) {

@@ -19,8 +19,7 @@ start_openbox
 # In step.
 start_standin "$standin" --log-bytes
 start_program "$program"
-await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
-sleep 2
+await_in_step 30 || fail "not in step within 30 s of the start: $(tail -n 5 "$standin_log")"
 step_band1
 wmctrl -i -c "$(hex "$wid")"
 await_exit 10 || fail "in step: still running 10 s after the window manager's close"

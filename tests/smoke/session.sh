@@ -152,6 +152,19 @@ await_standin_log() {
     grep -q "$1" "$standin_log"
 }
 
+# await_in_step SECONDS: waits until the program is in step with the stand-in after the connection's full read, from
+# when the push writes each edit at once and a close sends what is pending; false when it is not within SECONDS. The
+# read's progress dialog shows before the program asks for the names (the stand-in's "rx 1A") and closes once
+# both images are read.
+await_in_step() {
+    await_standin_log '^rx 1A ' "$1" || return 1
+    for _ in $(seq 1 $(($1 * 10))); do
+        the_dialog || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # await_exit SECONDS: waits until the program ends, its exit code then in $rc; false when it still runs after
 # SECONDS.
 await_exit() {

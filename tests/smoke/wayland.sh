@@ -63,10 +63,11 @@ shown() {
     fi
 }
 # The first read runs under a progress dialog, which the compositor may place over the main window; the names
-# request follows it.
+# request follows it. Beside a CPU hog, with other tests on the same cores, the whole window showed up to 28 s
+# after the names request.
 await_standin_log '^rx 1A ' 20 || fail "no full read within 20 s"
 why="no window"
-until_s=$((SECONDS + 10))
+until_s=$((SECONDS + 60))
 until shown; do
     kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$program_stderr")"
     [ "$SECONDS" -lt "$until_s" ] || { convert "$grab" "$shot" || true; fail "$why"; }
