@@ -43,8 +43,7 @@ kill "$standin_pid"
 start_standin "$standin"
 : >"$program_stderr"
 start_program "$program"
-await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
-sleep 2
+await_in_step 30 || fail "not in step within 30 s of the start: $(tail -n 5 "$standin_log")"
 kill -STOP "$standin_pid"
 step_band1
 sleep 0.5

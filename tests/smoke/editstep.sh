@@ -18,8 +18,7 @@ start_standin "$standin" --log-bytes
 start_program "$program"
 
 # The names request follows the main image's read; the routing read after it is one short answer.
-await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
-sleep 2
+await_in_step 30 || fail "not in step within 30 s of the start: $(tail -n 5 "$standin_log")"
 
 step_band1
 for _ in $(seq 1 150); do

@@ -40,25 +40,36 @@ fail() {
 # -noreset: by default the server resets when its last client leaves, and a client that connects meanwhile is
 # refused (SDL then takes its offscreen driver).
 start_xvfb() {
-    local screen=${xvfb_screen:-2600x1400x24}
-    if [ -n "${DSP_XVFB_DISPLAY:-}" ]; then
-        Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset 2>/dev/null &
-        xvfb=$!
-        echo "$DSP_XVFB_DISPLAY" >"$XDG_RUNTIME_DIR/display"
-        for _ in $(seq 1 100); do
-            xdpyinfo -display ":$DSP_XVFB_DISPLAY" >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-    else
-        Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" \
-            2>/dev/null &
-        xvfb=$!
-        for _ in $(seq 1 100); do
-            [ -s "$XDG_RUNTIME_DIR/display" ] && break
-            sleep 0.1
-        done
-    fi
-    [ -s "$XDG_RUNTIME_DIR/display" ] && kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
+    local screen=${xvfb_screen:-2600x1400x24} try
+    # A loaded machine can be slow to start the server, or make it fail: it is given 30 s, and tried three times.
+    for try in 1 2 3; do
+        : >"$XDG_RUNTIME_DIR/display"
+        if [ -n "${DSP_XVFB_DISPLAY:-}" ]; then
+            Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
+                2>>"$XDG_RUNTIME_DIR/xvfb.log" &
+            xvfb=$!
+            for _ in $(seq 1 300); do
+                xdpyinfo -display ":$DSP_XVFB_DISPLAY" >/dev/null 2>&1 &&
+                    echo "$DSP_XVFB_DISPLAY" >"$XDG_RUNTIME_DIR/display" && break
+                kill -0 "$xvfb" 2>/dev/null || break
+                sleep 0.1
+            done
+        else
+            Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" \
+                2>>"$XDG_RUNTIME_DIR/xvfb.log" &
+            xvfb=$!
+            for _ in $(seq 1 300); do
+                [ -s "$XDG_RUNTIME_DIR/display" ] && break
+                kill -0 "$xvfb" 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
+        [ -s "$XDG_RUNTIME_DIR/display" ] && kill -0 "$xvfb" 2>/dev/null && break
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    done
+    [ -s "$XDG_RUNTIME_DIR/display" ] && kill -0 "$xvfb" 2>/dev/null ||
+        fail "Xvfb did not start: $(tail -n 5 "$XDG_RUNTIME_DIR/xvfb.log")"
     DISPLAY=":$(head -n 1 "$XDG_RUNTIME_DIR/display")"
     export DISPLAY
 }

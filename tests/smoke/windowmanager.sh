@@ -20,8 +20,7 @@ start_openbox
 start_standin "$standin"
 start_program "$program" LC_ALL=zh_CN.UTF-8
 # The first read runs under a modal progress dialog.
-await_standin_log '^rx 1A ' 30 || fail "no full read within 30 s"
-sleep 2
+await_in_step 30 || fail "not in step within 30 s of the start: $(tail -n 5 "$standin_log")"
 
 # titled WINDOW EXPECTED: the window's _NET_WM_NAME is EXPECTED, in UTF-8, and its WM_NAME the same text, typed
 # STRING where it is Latin-1 (ASCII here) and COMPOUND_TEXT where it is not.
