@@ -77,9 +77,10 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     bool OutOfStep() const;
     const device::DeviceStep& Step() const { return m_Step; }
     // Before the window closes: in step, sends what is still pending and waits for the device to answer for
-    // it (at most 1 s together). Then, with a connected device that has not taken every change, asks the
-    // user; a quit (SIGTERM, SIGINT, a lost display) asks nobody and says on standard error how many values
-    // the device has not taken. False: the window stays open.
+    // it and for a store (at most 1 s together). Then, with a connected device that has not taken every
+    // change, asks the user; once the window is to close, a store neither confirmed nor told failed says
+    // "Save failed". A quit (SIGTERM, SIGINT, a lost display) asks nobody and says both on standard error
+    // (the store, and how many values the device has not taken). False: the window stays open.
     bool PrepareClose();
     const std::string& VersionText() const { return m_VersionText; }
     StatusBar& Bar() { return m_Bar; }

@@ -454,8 +454,9 @@ namespace {
 // What proves the device took a command: the status queries queued on a connection and the device's answers
 // to them, both counted per connection. Only a status query counts, on either link, whoever queues it; a
 // ring without room queues and counts nothing; another connection starts both at 0. An answer counts only
-// against a query outstanding on its connection: a device that answers twice, or unasked, proves nothing
-// more, and its answer is not taken for one of the device's answers.
+// against a query the link sent on its connection (the test plays the transport's part): a device that
+// answers twice, or unasked, proves nothing more, and its answer is not taken for one of the device's
+// answers; a query still in the ring has no answer yet.
 TEST_P(DispatchLinkTest, StatusQueriesAndAnswersAreCountedPerConnection) {
     g_UsbConnected = GetParam() == Link::Usb ? 1 : 0;
     device::BeginConnection();
@@ -477,8 +478,9 @@ TEST_P(DispatchLinkTest, StatusQueriesAndAnswersAreCountedPerConnection) {
     device::SetLinkClock([] { return std::int64_t{777}; });
     EXPECT_EQ(device::LastStatusAnswerMs(), -1);
     const auto reply = StatusReply(20, 0, 0, "08C_V1221130AB", 1, 0);
-    EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
+    device::MarkStatusQuerySent();
     EXPECT_EQ(Send(GetParam(), StatusReply(18, 0, 0, "08C_V1221130AB", 1, 0)), DispatchOutcome::Short);
+    EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
     EXPECT_EQ(device::StatusAnswers(first), 1u) << "a reply skipped answers nothing";
     EXPECT_EQ(device::LastStatusAnswerMs(), 777);
 
@@ -497,9 +499,15 @@ TEST_P(DispatchLinkTest, StatusQueriesAndAnswersAreCountedPerConnection) {
         g_TcpTxRing.Drain();
     ASSERT_TRUE(device::SendStatusQuery());
     ASSERT_TRUE(device::SendStatusQuery());
+    EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
+    EXPECT_EQ(device::StatusAnswers(second), 0u) << "both queries still wait in the ring";
+    device::MarkStatusQuerySent();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
-    EXPECT_EQ(device::StatusAnswers(second), 2u) << "three answers to two queries";
+    EXPECT_EQ(device::StatusAnswers(second), 1u) << "three answers to the one query sent";
     EXPECT_EQ(device::LastStatusAnswerMs(), 900);
+    device::MarkStatusQuerySent();
+    EXPECT_EQ(Send(GetParam(), reply), DispatchOutcome::Handled);
+    EXPECT_EQ(device::StatusAnswers(second), 2u);
     device::SetLinkClock(nullptr);
     g_UsbConnected = 0;
 }

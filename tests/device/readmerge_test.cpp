@@ -232,6 +232,26 @@ TEST_F(ReadMergeTest, AConsoleChangeGoesIntoTheBaseAndTheUsersChangesStay) {
     Bytes expected = routing;
     expected[2] ^= 0x20;
     EXPECT_EQ(Routing(), expected);
+
+    // A flag the push sent and no answer proved, then set by the console itself: the console's value, no
+    // longer unknown on the device, is not laid over the next read, which keeps the device's flag.
+    const auto pushAll = [] {
+        while (!device::PushChanges().imagesMatchShadows) g_TcpTxRing.Drain();
+        g_TcpTxRing.Drain();
+    };
+    pushAll();
+    device::TakeShadowsAsBase();  // the device answered for the user's changes
+    ASSERT_EQ(device::CountChangesNotTaken(), 0);
+    const Bytes before = PackedRouting();
+    g_RoutingMask[4] ^= 0x1;
+    pushAll();
+    EXPECT_EQ(device::CountChangesNotTaken(), 1);
+    device::RunConsoleChange([] { g_RoutingMask[4] ^= 0x1; });
+    EXPECT_EQ(device::CountChangesNotTaken(), 0);
+    Bytes deviceFlag = before;
+    deviceFlag[14] ^= 0x01;  // CH5's input 1, as the device holds it
+    EXPECT_EQ(ReadAndMerge(Packed(), deviceFlag).routing, 0);
+    EXPECT_EQ(Routing(), deviceFlag);
 }
 
 // Changes not taken: a value the user changed that the device is not known to hold. A chunk the push

@@ -124,7 +124,7 @@ TEST_P(TwiceE2e, ADeviceThatAnswersTwiceProvesOnlyWhatItWasAskedAfter) {
 // A store asked in step whose commands had not left when the link went, then a close before any new read:
 // "Save failed" is said before the window goes (a quit says it on standard error), and neither the name nor
 // the store reaches the device. The same for one that left but that the device, paused and then cut off,
-// never confirmed. A store the device confirms during the close's flush is not told failed.
+// never confirmed. A store the device confirmed is not told failed at the close.
 TEST_F(DeviceStepE2e, AStoreTheDeviceNeverConfirmedIsToldFailedAtTheClose) {
     enum class Store { NotLeft, Unanswered, Confirmed };
     const struct {
@@ -134,7 +134,7 @@ TEST_F(DeviceStepE2e, AStoreTheDeviceNeverConfirmedIsToldFailedAtTheClose) {
     } cases[] = {
         {"not left, close", Store::NotLeft, false},
         {"left, never confirmed", Store::Unanswered, false},
-        {"confirmed in the close's flush", Store::Confirmed, false},
+        {"confirmed", Store::Confirmed, false},
         {"not left, quit", Store::NotLeft, true},  // last: the application stays quitting
     };
     for (const auto& c : cases) {
@@ -164,10 +164,14 @@ TEST_F(DeviceStepE2e, AStoreTheDeviceNeverConfirmedIsToldFailedAtTheClose) {
             hl.AdvanceClock(100);
             ASSERT_FALSE(dlg->Status().InStep());
         } else {
-            hl.HoldClock(true);  // the close's flush sends it
             dlg->SendMessage(WM_SCENE_COMMAND, 1);
+            ASSERT_TRUE(RunUntil([&] {
+                return g_StoreModeRequest.load() == 0 && stand->CountReceived(CMD_STORE_MODE) == 1 &&
+                       device::StoreAwaitedSinceMs() < 0;
+            })) << "the device confirmed the store";
         }
         const bool failed = c.store != Store::Confirmed;
+        const int failedBefore = BoxesSaying("Save failed");
         const std::size_t shown = boxes.Boxes().size();
         ::testing::internal::CaptureStderr();
         if (c.quit)
@@ -181,10 +185,7 @@ TEST_F(DeviceStepE2e, AStoreTheDeviceNeverConfirmedIsToldFailedAtTheClose) {
             EXPECT_EQ(boxes.Boxes().size(), shown);
             EXPECT_EQ(err, "dsp-console: Save failed\n");
         } else {
-            ASSERT_EQ(boxes.Boxes().size(), shown + (failed ? 1 : 0));
-            if (failed) {
-                EXPECT_EQ(boxes.Boxes().back().text, "Save failed");
-            }
+            EXPECT_EQ(BoxesSaying("Save failed"), failedBefore + (failed ? 1 : 0));
         }
         if (failed) {
             EXPECT_EQ(stand->ModeName(6), name);
@@ -199,6 +200,41 @@ TEST_F(DeviceStepE2e, AStoreTheDeviceNeverConfirmedIsToldFailedAtTheClose) {
         TearDown();
         SetUp();
     }
+}
+
+// A store the device took but has not confirmed, on a link that is up, with a change it has not taken: the
+// close asks first. No keeps the window, says nothing of the store (its answer may still come), and it is
+// still awaited; Yes then says "Save failed" before the window goes.
+TEST_F(DeviceStepE2e, AStoreStillAwaitedIsToldFailedOnlyOnceTheWindowCloses) {
+    StartTunedTcp(15);
+    Synchronise();
+    ASSERT_TRUE(RunUntil([&] { return InStepWithDevice(); }));
+    const std::string name = stand->ModeName(6);
+    AnswerSlotDialogs(6, "Held");
+    standin::Faults f;
+    f.pauseOnCode = CMD_SET_MODE_NAME;  // it holds the name, the store and what follows
+    stand->SetFaults(f);
+    dlg->SendMessage(WM_SCENE_COMMAND, 1);
+    ASSERT_TRUE(RunUntil([&] { return stand->CountReceived(CMD_STORE_MODE) == 1; }));
+    ClickPhase(1);
+
+    boxes.QueueAnswer(ui::IDNO);
+    dlg->SendMessage(ui::WM_CLOSE);
+    EXPECT_FALSE(dlg->IsEnded());
+    ASSERT_FALSE(boxes.Boxes().empty());
+    EXPECT_EQ(boxes.Boxes().back().text, "The device has not taken your latest changes. Close anyway?");
+    EXPECT_EQ(BoxesSaying("Save failed"), 0);
+    EXPECT_GE(device::StoreAwaitedSinceMs(), 0) << "the store's answer is still awaited";
+
+    boxes.QueueAnswer(ui::IDYES);
+    const std::size_t shown = boxes.Boxes().size();
+    dlg->SendMessage(ui::WM_CLOSE);
+    EXPECT_TRUE(dlg->IsEnded());
+    ASSERT_EQ(boxes.Boxes().size(), shown + 2);
+    EXPECT_EQ(boxes.Boxes()[shown].text, "The device has not taken your latest changes. Close anyway?");
+    EXPECT_EQ(boxes.Boxes()[shown + 1].text, "Save failed");
+    stand->Resume(false);
+    EXPECT_EQ(stand->ModeName(6), name);
 }
 
 }  // namespace

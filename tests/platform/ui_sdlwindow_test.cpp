@@ -357,9 +357,12 @@ TEST(SdlWindow, EveryTopLevelWindowCarriesTheProgramsIcon) {
     ASSERT_TRUE(x);
     Application app(std::move(backend));
     const auto id = [&](const Window& w) { return app.GetBackend().X11WindowId(*w.Native()); };
-    // The icon's width and height as _NET_WM_ICON begins; none: empty.
+    // The icon's width and height as _NET_WM_ICON begins; none: empty. The backend writes it on SDL's own
+    // connection, which must reach the server before the test reads on its own.
     const auto iconSize = [&](const Window& w) {
-        XSync(x.get(), False);
+        Display* const sdl_x = SdlXConnection();
+        EXPECT_NE(sdl_x, nullptr);
+        if (sdl_x) XSync(sdl_x, False);
         std::vector<unsigned long> items = ReadXProperty(x.get(), id(w), "_NET_WM_ICON").items;
         if (items.size() > 2) items.resize(2);
         return items;

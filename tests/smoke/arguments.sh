@@ -151,6 +151,8 @@ err=$(cd "$caller" && DSP_RUN_NOTE=$checkout/note TMPDIR=$checkout PATH=$checkou
 [ "$code" = 1 ] || fail "scripts/run beside a foreign settings file exited with $code: $err"
 grep -qF "device-stand-in: $folder/stand-in.state holds no settings of the device stand-in; it is not written over" \
     <<<"$err" || fail "the stand-in's refusal did not reach the terminal: $err"
+grep -qxF "run: the stand-in's settings are $folder/stand-in.state (move or delete it for the factory settings)" \
+    <<<"$err" || fail "scripts/run did not name the settings file: $err"
 [ "$(tail -n 1 <<<"$err")" = "run: the device stand-in did not start" ] || fail "scripts/run said: $err"
 [ ! -e "$checkout/note" ] || fail "scripts/run started the console beside a refused stand-in"
 [ "$(find "$folder" -name 'stand-in-*.log' | sort)" = "$before" ] || fail "the failed run changed the logs kept"

@@ -35,18 +35,23 @@ await_exit 10 || fail "still running 10 s after SIGTERM"
 [ "$rc" = 0 ] || fail "exit code $rc after SIGTERM, expected 0"
 first_ms=$took_ms
 
-# In step with a device that stops (SIGSTOP: nothing is answered), a stepped gain the device has not taken when
+# In step with a device that stops answering (it goes silent), a stepped gain the device has not taken when
 # the display goes, and the device with it: the quit says on standard error what the device lacks, whichever way
 # the program met the loss. Its screen is still changing then (the edit, the link), so about one run in ten meets
 # the loss inside a call into the display library, where the window is destroyed without its close.
 kill "$standin_pid"
-start_standin "$standin"
+start_standin "$standin" --log-bytes
 : >"$program_stderr"
 start_program "$program"
 await_in_step 30 || fail "not in step within 30 s of the start: $(tail -n 5 "$standin_log")"
-kill -STOP "$standin_pid"
+# Silent (SIGUSR1): it logs what it is sent and answers nothing, so the edit, once logged, is sent and not taken.
+kill -USR1 "$standin_pid"
 step_band1
-sleep 0.5
+for _ in $(seq 1 150); do
+    band1_stepped && break
+    sleep 0.1
+done
+band1_stepped || fail "with a change not taken: the edit was not sent within 15 s: $(tail -n 5 "$standin_log")"
 kill -KILL "$standin_pid"
 standin_pid=""
 kill_display "$xvfb" "X server"

@@ -107,13 +107,15 @@ void ClearUnproven() {
     std::fill(std::begin(g_RoutingImageUnproven), std::end(g_RoutingImageUnproven), std::uint8_t{0});
 }
 
-// The bits that differ between `before` and `after` take their `after` value in the base.
+// The bits that differ between `before` and `after` take their `after` value in the base, and are no
+// longer unproven: the console's own value is no change of the user's, whatever was sent before.
 template <std::size_t N>
 void TakeChangedBits(const std::array<std::uint8_t, N>& before, const std::array<std::uint8_t, N>& after,
-                     std::uint8_t (&base)[N]) {
+                     std::uint8_t (&base)[N], std::uint8_t (&unproven)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         const std::uint8_t changed = before[i] ^ after[i];
         base[i] = std::uint8_t((base[i] & ~changed) | (after[i] & changed));
+        unproven[i] = std::uint8_t(unproven[i] & ~changed);
     }
 }
 
@@ -151,8 +153,8 @@ void RunConsoleChange(const std::function<void()>& change) {
     const DeviceBytes deviceAfter = PackedDeviceOverBase();
     const RoutingBytes routingAfter = PackedRoutingOverBase();
     std::lock_guard lock(g_ImageMutex);
-    TakeChangedBits(deviceBefore, deviceAfter, g_DeviceImageBase);
-    TakeChangedBits(routingBefore, routingAfter, g_RoutingImageBase);
+    TakeChangedBits(deviceBefore, deviceAfter, g_DeviceImageBase, g_DeviceImageUnproven);
+    TakeChangedBits(routingBefore, routingAfter, g_RoutingImageBase, g_RoutingImageUnproven);
 }
 
 int MergeDeviceImageRead() {

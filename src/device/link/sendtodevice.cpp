@@ -5,15 +5,12 @@
 #include "device/link/rings.h"
 #include "device/model/status.h"
 #include "device/protocol/commands.h"
+#include "device/protocol/frames.h"
 #include "device/protocol/linkstate.h"
 
 namespace device {
 
 namespace {
-
-bool IsStatusQuery(const Payload& p) {
-    return p.size() >= 2 && p[0] == CMD_QUERY_STATUS && p[1] == kStatusSubCode;
-}
 
 // The steps both links share: the upgrade filter, the length check with its box, then the ring, which takes
 // every payload or none.
@@ -33,7 +30,7 @@ SendResult Queue(Ring& ring, sys::Event& ready, std::initializer_list<Payload> p
         frame(std::uint8_t(p.size()), p.data(), slot);
         // Counted before the device can take it, under the ring's producer lock: whoever queues after it
         // finds it counted.
-        if (IsStatusQuery(p)) MarkStatusQueryQueued();
+        if (IsStatusQuery(p.data(), p.size())) MarkStatusQueryQueued();
     });
     if (!queued) return SendResult::RingFull;
     ready.Set();  // wakes the link's write thread

@@ -5,6 +5,7 @@
 #include "device/link/linkevents.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
+#include "device/protocol/frames.h"
 #include "device/protocol/linkstate.h"
 #include "device/protocol/upgradeblocks.h"
 #include "platform/sys/pacer.h"
@@ -148,6 +149,8 @@ void TcpTransport::SendThread(std::stop_token stop) {
         if (TakeTcpUpgradeFrame(upgrade)) {
             Send(upgrade.bytes, sizeof upgrade.bytes);  // the firmware frame goes before the ring
         } else if (g_TcpTxRing.Pop(frame)) {
+            // Counted before the send: the answer may come before it returns.
+            if (IsStatusQuery(frame.bytes + 2, frame.bytes[1])) MarkStatusQuerySent();
             // On an error the frame is lost, and counted so before the send ends.
             if (frame.length > 0 && !Send(frame.bytes, std::size_t(frame.length))) ++sendsFailed_;
         }

@@ -8,6 +8,7 @@
 #include "device/link/linkevents.h"
 #include "device/link/rings.h"
 #include "device/model/status.h"
+#include "device/protocol/frames.h"
 #include "device/protocol/linkstate.h"
 #include "platform/sys/event.h"
 #include "platform/sys/pacer.h"
@@ -181,7 +182,11 @@ void UsbTransport::WriteThread(std::stop_token stop) {
         if (!pending) {
             holding_ = true;
             UsbReport next;
-            if (g_UsbTxRing.Pop(next)) pending = next;
+            if (g_UsbTxRing.Pop(next)) {
+                pending = next;
+                // Counted once, before its first write: the answer may come before the write returns.
+                if (IsStatusQuery(next.bytes + 2, next.bytes[1])) MarkStatusQuerySent();
+            }
         }
         holding_ = pending.has_value();
         if (!pending) {

@@ -13,6 +13,10 @@ std::uint8_t Checksum8(const std::uint8_t* p, std::size_t n) {
     return sum;
 }
 
+bool IsStatusQuery(const std::uint8_t* payload, std::size_t len) {
+    return len >= 2 && payload[0] == CMD_QUERY_STATUS && payload[1] == kStatusSubCode;
+}
+
 void FrameUsbReport(std::uint8_t len, const std::uint8_t* payload, UsbReport& out) {
     out.bytes[0] = 0;
     out.bytes[1] = len;

@@ -40,6 +40,10 @@ namespace device {
 // The sum of n bytes modulo 256.
 std::uint8_t Checksum8(const std::uint8_t* p, std::size_t n);
 
+// Whether a payload of len bytes is a status query (01 13, with or without more bytes). In a USB report or a
+// TCP frame the payload's length is byte 1 and the payload starts at byte 2.
+bool IsStatusQuery(const std::uint8_t* payload, std::size_t len);
+
 // Writes id, L, payload and sum into bytes 0..L+2 of the report and leaves the rest as it was. len must be
 // 1..62.
 void FrameUsbReport(std::uint8_t len, const std::uint8_t* payload, UsbReport& out);

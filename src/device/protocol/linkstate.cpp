@@ -22,6 +22,7 @@ std::mutex g_ClockMutex;
 LinkClock g_Clock;
 
 ConnectionCounter g_StatusQueries;
+ConnectionCounter g_StatusQueriesSent;
 ConnectionCounter g_StatusAnswers;
 }  // namespace
 
@@ -100,6 +101,7 @@ void BeginConnection() {
     g_MediaVersionReceived = 0;
     const unsigned connection = ++g_Connections;
     g_StatusQueries.Start(connection);
+    g_StatusQueriesSent.Start(connection);
     g_StatusAnswers.Start(connection);
 }
 
@@ -111,11 +113,16 @@ void MarkStatusQueryQueued() {
     g_StatusQueries.Count(g_Connections.load());
 }
 
+void MarkStatusQuerySent() {
+    g_StatusQueriesSent.Count(g_Connections.load());
+}
+
 void MarkStatusAnswered() {
     // Only an answer to a query outstanding on the connection: a device that answers twice proves nothing
     // with its second answer.
     const unsigned connection = g_Connections.load();
-    if (g_StatusAnswers.Count(connection, g_StatusQueries.In(connection))) g_LastStatusAnswerMs = LinkNowMs();
+    if (g_StatusAnswers.Count(connection, g_StatusQueriesSent.In(connection)))
+        g_LastStatusAnswerMs = LinkNowMs();
 }
 
 unsigned StatusQueriesQueued(unsigned connection) {

@@ -67,9 +67,12 @@ unsigned ConnectionCount();
 // transport never begins a connection while the other's link is up (a count begun by a link that then gives
 // way would take the answers of the one that stays). Queued: SendToDevice counts each status query it queues
 // (any thread); answered: the dispatch threads count each status reply that answers a query outstanding on
-// the connection (answers beyond the queries queued prove nothing), and note when it came on the link's
-// clock.
+// the connection (answers beyond the queries sent prove nothing), and note when it came on the link's clock.
 void MarkStatusQueryQueued();
+// A transport counts each status query as it takes it to write, before the device can answer it. An answer
+// counts only against a query sent: a late repeat of an earlier answer cannot pass for the answer to a query
+// still waiting in the ring.
+void MarkStatusQuerySent();
 void MarkStatusAnswered();
 unsigned StatusQueriesQueued(unsigned connection);
 unsigned StatusAnswers(unsigned connection);
