@@ -28,7 +28,6 @@ constexpr unsigned kRxTimeoutMs = 100;
 // A store has as long for its answer as a read has for its blocks.
 constexpr std::int64_t kStoreAnswerMs =
     (LinkStatus::kWatchdogGiveUp + 1) * std::int64_t{LinkStatus::kWatchdogMs};
-constexpr auto kCloseFlush = std::chrono::seconds(1);
 constexpr auto kCloseFlushStep = std::chrono::milliseconds(5);
 }  // namespace
 
@@ -162,10 +161,10 @@ bool LinkStatus::OutOfStep() const {
     return m_Step.Bar(g_UpgradeRunning.load() == 1, false, false) == device::StepBar::OutOfStep;
 }
 
-void LinkStatus::FlushBeforeClose() {
+void LinkStatus::FlushBeforeClose(std::chrono::milliseconds bound) {
     // The push every 5 ms, without its timer, then a status query, and a store's answer, for at most a
     // second: a silent device cannot hold the close.
-    const auto deadline = std::chrono::steady_clock::now() + kCloseFlush;
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     // Only to the connection it is in step with: one that came up since the window last looked was not read.
     while (std::chrono::steady_clock::now() < deadline && m_Link.LinkUp() &&
            device::ConnectionCount() == m_Step.Connection()) {
@@ -188,13 +187,13 @@ bool LinkStatus::StoreUnconfirmedAtClose() {
     return true;
 }
 
-bool LinkStatus::PrepareClose() {
+bool LinkStatus::PrepareClose(std::chrono::milliseconds flushBound) {
     if (!m_Link.Running()) return true;
     ui::Application& app = m_Host.Frame().App();
     const bool quit = app.QuitRequested();
     // The question is open already: it decides.
     if (m_AskingToClose && !quit) return false;
-    if (m_Step.PushOn()) FlushBeforeClose();
+    if (m_Step.PushOn()) FlushBeforeClose(flushBound);
     TakeProvenAsBase();
     if (quit) {
         if (StoreUnconfirmedAtClose())

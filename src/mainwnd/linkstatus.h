@@ -4,6 +4,7 @@
 // handles what the link reports. The dispatch threads reach it through DispatchTarget and LinkListener: every
 // call that must finish on the UI thread is a send to the window, every notice a post; the window hands the
 // messages back to OnLinkMessage.
+#include <chrono>
 #include <string>
 
 #include "device/link/devicelink.h"
@@ -77,11 +78,13 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     bool OutOfStep() const;
     const device::DeviceStep& Step() const { return m_Step; }
     // Before the window closes: in step, sends what is still pending and waits for the device to answer for
-    // it and for a store (at most 1 s together). Then, with a connected device that has not taken every
-    // change, asks the user; once the window is to close, a store neither confirmed nor told failed says
-    // "Save failed". A quit (SIGTERM, SIGINT, a lost display) asks nobody and says both on standard error
-    // (the store, and how many values the device has not taken). False: the window stays open.
-    bool PrepareClose();
+    // it and for a store (at most `flushBound` together). Then, with a connected device that has not taken
+    // every change, asks the user; once the window is to close, a store neither confirmed nor told failed
+    // says "Save failed". A quit (SIGTERM, SIGINT, a lost display) asks nobody and says both on standard
+    // error (the store, and how many values the device has not taken). False: the window stays open.
+    bool PrepareClose(std::chrono::milliseconds flushBound = kCloseFlush);
+    // The close's wait for the device: a silent device cannot hold the close longer.
+    static constexpr std::chrono::milliseconds kCloseFlush{1000};
     const std::string& VersionText() const { return m_VersionText; }
     StatusBar& Bar() { return m_Bar; }
     const StatusBar& Bar() const { return m_Bar; }
@@ -140,8 +143,8 @@ class LinkStatus : public device::DispatchTarget, public device::LinkListener, p
     // device stays silent.
     void WatchStore();
     void SaveFailed();
-    // The close's push, within its second: everything sent and answered for, a store too, or the time is up.
-    void FlushBeforeClose();
+    // The close's push, within its bound: everything sent and answered for, a store too, or the time is up.
+    void FlushBeforeClose(std::chrono::milliseconds bound);
     // A store asked for and neither confirmed nor told failed: it ends; true when there was one.
     static bool StoreUnconfirmedAtClose();
 

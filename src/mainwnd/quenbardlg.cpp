@@ -79,8 +79,10 @@ CQuenbarDlg::~CQuenbarDlg() {
 void CQuenbarDlg::OnDestroy() {
     // Destroyed by a quit without its close: a lost display met inside a call into the display library, where
     // the loop cannot run again. The quit's close part still runs (it sends what is pending and says what the
-    // device has not taken); after a close it finds the link stopped and does nothing.
-    if (App().QuitRequested()) m_LinkStatus.PrepareClose();
+    // device has not taken); after a close it finds the link stopped and does nothing. Its wait for the
+    // device is half the close's: the backend ends the process 1.5 s after such a loss, and the count must be
+    // said before that.
+    if (App().QuitRequested()) m_LinkStatus.PrepareClose(mainwnd::LinkStatus::kCloseFlush / 2);
     StopLink();
 }
 
