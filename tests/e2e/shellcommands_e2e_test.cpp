@@ -24,11 +24,14 @@ using namespace std::chrono_literals;
 
 class ShellCommandsTest : public WindowE2eTest {
   protected:
-    // The device reports source `source` and the console shows it.
+    // The device reports source `source` and the console shows it: the answers to every query queued so far
+    // are in, so none sent before the device took the source can bring back the old one.
     void SetDeviceSource(int source) {
         g_InputSource = source;
         ASSERT_TRUE(device::SendInputSource(true));
         ASSERT_TRUE(RunUntil([&] { return stand->InputSource() == source; }));
+        AwaitAnswers();
+        ASSERT_EQ(g_InputSource.load(), source);
     }
     // Connected, the device on source `source`: opens the source dialog, where `user` acts and ends it. The
     // item the dialog opened on.
@@ -58,8 +61,9 @@ TEST_F(ShellCommandsTest, TheSourceDialogOpensOnUsbAndItsChoiceReachesTheDevice)
         source.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::IDOK, ui::BN_CLICKED));
     });
     EXPECT_EQ(preselected, 4);
-    EXPECT_EQ(g_InputSource.load(), 5);
     ASSERT_TRUE(RunUntil([&] { return stand->InputSource() == 5; }));
+    AwaitAnswers();
+    EXPECT_EQ(g_InputSource.load(), 5);
     EXPECT_EQ(Received(CMD_SET_INPUT_SOURCE),
               (std::vector<std::vector<std::uint8_t>>{{CMD_SET_INPUT_SOURCE, 5}}));
 }
