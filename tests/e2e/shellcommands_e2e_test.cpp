@@ -24,14 +24,20 @@ using namespace std::chrono_literals;
 
 class ShellCommandsTest : public WindowE2eTest {
   protected:
-    // The device reports source `source` and the console shows it: the answers to every query queued so far
-    // are in, so none sent before the device took the source can bring back the old one.
+    // The device reports source `source` and the console shows it: a query went out after the device took
+    // the source and every answer up to its own is in, so none sent before can bring back the old one.
     void SetDeviceSource(int source) {
         g_InputSource = source;
         ASSERT_TRUE(device::SendInputSource(true));
         ASSERT_TRUE(RunUntil([&] { return stand->InputSource() == source; }));
-        AwaitAnswers();
+        AwaitNewSource();
         ASSERT_EQ(g_InputSource.load(), source);
+    }
+    // The last answer the console took was sent after the device's source as it is now: the answers to the
+    // queries in flight may carry the one before.
+    void AwaitNewSource() {
+        AwaitStatusPolls(1);
+        AwaitAnswers();
     }
     // Connected, the device on source `source`: opens the source dialog, where `user` acts and ends it. The
     // item the dialog opened on.
@@ -62,7 +68,7 @@ TEST_F(ShellCommandsTest, TheSourceDialogOpensOnUsbAndItsChoiceReachesTheDevice)
     });
     EXPECT_EQ(preselected, 4);
     ASSERT_TRUE(RunUntil([&] { return stand->InputSource() == 5; }));
-    AwaitAnswers();
+    AwaitNewSource();
     EXPECT_EQ(g_InputSource.load(), 5);
     EXPECT_EQ(Received(CMD_SET_INPUT_SOURCE),
               (std::vector<std::vector<std::uint8_t>>{{CMD_SET_INPUT_SOURCE, 5}}));
