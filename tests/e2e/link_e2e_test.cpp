@@ -138,6 +138,32 @@ TEST_F(LinkE2eTest, UsbRemovalDuringAReadEndsTheProgress) {
     FullRead();
 }
 
+// A removed device's last answers are still its own: a status answer that waited behind others when the
+// device was pulled out is handled while the device still counts as identified, and never passes for a
+// device that came back and identified itself.
+TEST_F(LinkE2eTest, AStatusAnswerHandledAfterTheRemovalIdentifiesNoDevice) {
+    StartUsb();
+    Identify();
+    // The dispatch thread is held on the first channel name until the device is gone, with the other eleven
+    // names and the status answer (and what comes with it) in the receive ring.
+    std::atomic<bool> release{false};
+    target.onNameChanged = [&](int channel) {
+        if (channel == 0) WaitFor([&] { return release.load(); });
+    };
+    ASSERT_TRUE(device::RequestNames());
+    ASSERT_TRUE(device::SendStatusQuery());
+    ASSERT_TRUE(WaitFor([] { return g_UsbRxRing.Size() > standin::kChannelCount - 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    usb->Unplug();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release = true;
+    ASSERT_TRUE(WaitFor([&] { return target.removals.load() == 1 && g_UsbRxRing.Empty(); }));
+    EXPECT_EQ(target.namesChanged, standin::kChannelCount);
+    EXPECT_EQ(target.identified, 1);
+    EXPECT_EQ(int(g_DeviceIdentified.load()), 0);
+    EXPECT_EQ(g_UsbConnected, 0);
+}
+
 // The overrun box reaches the listener of the link that runs, and nothing once it stopped.
 TEST_F(LinkE2eTest, OverrunNoticesGoToTheRunningLinksListener) {
     const std::vector<std::uint8_t> overlong(kTcpMaxPayload + 1, CMD_WRITE_DEVICE_IMAGE);

@@ -48,7 +48,10 @@ class LinkTarget : public device::DispatchTarget, public device::LinkListener {
         ++routingLoaded;
     }
     void UnaskedImageBlock() override { ++unaskedBlocks; }
-    void ChannelNameChanged(int) override { ++namesChanged; }
+    void ChannelNameChanged(int channel) override {
+        ++namesChanged;
+        if (onNameChanged) onNameChanged(channel);
+    }
     void UpgradeRequested() override { ++upgradeRequests; }
     void SaveDone() override { ++saves; }
     void NoSignalMuteChanged() override {}
@@ -61,6 +64,7 @@ class LinkTarget : public device::DispatchTarget, public device::LinkListener {
     std::atomic<int> identified{0}, imagesLoaded{0}, routingLoaded{0}, namesChanged{0}, upgradeRequests{0},
         saves{0}, unknownProducts{0}, removals{0}, accessDenials{0}, notices{0}, unaskedBlocks{0};
     std::atomic<bool> namesRequested{false};
+    std::function<void(int)> onNameChanged;  // on the dispatch thread; set before the request
 };
 
 class LinkE2eTest : public ::testing::Test {

@@ -137,6 +137,11 @@ void UsbTransport::Removed(std::stop_token stop) {
         std::lock_guard lock(deviceMutex_);
         device_.reset();
     }
+    // What the device sent before it went is handled while it still counts as identified: a status answer
+    // handled after the mark below would pass for a device that came back and identified itself.
+    for (int i = 0; i < 1000 && !g_UsbRxRing.Empty(); ++i) {
+        if (!sys::SleepFor(1ms, stop)) break;
+    }
     g_UsbConnected = 0;
     // What was queued or held for the device that went never reaches the next one, which may be another (an
     // upgrade-mode open keeps the rings). Discovery looks again only once the drop is done.
