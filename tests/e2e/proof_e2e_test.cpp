@@ -95,20 +95,32 @@ TEST_P(TwiceE2e, ADeviceThatAnswersTwiceProvesOnlyWhatItWasAskedAfter) {
     standin::Faults twice;
     twice.statusAnsweredTwice = true;
     ServeTunedInStep(13, overUsb, twice);
-    // Many doubled answers came: the count of answers keeps to the count of queries.
+    // Many doubled answers came: the count of answers keeps to the count of queries. From here the clock
+    // stands, and a poll's query goes out only where the test moves it.
     AwaitStatusPolls(3);
+    ui::HeadlessBackend& hl = *app.Headless();
+    hl.HoldClock(true);
     AwaitAnswers();
     const unsigned connection = device::ConnectionCount();
     EXPECT_EQ(device::StatusAnswers(connection), device::StatusQueriesQueued(connection));
+    const auto pollSent = [&] {
+        const unsigned queries = device::StatusQueriesQueued(connection);
+        for (int ms = 0; ms < 400 && device::StatusQueriesQueued(connection) == queries; ms += 10)
+            hl.AdvanceClock(10);
+        ASSERT_GT(device::StatusQueriesQueued(connection), queries) << "a poll";
+        ASSERT_TRUE(RunUntil([&] { return dlg->Link().TransmitIdle(); }));
+    };
 
     stand->Pause();
+    // The second copy of the last answer may still be on its way: it passes for a query asked before the
+    // edit, never for one after it (an answer counts against a query sent, whichever it answers).
+    pollSent();
     ClickPhase(1);
     const std::uint8_t phase = tuned.main[13] ^ 0x80;
+    hl.AdvanceClock(100);
     ASSERT_TRUE(RunUntil([&] { return Writes() > 0; }));
-    AwaitStatusPolls(1);
+    pollSent();
     EXPECT_EQ(device::CountChangesNotTaken(), 1);
-    ui::HeadlessBackend& hl = *app.Headless();
-    hl.HoldClock(true);
     hl.AdvanceClock(2000);
     EXPECT_TRUE(StepTextShown());
     EXPECT_EQ(dlg->GetDlgItemText(IDC_STATIC_STEP), "The device does not answer: edits are kept");
