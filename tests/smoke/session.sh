@@ -35,6 +35,19 @@ fail() {
     exit 1
 }
 
+# await_up PID TRIES COMMAND...: runs COMMAND every 0.1 s, at most TRIES times, while process PID lives; true
+# once it succeeds.
+await_up() {
+    local pid=$1 tries=$2 _
+    shift 2
+    for _ in $(seq 1 "$tries"); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # start_xvfb: our own X server, on display $DSP_XVFB_DISPLAY when set, else on a number it picks itself
 # (-displayfd), so parallel runs never collide; its screen is $xvfb_screen when the sourcing script sets it.
 # -noreset: by default the server resets when its last client leaves, and a client that connects meanwhile is
@@ -48,21 +61,13 @@ start_xvfb() {
             Xvfb ":$DSP_XVFB_DISPLAY" -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
                 2>>"$XDG_RUNTIME_DIR/xvfb.log" &
             xvfb=$!
-            for _ in $(seq 1 300); do
-                xdpyinfo -display ":$DSP_XVFB_DISPLAY" >/dev/null 2>&1 &&
-                    echo "$DSP_XVFB_DISPLAY" >"$XDG_RUNTIME_DIR/display" && break
-                kill -0 "$xvfb" 2>/dev/null || break
-                sleep 0.1
-            done
+            await_up "$xvfb" 300 xdpyinfo -display ":$DSP_XVFB_DISPLAY" >/dev/null 2>&1 &&
+                echo "$DSP_XVFB_DISPLAY" >"$XDG_RUNTIME_DIR/display"
         else
             Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" \
                 2>>"$XDG_RUNTIME_DIR/xvfb.log" &
             xvfb=$!
-            for _ in $(seq 1 300); do
-                [ -s "$XDG_RUNTIME_DIR/display" ] && break
-                kill -0 "$xvfb" 2>/dev/null || break
-                sleep 0.1
-            done
+            await_up "$xvfb" 300 test -s "$XDG_RUNTIME_DIR/display" || true
         fi
         [ -s "$XDG_RUNTIME_DIR/display" ] && kill -0 "$xvfb" 2>/dev/null && break
         kill "$xvfb" 2>/dev/null || true
@@ -79,13 +84,10 @@ start_openbox() {
     mkdir -p "$XDG_RUNTIME_DIR/home"
     HOME=$XDG_RUNTIME_DIR/home openbox --sm-disable >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
     wm=$!
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$wm" 2>/dev/null || break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        fail "openbox did not start: $(tail -n 5 "$XDG_RUNTIME_DIR/openbox.log")"
+    await_up "$wm" 100 wm_manages_screen || fail "openbox did not start: $(tail -n 5 "$XDG_RUNTIME_DIR/openbox.log")"
+}
+wm_manages_screen() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 hex() { printf '0x%x' "$1"; }

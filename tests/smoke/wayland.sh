@@ -25,11 +25,7 @@ socket=wayland-smoke
 weston --backend=x11-backend.so --socket="$socket" --width=1600 --height=1000 --scale=2 --use-pixman \
     --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 weston=$!
-for _ in $(seq 1 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "$weston" 2>/dev/null || break
-    sleep 0.1
-done
+await_up "$weston" 100 test -S "$XDG_RUNTIME_DIR/$socket" || true
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(tail -n 5 "$XDG_RUNTIME_DIR/weston.log")"
 
 program_stderr=$XDG_RUNTIME_DIR/program.err
